@@ -1,0 +1,27 @@
+#include "analysis/SectionIndex.h"
+
+#include "editor/TextSearch.h"
+
+namespace {
+constexpr std::size_t kHeaderLineLabelLength = 10;
+constexpr std::size_t kLaterLineLabelLength = 11;
+
+const std::string& LabelFrom(const std::vector<std::string>& lines, std::size_t headerLine) {
+    if (lines[headerLine].size() >= kHeaderLineLabelLength)
+        return lines[headerLine];
+    for (std::size_t i = headerLine + 1; i < lines.size(); ++i) {
+        if (lines[i].size() >= kLaterLineLabelLength)
+            return lines[i];
+    }
+    return lines[headerLine];
+}
+} // namespace
+
+std::vector<std::string> SectionLabels(const std::vector<std::string>& lines) {
+    std::vector<std::string> labels;
+    for (std::string_view header : kKnownSectionHeaders) {
+        if (const auto match = FindFirstNoCase(lines, header))
+            labels.push_back(LabelFrom(lines, match->line));
+    }
+    return labels;
+}

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <array>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// The section headers the tools know, in the order their labels are listed.
+inline constexpr std::array<std::string_view, 17> kKnownSectionHeaders = {
+    "[1]",    "[2]",    "[102]",  "[103]",  "[202]",  "[203]",  "[1001]", "[1002]", "[1003]",
+    "[1004]", "[1101]", "[1103]", "[1104]", "[1201]", "[1202]", "[1203]", "[1204]"};
+
+// One label per known header found in the text, in the order of kKnownSectionHeaders. A
+// header counts at its first occurrence (anywhere in a line, letters without regard to case).
+// The label is the line that holds it when that line has at least 10 characters, else the
+// first later line of more than 10; when no later line is that long, the header's own line.
+std::vector<std::string> SectionLabels(const std::vector<std::string>& lines);

@@ -1,0 +1,83 @@
+#include "cli/Commands.h"
+
+#include "analysis/SectionIndex.h"
+#include "cli/CliArgs.h"
+#include "document/LineFile.h"
+#include "document/ScriptFiles.h"
+#include "editor/CompletionEntries.h"
+#include "errors/Exceptions.h"
+
+#include <functional>
+#include <map>
+
+namespace {
+void WriteLines(std::ostream& out, const std::vector<std::string>& lines) {
+    for (const std::string& line : lines) {
+        out.write(line.data(), static_cast<std::streamsize>(line.size()));
+        out.put('\n');
+    }
+}
+
+Lines OpenScript(const std::string& missionPath) {
+    ScriptFiles files;
+    OpenedScript opened = files.Open(missionPath);
+    if (opened.commentsError)
+        throw ETessaryError(*opened.commentsError);
+    return std::move(opened.lines);
+}
+
+void Merge(const CliArgs& args, std::ostream& out) {
+    WriteLines(out, OpenScript(args.positional[0]));
+}
+
+void Split(const CliArgs& args, std::ostream&) {
+    const Lines lines = SplitFileLines(ReadFileBytes(args.positional[0]));
+    ScriptFiles().Save(args.positional[1], lines);
+}
+
+void Sections(const CliArgs& args, std::ostream& out) {
+    WriteLines(out, SectionLabels(OpenScript(args.positional[0])));
+}
+
+void Complete(const CliArgs& args, std::ostream& out) {
+    std::vector<std::string> kept;
+    for (std::size_t i : FilterCompletionEntries(args.positional[0]))
+        kept.emplace_back(CompletionEntries()[i]);
+    WriteLines(out, kept);
+}
+
+struct Command {
+    std::size_t positionalCount;
+    std::function<void(const CliArgs&, std::ostream&)> run;
+};
+
+const std::map<std::string, Command>& Commands() {
+    static const std::map<std::string, Command> commands = {
+        {"merge", {1, Merge}},
+        {"split", {2, Split}},
+        {"sections", {1, Sections}},
+        {"complete", {1, Complete}},
+    };
+    return commands;
+}
+} // namespace
+
+std::string CliUsage() {
+    return "usage: tessary-cli merge MISSION\n"
+           "       tessary-cli split TEXT MISSION\n"
+           "       tessary-cli sections MISSION\n"
+           "       tessary-cli complete PREFIX\n";
+}
+
+void RunCliCommand(const std::vector<std::string>& words, std::ostream& out) {
+    if (words.empty())
+        throw UsageError("no command given");
+    const auto command = Commands().find(words[0]);
+    if (command == Commands().end())
+        throw UsageError("unknown command " + words[0]);
+    const CliArgs args = ParseCliArgs({words.begin() + 1, words.end()}, {}, {});
+    if (args.positional.size() != command->second.positionalCount)
+        throw UsageError(words[0] + " takes " + std::to_string(command->second.positionalCount) +
+                         " arguments");
+    command->second.run(args, out);
+}

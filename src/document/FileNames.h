@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// The file-name part of a path: the text after its last folder separator.
+std::string_view FileNamePart(std::string_view path);
+
+// The path with the extension of its file name replaced by ext (which starts with "."), or
+// with ext appended when the file name has none. A "." in a folder name is not an extension.
+std::string ChangeFileExt(std::string_view path, std::string_view ext);
+
+// The comments file that belongs to a mission file.
+std::string CommentsFileName(std::string_view missionPath);
+
+// The mission file that Save As writes for a name chosen in the save dialog.
+std::string MissionFileName(std::string_view chosenPath);

@@ -1,0 +1,110 @@
+#include "analysis/LineModel.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+TEST(LineModel, endMarkerIsAMinusOneAtTheVeryStart) {
+    for (const char* line : {"-1", "-1 // end", "-15", "-1 0 0"})
+        EXPECT_TRUE(IsEndMarker(line)) << line;
+    for (const char* line : {" -1", "-", "", "1-1", "+1"})
+        EXPECT_FALSE(IsEndMarker(line)) << line;
+}
+
+struct NormaliseCase {
+    const char* line;
+    const char* normalised;
+};
+
+class Normalise : public testing::TestWithParam<NormaliseCase> {};
+
+TEST_P(Normalise, stripsCommentAndTrailingSpacesAndShortensRuns) {
+    EXPECT_EQ(NormaliseLine(GetParam().line), GetParam().normalised);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, Normalise,
+    testing::Values(NormaliseCase{"5  (1,2,3)   CAR 1 0   // car", "5 (1,2,3) CAR 1 0"},
+                    NormaliseCase{"a        b", "a  b"}, // eight spaces become two
+                    NormaliseCase{"a     b", "a  b"},    // five spaces become two
+                    NormaliseCase{"a    b", "a b"},      // four become one
+                    NormaliseCase{"  lead", " lead"},    // leading run shortened, kept
+                    NormaliseCase{"tab\t ", "tab\t"},    // only spaces are trimmed
+                    NormaliseCase{"// only a comment", ""}, NormaliseCase{"     ", ""},
+                    NormaliseCase{"", ""}));
+
+TEST(LineModel, replaceAllNoCase) {
+    EXPECT_EQ(ReplaceAllNoCase("aXbxc", "x", "-"), "a-b-c");
+    EXPECT_EQ(ReplaceAllNoCase("aXbxc", "", "-"), "aXbxc");
+    EXPECT_EQ(ReplaceAllNoCase("    ", "  ", " "), "  ");
+    EXPECT_EQ(ReplaceAllNoCase("Car car", "CAR", "car car"),
+              "car car car car"); // not searched again
+    EXPECT_EQ(ReplaceAllNoCase("\xC9\xE9", "\xE9", "e"), "\xC9"
+                                                         "e"); // only a-z fold
+    EXPECT_EQ(ReplaceAllNoCase("", "x", "y"), "");
+}
+
+TEST(LineModel, findOffsetIsExactAndIgnoresWordBoundaries) {
+    EXPECT_EQ(FindOffset("12 (4,5,6) CARBOMB 1 0", "CAR"), 11);
+    EXPECT_EQ(FindOffset("12 (4,5,6) CARBOMB 1 0", "car"), -1);
+    EXPECT_EQ(FindOffset("1 (1,1,1) FUTUREPED 1 0", "PED"), 16);
+    EXPECT_EQ(FindOffset("abc", ""), -1);
+    EXPECT_EQ(FindOffset("", "a"), -1);
+}
+
+TEST(LineModel, lastWordIsTheTextAfterTheLastSpace) {
+    EXPECT_EQ(LastWord("3 (1,1,1) TRIGGER 100 2"), "2");
+    EXPECT_EQ(LastWord("word"), "word");
+    EXPECT_EQ(LastWord("ends "), "");
+    EXPECT_EQ(LastWord(""), "");
+}
+
+struct IntegerCase {
+    const char* text;
+    std::optional<std::int32_t> value;
+};
+
+class ToIntegerTest : public testing::TestWithParam<IntegerCase> {};
+
+TEST_P(ToIntegerTest, readsDecimalAndHexadecimal) {
+    EXPECT_EQ(ToInteger(GetParam().text), GetParam().value) << GetParam().text;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, ToIntegerTest,
+    testing::Values(IntegerCase{" 7", 7}, IntegerCase{"-7", -7}, IntegerCase{"+7", 7},
+                    IntegerCase{"$1F", 31}, IntegerCase{"0x1f", 31}, IntegerCase{"X10", 16},
+                    IntegerCase{"$FFFFFFFF", -1}, IntegerCase{"2147483647", 2147483647},
+                    IntegerCase{"-2147483648", INT32_MIN}, IntegerCase{"007", 7},
+                    IntegerCase{"7 ", std::nullopt}, IntegerCase{"", std::nullopt},
+                    IntegerCase{"-", std::nullopt}, IntegerCase{"1e3", std::nullopt},
+                    IntegerCase{"2147483648", std::nullopt},
+                    IntegerCase{"-2147483649", std::nullopt},
+                    IntegerCase{"$100000000", std::nullopt}, IntegerCase{"$", std::nullopt},
+                    IntegerCase{"99999999999999999999999", std::nullopt},
+                    IntegerCase{"1 2", std::nullopt}, IntegerCase{"\t1", std::nullopt}));
+
+struct CoordinatesCase {
+    const char* line;
+    std::optional<Coordinates> triple;
+};
+
+class ParseCoordinatesTest : public testing::TestWithParam<CoordinatesCase> {};
+
+TEST_P(ParseCoordinatesTest, readsExactlyThreeParts) {
+    EXPECT_EQ(ParseCoordinates(GetParam().line), GetParam().triple) << GetParam().line;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, ParseCoordinatesTest,
+    testing::Values(CoordinatesCase{"12 (45,60,4) CAR 5 0", Coordinates{45, 60, 4}},
+                    CoordinatesCase{"(45, 60, 4)", Coordinates{45, 60, 4}},
+                    CoordinatesCase{"(4096,2048,4)", Coordinates{4096, 2048, 4}},
+                    CoordinatesCase{"(-1,$10,0) x) (9,9,9)", Coordinates{-1, 16, 0}},
+                    CoordinatesCase{"(45 ,60,4)", std::nullopt},
+                    CoordinatesCase{"(45,60)", std::nullopt}, CoordinatesCase{"(45)", std::nullopt},
+                    CoordinatesCase{"()", std::nullopt}, CoordinatesCase{"(1,2,3,4)", std::nullopt},
+                    CoordinatesCase{"(1,2,3", std::nullopt},
+                    CoordinatesCase{"1,2,3)", std::nullopt},
+                    CoordinatesCase{"a) (1,2,3)", std::nullopt},
+                    CoordinatesCase{"(a,2,3)", std::nullopt}));
+} // namespace

@@ -1,0 +1,46 @@
+#include "analysis/SectionIndex.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+using Lines = std::vector<std::string>;
+
+struct LabelCase {
+    const char* name;
+    Lines text;
+    Lines labels;
+};
+
+class SectionLabelsTest : public testing::TestWithParam<LabelCase> {};
+
+TEST_P(SectionLabelsTest, picksTheLabelLineOfEachKnownHeader) {
+    EXPECT_EQ(SectionLabels(GetParam().text), GetParam().labels);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, SectionLabelsTest,
+    testing::Values(
+        LabelCase{"shortHeaderTakesNextLongLine",
+                  {"[1]", "1 (118,129,4) PLAYER 0 256"},
+                  {"1 (118,129,4) PLAYER 0 256"}},
+        LabelCase{"headerWithCommentIsItsOwnLabel", {"[1] // bank job", "x"}, {"[1] // bank job"}},
+        LabelCase{"tenCharacterHeaderLineQualifies",
+                  {"[1]       ", "1234567890", "12345678901"},
+                  {"[1]       "}},
+        LabelCase{"tenCharacterLaterLineIsPassedOver",
+                  {"[1]", "1234567890", "12345678901"},
+                  {"12345678901"}},
+        LabelCase{"tableOrderNotTextOrder",
+                  {"[1001]", "10 (1,1,1) CAR 1 0", "[2]", "20 (2,2,2) CAR 1 0"},
+                  {"20 (2,2,2) CAR 1 0", "10 (1,1,1) CAR 1 0"}},
+        LabelCase{"unknownHeaderNeverListed", {"[5]", "5 (1,1,1) CAR 1 0"}, {}},
+        LabelCase{"earlierOccurrenceInCommentCounts",
+                  {"// see [1] below", "[1]", "1 (1,1,1) PLAYER 0 0"},
+                  {"// see [1] below"}},
+        LabelCase{"equalLabelsBothListed",
+                  {"[1]", "[2]", "1 (1,1,1) CAR 1 0"},
+                  {"1 (1,1,1) CAR 1 0", "1 (1,1,1) CAR 1 0"}},
+        LabelCase{"noLongLineLeftListsTheHeaderLine", {"x", "[1]", "short"}, {"[1]"}},
+        LabelCase{"noHeaderNoLabels", {"welcome", "text"}, {}}, LabelCase{"emptyText", {}, {}}),
+    [](const auto& info) { return info.param.name; });
+} // namespace

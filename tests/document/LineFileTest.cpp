@@ -1,0 +1,71 @@
+#include "document/LineFile.h"
+
+#include "errors/Exceptions.h"
+
+#include <filesystem>
+#include <gtest/gtest.h>
+
+namespace {
+struct SplitCase {
+    const char* name;
+    std::string bytes;
+    Lines fileLines;
+    Lines editorLines;
+};
+
+class LineSplit : public testing::TestWithParam<SplitCase> {};
+
+TEST_P(LineSplit, endsLinesAtLfCrLfAndLoneCr) {
+    const SplitCase& c = GetParam();
+    EXPECT_EQ(SplitFileLines(c.bytes), c.fileLines);
+    EXPECT_EQ(SplitEditorText(c.bytes), c.editorLines);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, LineSplit,
+    testing::Values(SplitCase{"empty", "", {}, {}},
+                    SplitCase{"noBreakAtEnd", "a\nb", {"a", "b"}, {"a", "b"}},
+                    SplitCase{"breakAtEnd", "a\nb\n", {"a", "b"}, {"a", "b", ""}},
+                    SplitCase{"crlf", "a\r\nb\r\n", {"a", "b"}, {"a", "b", ""}},
+                    SplitCase{"loneCrIsABreak", "a\rb\r\r\n", {"a", "b", ""}, {"a", "b", "", ""}},
+                    SplitCase{"onlyBreak", "\n", {""}, {"", ""}},
+                    SplitCase{"emptyLines", "\n\n", {"", ""}, {"", "", ""}}),
+    [](const auto& info) { return info.param.name; });
+
+TEST(LineFile, joinsEveryLineWithItsBreak_lastOneIncluded) {
+    EXPECT_EQ(JoinFileLines({"a", "", "b"}, LineBreak::CrLf), "a\r\n\r\nb\r\n");
+    EXPECT_EQ(JoinFileLines({"a", "b"}, LineBreak::Lf), "a\nb\n");
+    EXPECT_EQ(JoinFileLines({}, LineBreak::CrLf), "");
+    EXPECT_EQ(JoinEditorText({"a", "b", ""}), "a\nb\n");
+    EXPECT_EQ(JoinEditorText({}), "");
+}
+
+TEST(LineFile, everyByteButTheBreaksRoundTrips) {
+    std::string line;
+    for (int b = 0; b < 256; ++b) {
+        if (b != '\n' && b != '\r')
+            line += static_cast<char>(b);
+    }
+    const Lines lines = {line, "", line};
+    EXPECT_EQ(SplitFileLines(JoinFileLines(lines, LineBreak::CrLf)), lines);
+    EXPECT_EQ(SplitEditorText(JoinEditorText(lines)), lines);
+}
+
+TEST(LineFile, lineBreakIsCrLfWhenAnyCrStands) {
+    EXPECT_EQ(LineBreakOf("a\nb\r\n"), LineBreak::CrLf);
+    EXPECT_EQ(LineBreakOf("a\rb"), LineBreak::CrLf);
+    EXPECT_EQ(LineBreakOf("a\nb\n"), LineBreak::Lf);
+    EXPECT_EQ(LineBreakOf(""), LineBreak::Lf);
+}
+
+TEST(LineFile, readingAMissingFileOrAFolderFailsWithItsName) {
+    const std::string folder = testing::TempDir();
+    EXPECT_THROW(ReadFileBytes(folder), EFOpenError);
+    try {
+        ReadFileBytes(folder + "/no-such-file.ini");
+        FAIL();
+    } catch (const EFOpenError& error) {
+        EXPECT_EQ(std::string(error.what()), "Cannot open file " + folder + "/no-such-file.ini");
+    }
+}
+} // namespace

@@ -1,0 +1,173 @@
+#include "document/ScriptFiles.h"
+
+#include "errors/Exceptions.h"
+
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+class ScriptFilesTest : public testing::Test {
+protected:
+    void SetUp() override {
+        dir_ = fs::path(testing::TempDir()) /
+               ("script-files-" +
+                std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
+        fs::remove_all(dir_);
+        fs::create_directories(dir_);
+    }
+    void TearDown() override { fs::remove_all(dir_); }
+
+    std::string path(const std::string& name) const { return (dir_ / name).string(); }
+
+    void write(const std::string& name, const std::string& bytes) const {
+        std::ofstream(path(name), std::ios::binary) << bytes;
+    }
+
+    std::string read(const std::string& name) const { return ReadFileBytes(path(name)); }
+
+    std::vector<std::string> folderEntries() const {
+        std::vector<std::string> names;
+        for (const auto& entry : fs::directory_iterator(dir_))
+            names.push_back(entry.path().filename().string());
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+
+    fs::path dir_;
+    ScriptFiles files_;
+};
+
+TEST_F(ScriptFilesTest, save_writesCommentFreeTextAndCommentsLineForLine) {
+    files_.Save(path("m.ini"), {"CAR 1 2 // fast car", "// header", "PED 3 4"});
+    EXPECT_EQ(read("m.ini"), "CAR 1 2 \r\n\r\nPED 3 4\r\n");
+    EXPECT_EQ(read("m.comments"), "// fast car\r\n// header\r\n\r\n");
+}
+
+TEST_F(ScriptFilesTest, save_ofEmptyDocumentWritesTwoEmptyFiles) {
+    files_.Save(path("m.ini"), {});
+    EXPECT_EQ(read("m.ini"), "");
+    EXPECT_EQ(read("m.comments"), "");
+}
+
+TEST_F(ScriptFilesTest, save_thenOpen_givesSameLines) {
+    std::string everyByte;
+    for (int b = 0; b < 256; ++b) {
+        if (b != '\n' && b != '\r')
+            everyByte += static_cast<char>(b);
+    }
+    const Lines lines = {"[1]", "1 (1,2,3) CAR 1 0   // car", "", "  // only", everyByte, "x "};
+    files_.Save(path("m.ini"), lines);
+    EXPECT_EQ(ScriptFiles().Open(path("m.ini")).lines, lines);
+}
+
+TEST_F(ScriptFilesTest, open_withoutCommentsFile_givesMissionLines) {
+    write("m.ini", "a\r\nb");
+    const OpenedScript opened = files_.Open(path("m.ini"));
+    EXPECT_EQ(opened.lines, (Lines{"a", "b"}));
+    EXPECT_FALSE(opened.commentsError);
+}
+
+struct MergeCase {
+    const char* name;
+    Lines mission;
+    Lines comments;
+    Lines merged;
+};
+
+class MergeCommentsTest : public testing::TestWithParam<MergeCase> {};
+
+TEST_P(MergeCommentsTest, appendsTheCommentPartOfEachCommentsLine) {
+    const MergeCase& c = GetParam();
+    EXPECT_EQ(MergeComments(c.mission, c.comments), c.merged);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, MergeCommentsTest,
+    testing::Values(
+        MergeCase{"fewerCommentLines", {"a", "b", "c"}, {"// 1"}, {"a// 1", "b", "c"}},
+        MergeCase{
+            "textBeforeSlashesDropped", {"a", "b"}, {"x // note", "no slashes"}, {"a// note", "b"}},
+        MergeCase{"extraCommentLinesBecomeLines",
+                  {"a"},
+                  {"", "", "// late", "", ""},
+                  {"a", "", "// late"}},
+        MergeCase{"extraLinesWithoutCommentAddNothing", {"a"}, {"// 1", "", "x"}, {"a// 1"}},
+        MergeCase{"emptyMission", {}, {"// only"}, {"// only"}}),
+    [](const auto& info) { return info.param.name; });
+
+TEST_F(ScriptFilesTest, lineBreakFollowsTheLastCommentsFileRead) {
+    write("lf.ini", "a\n");
+    write("lf.comments", "// x\n");
+    write("crlf.ini", "a\n");
+    write("crlf.comments", "\r\n");
+    write("none.ini", "a\n");
+
+    files_.Open(path("lf.ini"));
+    files_.Save(path("out1.ini"), {"b // y"});
+    EXPECT_EQ(read("out1.ini"), "b \n");
+    EXPECT_EQ(read("out1.comments"), "// y\n");
+
+    files_.Open(path("none.ini")); // no comments file: the line break stays LF
+    files_.Save(path("out2.ini"), {"c"});
+    EXPECT_EQ(read("out2.ini"), "c\n");
+
+    files_.Open(path("crlf.ini"));
+    files_.Save(path("out3.ini"), {"d"});
+    EXPECT_EQ(read("out3.ini"), "d\r\n");
+}
+
+TEST_F(ScriptFilesTest, open_missingMissionFileFails) {
+    EXPECT_THROW(files_.Open(path("missing.ini")), EFOpenError);
+    EXPECT_THROW(files_.Open(dir_.string()), EFOpenError);
+}
+
+TEST_F(ScriptFilesTest, open_unreadableCommentsFile_keepsMissionLinesAndReportsIt) {
+    write("m.ini", "a\nb\n");
+    fs::create_symlink("/proc/self/mem", path("m.comments")); // exists, but reading fails
+    const OpenedScript opened = files_.Open(path("m.ini"));
+    EXPECT_EQ(opened.lines, (Lines{"a", "b"}));
+    EXPECT_EQ(opened.commentsError, "Cannot open file " + path("m.comments"));
+}
+
+struct FailedSaveCase {
+    const char* name;
+    std::string missionPath; // relative to the test folder unless absolute
+    std::string failingFile;
+};
+
+class FailedSave : public ScriptFilesTest, public testing::WithParamInterface<FailedSaveCase> {};
+
+TEST_P(FailedSave, namesTheFileAndLeavesTheOldPairUntouched) {
+    write("m.ini", "old\r\n");
+    write("m.comments", "// old\r\n");
+    fs::create_directory(path("folder.ini"));
+    fs::create_directory(path("taken.comments"));
+    const auto before = folderEntries();
+
+    const FailedSaveCase& c = GetParam();
+    const std::string mission =
+        c.missionPath.starts_with('/') ? c.missionPath : path(c.missionPath);
+    const std::string failing =
+        c.failingFile.starts_with('/') ? c.failingFile : path(c.failingFile);
+    try {
+        files_.Save(mission, {"new // new"});
+        FAIL() << "saved";
+    } catch (const EFCreateError& error) {
+        EXPECT_EQ(std::string(error.what()), "Cannot create file " + failing);
+    }
+    EXPECT_EQ(folderEntries(), before);
+    EXPECT_EQ(read("m.ini"), "old\r\n");
+    EXPECT_EQ(read("m.comments"), "// old\r\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, FailedSave,
+    testing::Values(FailedSaveCase{"missingFolder", "no/such/m.ini", "no/such/m.comments"},
+                    FailedSaveCase{"readOnlyFolder", "/proc/m.ini", "/proc/m.comments"},
+                    FailedSaveCase{"missionIsAFolder", "folder.ini", "folder.ini"},
+                    FailedSaveCase{"commentsIsAFolder", "taken.ini", "taken.comments"}),
+    [](const auto& info) { return info.param.name; });
+} // namespace
