@@ -3,7 +3,6 @@
 #include "document/ScriptFiles.h"
 
 #include <benchmark/benchmark.h>
-
 #include <string>
 
 namespace {

@@ -1,0 +1,36 @@
+#include "app/Application.h"
+
+#include <QMessageBox>
+
+#include <exception>
+
+TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {
+    setApplicationName(QStringLiteral("Tessary"));
+    setApplicationDisplayName(QStringLiteral("Tessary"));
+}
+
+TApplication* TApplication::instance() {
+    return qobject_cast<TApplication*>(QCoreApplication::instance());
+}
+
+void TApplication::setErrorHandler(ErrorHandler handler) {
+    errorHandler_ = std::move(handler);
+}
+
+void TApplication::reportError(const QString& message) {
+    if (errorHandler_)
+        errorHandler_(message);
+    else
+        QMessageBox::critical(activeWindow(), applicationName(), message);
+}
+
+bool TApplication::notify(QObject* receiver, QEvent* event) {
+    try {
+        return QApplication::notify(receiver, event);
+    } catch (const std::exception& error) {
+        reportError(QString::fromLocal8Bit(error.what()));
+    } catch (...) {
+        reportError(QStringLiteral("unknown error"));
+    }
+    return false;
+}

@@ -1,0 +1,104 @@
+#include "app/Tini_wnd.h"
+
+#include "analysis/DebugPage.h"
+#include "app/WelcomeText.h"
+#include "editor/ScriptEditor.h"
+#include "fxt/DefaultCommandWords.h"
+#include "fxt/FixerPage.h"
+#include "reference/HtmlView.h"
+
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QTabWidget>
+#include <Qsci/qsciglobal.h>
+
+const QString Tini_wnd::kUnsavedText = QStringLiteral("unsaved text");
+
+Tini_wnd::Tini_wnd(const QStringList& arguments) : arguments_(arguments) {
+    setObjectName(QStringLiteral("ini_wnd"));
+    setWindowTitle(QStringLiteral("Tessary"));
+    move(221, 188);
+    resize(720, 403);
+    createToolbar();
+    createMenu();
+    createPages();
+    createComponents();
+    text_->setLines(WelcomeText());
+    FormCreate();
+}
+
+Tini_wnd::~Tini_wnd() = default;
+
+void Tini_wnd::FormCreate() {
+    debugPage_->checkAllCategories();
+}
+
+void Tini_wnd::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    if (!shown_) {
+        shown_ = true;
+        FormShow();
+    }
+}
+
+void Tini_wnd::FormShow() {
+    PageControl1->setCurrentIndex(1);
+    EmbeddedWB1->loadPageFromLines({});
+    PageControl1->setCurrentIndex(2);
+    EmbeddedWB2->loadPageFromLines({});
+    PageControl1->setCurrentIndex(0);
+    setCurrentFileName(kUnsavedText);
+    if (arguments_.size() > 1 && QFileInfo(arguments_[1]).isFile())
+        OpenDocument(arguments_[1]);
+    QStringList words;
+    for (std::string_view word : kDefaultFxtCommandWords)
+        words << QString::fromLatin1(word.data(), static_cast<qsizetype>(word.size()));
+    fixer_->setCommandWords(words);
+}
+
+void Tini_wnd::showMessage(const QString& text) {
+    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Tessary"), text, QMessageBox::Ok, this);
+    box.exec();
+}
+
+void Tini_wnd::HelpContentsItemClick() {
+    showMessage(tr("sorry, no instructions..."));
+}
+
+void Tini_wnd::HelpAboutItemClick() {
+    const QStringList lines = {
+        QStringLiteral("Tessary 1.9"),
+        QString(),
+        tr("released in December 2026 by the Tessary developers"),
+        QString(),
+        tr("use on your own responsibility !"),
+        QString(),
+        tr("please report errors to the Tessary developers"),
+        tr("updates come with the Tessary project"),
+        QString(),
+        tr("uses Qt version %1, ").arg(QString::fromLatin1(qVersion())),
+        tr("and QScintilla version %1").arg(QStringLiteral(QSCINTILLA_VERSION_STR)),
+        QString(),
+        QString(),
+    };
+    showMessage(lines.join(QLatin1Char('\n')));
+}
+
+void Tini_wnd::undobuttonClick() {
+    text_->undo();
+}
+void Tini_wnd::redobuttonClick() {
+    text_->redo();
+}
+void Tini_wnd::cutClick() {
+    text_->cut();
+}
+void Tini_wnd::copy_Click() {
+    text_->copy();
+}
+void Tini_wnd::pasteClick() {
+    text_->paste();
+}
+void Tini_wnd::selectall1Click() {
+    text_->selectAll();
+}

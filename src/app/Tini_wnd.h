@@ -1,0 +1,88 @@
+#pragma once
+
+#include "document/ScriptFiles.h"
+
+#include <QMainWindow>
+
+class DebugPage;
+class FixerPage;
+class HtmlView;
+class QComboBox;
+class QFileDialog;
+class QTabWidget;
+class QToolBar;
+class ScriptEditor;
+class TVKO_dragdrop;
+class TVKO_friendlyexception;
+
+// The main window: the toolbar, the menu and the six pages. Its handlers read the controls,
+// call the core with plain values and write the results back.
+class Tini_wnd : public QMainWindow {
+    Q_OBJECT
+public:
+    // arguments: the program's command line, the program's name first.
+    explicit Tini_wnd(const QStringList& arguments = {});
+    ~Tini_wnd() override;
+
+    static const QString kUnsavedText;
+
+    QString currentFileName() const { return currentFileName_; }
+
+    // The document.
+    void OpenDocument(const QString& path);
+    void SaveDocument(const QString& path);
+
+    // Handlers.
+    void FormCreate();
+    void FormShow();
+    void openbuttonClick();
+    void savebuttonClick();
+    void FileSaveItemClick();
+    void FileSaveAsItemClick();
+    void FileNewItemClick();
+    void text_DropFiles(const QStringList& paths);
+    void VKO_dragdrop1filesdropped(int numitems, const QStringList& list);
+    void btn_freshlistClick();
+    void sectiondropdownClick();
+    void HelpContentsItemClick();
+    void HelpAboutItemClick();
+    void undobuttonClick();
+    void redobuttonClick();
+    void cutClick();
+    void copy_Click();
+    void pasteClick();
+    void selectall1Click();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void createToolbar();
+    void createMenu();
+    void createPages();
+    void createComponents();
+    void createReferencePages();
+    void letMenuShortcutsComeFirst();
+
+    void setCurrentFileName(const QString& path);
+    void showMessage(const QString& text);
+    QString chooseSaveName();
+
+    QStringList arguments_;
+    QString currentFileName_;
+    bool shown_ = false;
+    ScriptFiles files_;
+
+    QToolBar* Toolbar971 = nullptr;
+    QComboBox* sectiondropdown = nullptr;
+    QTabWidget* PageControl1 = nullptr;
+    ScriptEditor* text_ = nullptr;
+    HtmlView* EmbeddedWB1 = nullptr;
+    HtmlView* EmbeddedWB2 = nullptr;
+    FixerPage* fixer_ = nullptr;
+    DebugPage* debugPage_ = nullptr;
+    QFileDialog* OpenDialog1 = nullptr;
+    QFileDialog* SaveDialog1 = nullptr;
+    TVKO_dragdrop* VKO_dragdrop1 = nullptr;
+    TVKO_friendlyexception* VKO_friendlyexception1 = nullptr;
+};

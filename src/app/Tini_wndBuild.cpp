@@ -1,0 +1,215 @@
+// Building the main window's controls: toolbar, menu, pages and the components without a
+// visible area.
+#include "analysis/DebugPage.h"
+#include "app/MenuShortcutsFirst.h"
+#include "app/Tini_wnd.h"
+#include "app/ToolbarGlyphs.h"
+#include "document/TVKO_dragdrop.h"
+#include "editor/ScriptEditor.h"
+#include "errors/TVKO_friendlyexception.h"
+#include "fxt/FixerPage.h"
+#include "reference/HtmlView.h"
+
+#include <QComboBox>
+#include <QFileDialog>
+#include <QMenuBar>
+#include <QTabWidget>
+#include <QToolBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+using Handler = void (Tini_wnd::*)();
+
+struct ToolbarItem {
+    const char* name;
+    Glyph glyph;
+    const char* tooltip; // nullptr: none
+    Handler handler;     // nullptr: bound by the tool that owns the button
+    int width = 24;
+};
+
+struct MenuItem {
+    const char* name;
+    const char* caption; // nullptr: a separator
+    const char* shortcut = "";
+    const char* hint = "";
+    Handler handler = nullptr;
+};
+
+struct Menu {
+    const char* name;
+    const char* caption;
+    std::vector<MenuItem> items;
+};
+
+const std::vector<Menu>& MenuTable() {
+    static const std::vector<Menu> menus = {
+        {"FileMenu",
+         "&File",
+         {{"FileNewItem", "&New", "Ctrl+N", "Create a new file", &Tini_wnd::FileNewItemClick},
+          {"FileOpenItem", "&Open...", "Ctrl+O", "Open an existing file",
+           &Tini_wnd::openbuttonClick},
+          {"FileSaveItem", "&Save", "Ctrl+S", "Save current file", &Tini_wnd::FileSaveItemClick},
+          {"FileSaveAsItem", "Save &As...", "", "Save current file under a new name",
+           &Tini_wnd::FileSaveAsItemClick},
+          {"N1", nullptr},
+          {"FileExitItem", "E&xit", "Ctrl+Alt+X", "Exit this application", nullptr}}},
+        {"EditMenu",
+         "&Edit",
+         {{"Find1", "&Find", "Ctrl+F"},
+          {"Findnext1", "Find &next", "F3"},
+          {"_", nullptr},
+          {"EditUndoItem", "&Undo", "Ctrl+Z", "Undo the last action", &Tini_wnd::undobuttonClick},
+          {"redo1", "&Redo", "F4", "Redo the last action", &Tini_wnd::redobuttonClick},
+          {"N2", nullptr},
+          {"EditCutItem", "Cu&t", "Ctrl+X", "Delete selected item", &Tini_wnd::cutClick},
+          {"EditCopyItem", "&Copy", "Ctrl+C", "Copy selected item to clipboard",
+           &Tini_wnd::copy_Click},
+          {"EditPasteItem", "&Paste", "Ctrl+V", "Paste contents of clipboard",
+           &Tini_wnd::pasteClick},
+          {"selectall1", "Select &all", "Ctrl+A", "", &Tini_wnd::selectall1Click}}},
+        {"HelpMenu",
+         "&Program",
+         {{"HelpContentsItem", "&Instructions", "", "Display the help contents screen",
+           &Tini_wnd::HelpContentsItemClick},
+          {"N3", nullptr},
+          {"HelpAboutItem", "&About...", "F1",
+           "Show program version information and copyright information",
+           &Tini_wnd::HelpAboutItemClick}}},
+    };
+    return menus;
+}
+
+template <typename W> W* Named(W* object, const char* name) {
+    object->setObjectName(QString::fromLatin1(name));
+    return object;
+}
+
+QWidget* PageFilledWith(QWidget* content, const char* name) {
+    auto* page = Named(new QWidget, name);
+    auto* layout = new QVBoxLayout(page);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(content);
+    return page;
+}
+} // namespace
+
+void Tini_wnd::createToolbar() {
+    Toolbar971 = Named(new QToolBar(tr("File"), this), "Toolbar971");
+    Toolbar971->setMovable(true);
+    Toolbar971->setFloatable(true);
+    Toolbar971->setIconSize(QSize(16, 16));
+    addToolBar(Qt::TopToolBarArea, Toolbar971);
+
+    const auto addButton = [this](const ToolbarItem& item) {
+        QAction* action = Toolbar971->addAction(ToolbarGlyph(item.glyph), QString());
+        action->setToolTip(item.tooltip ? tr(item.tooltip) : QString());
+        auto* button = Toolbar971->widgetForAction(action);
+        button->setObjectName(QString::fromLatin1(item.name));
+        button->setFixedSize(item.width, 23);
+        button->setFocusPolicy(Qt::NoFocus);
+        if (!item.tooltip)
+            button->setToolTip(QString());
+        if (item.handler)
+            connect(action, &QAction::triggered, this, item.handler);
+    };
+    const auto addSeparator = [this](const char* name) {
+        QAction* separator = Toolbar971->addSeparator();
+        Toolbar971->widgetForAction(separator)->setObjectName(QString::fromLatin1(name));
+    };
+
+    addButton({"openbutton", Glyph::Folder, nullptr, &Tini_wnd::openbuttonClick});
+    addButton({"savebutton", Glyph::Disc, nullptr, &Tini_wnd::savebuttonClick});
+    addSeparator("ToolbarSep971");
+    addButton({"undobutton", Glyph::UndoArrow, nullptr, &Tini_wnd::undobuttonClick});
+    addButton({"redobutton", Glyph::RedoArrow, nullptr, &Tini_wnd::redobuttonClick});
+    addSeparator("ToolbarSep972");
+    addButton({"cut", Glyph::Scissors, nullptr, &Tini_wnd::cutClick});
+    addButton({"copy_", Glyph::Pages, nullptr, &Tini_wnd::copy_Click});
+    addButton({"paste", Glyph::Clipboard, nullptr, &Tini_wnd::pasteClick});
+    addSeparator("ToolbarSep973");
+    addButton({"findbutton", Glyph::Magnifier, nullptr, nullptr, 23});
+    addButton({"replacebutton", Glyph::MagnifierArrows, nullptr, nullptr});
+    addButton({"ToolbarButton9718", Glyph::InsertCommand, "insert command", nullptr});
+    addSeparator("ToolbarSep974");
+    addButton({"btn_sectioninfo", Glyph::SectionInfo, "section information", nullptr});
+
+    sectiondropdown = Named(new QComboBox(Toolbar971), "sectiondropdown");
+    sectiondropdown->setEditable(false);
+    sectiondropdown->setMaxVisibleItems(20);
+    sectiondropdown->setFixedWidth(238);
+    sectiondropdown->setFocusPolicy(Qt::NoFocus);
+    Toolbar971->addWidget(sectiondropdown);
+    connect(sectiondropdown, &QComboBox::activated, this, &Tini_wnd::sectiondropdownClick);
+
+    addButton({"btn_gotothissection", Glyph::GoArrow, "go to this section",
+               &Tini_wnd::sectiondropdownClick});
+    addButton({"btn_freshlist", Glyph::Refresh, "refresh section list selector",
+               &Tini_wnd::btn_freshlistClick});
+}
+
+void Tini_wnd::createMenu() {
+    QList<QKeySequence> shortcuts;
+    for (const Menu& table : MenuTable()) {
+        QMenu* menu = Named(menuBar()->addMenu(tr(table.caption)), table.name);
+        for (const MenuItem& item : table.items) {
+            QAction* action =
+                item.caption ? menu->addAction(tr(item.caption)) : menu->addSeparator();
+            action->setObjectName(QString::fromLatin1(item.name));
+            action->setStatusTip(tr(item.hint));
+            action->setShortcut(QKeySequence(QString::fromLatin1(item.shortcut)));
+            if (!action->shortcut().isEmpty())
+                shortcuts << action->shortcut();
+            if (item.handler)
+                connect(action, &QAction::triggered, this, item.handler);
+        }
+    }
+    connect(findChild<QAction*>(QStringLiteral("FileExitItem")), &QAction::triggered, this,
+            &QWidget::close);
+    new MenuShortcutsFirst(this, shortcuts);
+}
+
+void Tini_wnd::createPages() {
+    PageControl1 = Named(new QTabWidget(this), "PageControl1");
+    setCentralWidget(PageControl1);
+
+    text_ = Named(new ScriptEditor, "text_");
+    connect(text_, &ScriptEditor::filesDropped, this, &Tini_wnd::text_DropFiles);
+    PageControl1->addTab(PageFilledWith(text_, "script"), tr("Script"));
+
+    createReferencePages();
+
+    PageControl1->addTab(Named(new QWidget, "TabSheet1"), tr("Code generator"));
+
+    fixer_ = Named(new FixerPage, "Fixer");
+    PageControl1->addTab(fixer_, tr("Find && fix"));
+
+    debugPage_ = Named(new DebugPage, "TabSheet5");
+    PageControl1->addTab(debugPage_, tr("DE-bug"));
+    PageControl1->setCurrentWidget(debugPage_);
+}
+
+void Tini_wnd::createReferencePages() {
+    EmbeddedWB1 = Named(new HtmlView, "EmbeddedWB1");
+    PageControl1->addTab(PageFilledWith(EmbeddedWB1, "tab_mtd"), tr("MTD.DOC"));
+    EmbeddedWB2 = Named(new HtmlView, "EmbeddedWB2");
+    PageControl1->addTab(PageFilledWith(EmbeddedWB2, "tab_remaps"), tr("Ped remaps"));
+}
+
+void Tini_wnd::createComponents() {
+    const QString iniFilter = tr("ini files (*.ini)");
+    OpenDialog1 = Named(new QFileDialog(this, QString(), QString(), iniFilter), "OpenDialog1");
+    OpenDialog1->setAcceptMode(QFileDialog::AcceptOpen);
+    OpenDialog1->setFileMode(QFileDialog::AnyFile); // a typed name that does not exist is taken
+    SaveDialog1 = Named(new QFileDialog(this, QString(), QString(), iniFilter), "SaveDialog1");
+    SaveDialog1->setAcceptMode(QFileDialog::AcceptSave);
+    SaveDialog1->setOption(QFileDialog::DontConfirmOverwrite);
+
+    VKO_dragdrop1 = Named(new TVKO_dragdrop(this), "VKO_dragdrop1");
+    VKO_dragdrop1->setActive(true);
+    connect(VKO_dragdrop1, &TVKO_dragdrop::onfilesdropped, this,
+            &Tini_wnd::VKO_dragdrop1filesdropped);
+
+    VKO_friendlyexception1 = Named(new TVKO_friendlyexception(this), "VKO_friendlyexception1");
+}

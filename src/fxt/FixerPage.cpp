@@ -1,0 +1,65 @@
+#include "fxt/FixerPage.h"
+
+#include "fxt/DefaultCommandWords.h"
+
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+template <typename W> W* Named(W* widget, const char* name) {
+    widget->setObjectName(QString::fromLatin1(name));
+    return widget;
+}
+} // namespace
+
+FixerPage::FixerPage(QWidget* parent) : QWidget(parent) {
+    output_ = Named(new QListWidget(this), "output");
+    auto* top = new QHBoxLayout;
+    top->addWidget(createFindGroup());
+    top->addWidget(createFxtPanel(), 1);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(top, 3);
+    layout->addWidget(output_, 2);
+
+    QStringList defaults;
+    for (std::string_view word : kDefaultFxtCommandWords)
+        defaults << QString::fromLatin1(word.data(), static_cast<qsizetype>(word.size()));
+    setCommandWords(defaults);
+}
+
+QWidget* FixerPage::createFindGroup() {
+    auto* group = Named(new QGroupBox(tr(" Find "), this), "GroupBox1");
+    btn_findfxt_ = Named(new QPushButton(tr("find broken FXT calls"), group), "btn_findfxt");
+    progress_ = Named(new QProgressBar(group), "progress");
+    progress_->setValue(0);
+    auto* layout = new QVBoxLayout(group);
+    layout->addWidget(btn_findfxt_);
+    layout->addWidget(progress_);
+    layout->addStretch();
+    return group;
+}
+
+QWidget* FixerPage::createFxtPanel() {
+    auto* panel = Named(new QWidget(this), "Panel1");
+    btn_findfixloadfxt_ = Named(new QPushButton(tr("Load fxt"), panel), "btn_findfixloadfxt");
+    fxtloaded_ = Named(new QPlainTextEdit(panel), "fxtloaded");
+    fxtloaded_->setReadOnly(true);
+    fxtmatchtest_ = Named(new QPlainTextEdit(panel), "fxtmatchtest");
+    auto* layout = new QVBoxLayout(panel);
+    layout->addWidget(btn_findfixloadfxt_, 0, Qt::AlignLeft);
+    layout->addWidget(new QLabel(tr("FXT file:"), panel));
+    layout->addWidget(fxtloaded_, 2);
+    layout->addWidget(new QLabel(tr("commands that have last param fxt num:"), panel));
+    layout->addWidget(fxtmatchtest_, 1);
+    return panel;
+}
+
+void FixerPage::setCommandWords(const QStringList& words) {
+    fxtmatchtest_->setPlainText(words.join(QLatin1Char('\n')));
+}

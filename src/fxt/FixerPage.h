@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QWidget>
+
+class QListWidget;
+class QPlainTextEdit;
+class QProgressBar;
+class QPushButton;
+
+// The "Find && fix" page: the result list along the bottom, the " Find " group at the left,
+// and at the right the loaded game text and the list of commands whose last parameter is a
+// text number.
+class FixerPage : public QWidget {
+    Q_OBJECT
+public:
+    explicit FixerPage(QWidget* parent = nullptr);
+
+    // Replaces the command word list, one word a line.
+    void setCommandWords(const QStringList& words);
+
+private:
+    QWidget* createFindGroup();
+    QWidget* createFxtPanel();
+
+    QListWidget* output_ = nullptr;
+    QPushButton* btn_findfxt_ = nullptr;
+    QProgressBar* progress_ = nullptr;
+    QPushButton* btn_findfixloadfxt_ = nullptr;
+    QPlainTextEdit* fxtloaded_ = nullptr;
+    QPlainTextEdit* fxtmatchtest_ = nullptr;
+};

@@ -1,0 +1,435 @@
+#include "support/ModalWatcher.h"
+#include "support/TestMain.h"
+
+#include "app/Tini_wnd.h"
+#include "app/WelcomeText.h"
+#include "editor/ScriptEditor.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QComboBox>
+#include <QFile>
+#include <QFileDialog>
+#include <QListWidget>
+#include <QMenu>
+#include <QMimeData>
+#include <QPlainTextEdit>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QToolBar>
+#include <QToolButton>
+#include <QUrl>
+
+#include <memory>
+
+namespace {
+QByteArray ReadAll(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
+}
+
+void WriteAll(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+Lines EditorLines(Tini_wnd& w) {
+    return w.findChild<ScriptEditor*>("text_")->lines();
+}
+
+QStringList DropdownItems(Tini_wnd& w) {
+    auto* box = w.findChild<QComboBox*>("sectiondropdown");
+    QStringList items;
+    for (int i = 0; i < box->count(); ++i)
+        items << box->itemText(i);
+    return items;
+}
+
+void Drop(QWidget* target, const QStringList& paths) {
+    QList<QUrl> urls;
+    for (const QString& path : paths)
+        urls << QUrl::fromLocalFile(path);
+    QMimeData mime;
+    mime.setUrls(urls);
+    const QPointF centre = QPointF(target->rect().center());
+    QDragEnterEvent enter(centre.toPoint(), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(target, &enter);
+    QDropEvent drop(centre, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(target, &drop);
+}
+
+ModalWatcher::Answer ChooseFile(const QString& path) {
+    return [path](QWidget* dialog) {
+        auto* files = qobject_cast<QFileDialog*>(dialog);
+        QVERIFY(files);
+        files->selectFile(path);
+        static_cast<QDialog*>(files)->accept(); // QFileDialog::accept() checks the name
+    };
+}
+
+const QByteArray kMission = "[1]\r\n1 (118,129,4) PLAYER 0 256\r\n-1\r\n[1001]\r\n"
+                            "100 (50,50,2) POWERUP 3 0\r\n";
+const QByteArray kComments = "// start\r\n// the player\r\n";
+} // namespace
+
+class MainWindowTest : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<Tini_wnd> shownWindow(const QStringList& args = {QStringLiteral("tessary")}) {
+        auto window = std::make_unique<Tini_wnd>(args);
+        window->show();
+        return window;
+    }
+
+    QString writeMission(const QString& name = QStringLiteral("mission.ini")) {
+        const QString path = dir_->filePath(name);
+        WriteAll(path, kMission);
+        WriteAll(dir_->filePath(QFileInfo(name).completeBaseName() + ".comments"), kComments);
+        return path;
+    }
+
+    std::unique_ptr<QTemporaryDir> dir_;
+    std::unique_ptr<ModalWatcher> watcher_;
+
+private slots:
+    void init() {
+        dir_ = std::make_unique<QTemporaryDir>();
+        watcher_ = std::make_unique<ModalWatcher>();
+    }
+
+    void startUp_showsWelcomeTextOnScriptPage() {
+        auto w = shownWindow();
+        auto* text = w->findChild<ScriptEditor*>("text_");
+        QCOMPARE(w->windowTitle(), QStringLiteral("Tessary"));
+        QCOMPARE(w->currentFileName(), QStringLiteral("unsaved text"));
+        QCOMPARE(w->findChild<QTabWidget*>("PageControl1")->currentWidget()->objectName(),
+                 QStringLiteral("script"));
+        QCOMPARE(text->lines().size(), 248u);
+        QVERIFY(text->lines() == WelcomeText());
+        QVERIFY(!text->isUndoAvailable());
+        QVERIFY(!text->isModified());
+        QCOMPARE(text->caretLine(), 0);
+        QCOMPARE(DropdownItems(*w), QStringList());
+        auto* categories = w->findChild<QListWidget*>("drawobjects");
+        QCOMPARE(categories->count(), 6);
+        for (int i = 0; i < categories->count(); ++i)
+            QCOMPARE(categories->item(i)->checkState(), Qt::Checked);
+        const QStringList words =
+            w->findChild<QPlainTextEdit*>("fxtmatchtest")->toPlainText().split('\n');
+        QCOMPARE(words.size(), 10);
+        QCOMPARE(words.count(QStringLiteral("SPEECH_BRIEF")), 2);
+        QVERIFY(watcher_->objectNames.isEmpty());
+    }
+
+    void toolbar_holdsItsControlsInOrder_neverTakingFocus() {
+        auto w = shownWindow();
+        auto* toolbar = w->findChild<QToolBar*>("Toolbar971");
+        QStringList names;
+        for (QAction* action : toolbar->actions())
+            names << toolbar->widgetForAction(action)->objectName();
+        QCOMPARE(names, QStringList({"openbutton", "savebutton", "ToolbarSep971", "undobutton",
+                                     "redobutton", "ToolbarSep972", "cut", "copy_", "paste",
+                                     "ToolbarSep973", "findbutton", "replacebutton",
+                                     "ToolbarButton9718", "ToolbarSep974", "btn_sectioninfo",
+                                     "sectiondropdown", "btn_gotothissection", "btn_freshlist"}));
+        QStringList tooltips;
+        for (QToolButton* button : toolbar->findChildren<QToolButton*>()) {
+            if (button->objectName().isEmpty())
+                continue; // the toolbar's own extension button
+            QCOMPARE(button->focusPolicy(), Qt::NoFocus);
+            if (!button->toolTip().isEmpty())
+                tooltips << button->objectName() + "=" + button->toolTip();
+        }
+        tooltips.sort();
+        QCOMPARE(tooltips, QStringList({"ToolbarButton9718=insert command",
+                                        "btn_freshlist=refresh section list selector",
+                                        "btn_gotothissection=go to this section",
+                                        "btn_sectioninfo=section information"}));
+    }
+
+    void menu_data() {
+        QTest::addColumn<QString>("menu");
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("shortcut");
+        const QList<QStringList> rows = {
+            {"FileMenu", "FileNewItem", "&New", "Ctrl+N"},
+            {"FileMenu", "FileOpenItem", "&Open...", "Ctrl+O"},
+            {"FileMenu", "FileSaveItem", "&Save", "Ctrl+S"},
+            {"FileMenu", "FileSaveAsItem", "Save &As...", ""},
+            {"FileMenu", "FileExitItem", "E&xit", "Ctrl+Alt+X"},
+            {"EditMenu", "Find1", "&Find", "Ctrl+F"},
+            {"EditMenu", "Findnext1", "Find &next", "F3"},
+            {"EditMenu", "EditUndoItem", "&Undo", "Ctrl+Z"},
+            {"EditMenu", "redo1", "&Redo", "F4"},
+            {"EditMenu", "EditCutItem", "Cu&t", "Ctrl+X"},
+            {"EditMenu", "EditCopyItem", "&Copy", "Ctrl+C"},
+            {"EditMenu", "EditPasteItem", "&Paste", "Ctrl+V"},
+            {"EditMenu", "selectall1", "Select &all", "Ctrl+A"},
+            {"HelpMenu", "HelpContentsItem", "&Instructions", ""},
+            {"HelpMenu", "HelpAboutItem", "&About...", "F1"},
+        };
+        for (const QStringList& r : rows)
+            QTest::newRow(qPrintable(r[1])) << r[0] << r[1] << r[2] << r[3];
+    }
+
+    void menu() {
+        QFETCH(QString, menu);
+        QFETCH(QString, item);
+        QFETCH(QString, caption);
+        QFETCH(QString, shortcut);
+        auto w = shownWindow();
+        auto* action = w->findChild<QAction*>(item);
+        QVERIFY(action);
+        QVERIFY(w->findChild<QMenu*>(menu)->actions().contains(action));
+        QCOMPARE(action->text(), caption);
+        QCOMPARE(action->shortcut(), QKeySequence(shortcut));
+    }
+
+    void menuHeadingsAndPages_areInOrder() {
+        auto w = shownWindow();
+        QStringList headings;
+        for (const char* name : {"FileMenu", "EditMenu", "HelpMenu"})
+            headings << w->findChild<QMenu*>(name)->title();
+        QCOMPARE(headings, QStringList({"&File", "&Edit", "&Program"}));
+        auto* pages = w->findChild<QTabWidget*>("PageControl1");
+        QStringList captions, names;
+        for (int i = 0; i < pages->count(); ++i) {
+            captions << pages->tabText(i);
+            names << pages->widget(i)->objectName();
+        }
+        QCOMPARE(captions, QStringList({"Script", "MTD.DOC", "Ped remaps", "Code generator",
+                                        "Find && fix", "DE-bug"}));
+        QCOMPARE(names, QStringList({"script", "tab_mtd", "tab_remaps", "TabSheet1", "Fixer",
+                                     "TabSheet5"}));
+    }
+
+    void commandLine_opensFirstArgumentOnly() {
+        const QString path = writeMission();
+        auto w = shownWindow({"tessary", path, dir_->filePath("other.ini")});
+        QCOMPARE(w->windowTitle(), QStringLiteral("Tessary: mission.ini"));
+        QCOMPARE(w->currentFileName(), path);
+        QVERIFY(EditorLines(*w) == Lines({"[1]// start", "1 (118,129,4) PLAYER 0 256// the player",
+                                          "-1", "[1001]", "100 (50,50,2) POWERUP 3 0"}));
+        QCOMPARE(DropdownItems(*w), QStringList({"[1]// start", "100 (50,50,2) POWERUP 3 0"}));
+        QCOMPARE(w->findChild<ScriptEditor*>("text_")->caretLine(), 0);
+        QVERIFY(watcher_->objectNames.isEmpty());
+    }
+
+    void commandLine_missingFile_keepsWelcomeText() {
+        auto w = shownWindow({"tessary", dir_->filePath("missing.ini")});
+        QVERIFY(EditorLines(*w) == WelcomeText());
+        QCOMPARE(w->windowTitle(), QStringLiteral("Tessary"));
+        QVERIFY(watcher_->objectNames.isEmpty());
+    }
+
+    void commandLine_unreadableFile_isReportedAndWindowStillComesUp() {
+        const QString path = dir_->filePath("locked.ini");
+        QFile::link("/proc/self/mem", path); // an existing file whose reading fails
+        auto w = shownWindow({"tessary", path});
+        QTRY_COMPARE(watcher_->texts, QStringList({"Cannot open file " + path}));
+        QVERIFY(w->isVisible());
+        QCOMPARE(w->findChild<QTabWidget*>("PageControl1")->currentIndex(), 0);
+        QVERIFY(EditorLines(*w) == WelcomeText());
+        QCOMPARE(w->findChild<QPlainTextEdit*>("fxtmatchtest")->toPlainText().split('\n').size(),
+                 10);
+    }
+
+    void dropOnWindow_opensFirstExistingFile() {
+        const QString path = writeMission();
+        auto w = shownWindow();
+        Drop(w.get(), {dir_->path(), dir_->filePath("missing.ini"), path, writeMission("b.ini")});
+        QCOMPARE(w->currentFileName(), path);
+        QCOMPARE(DropdownItems(*w).size(), 2);
+        QVERIFY(watcher_->texts.isEmpty());
+    }
+
+    void dropOnWindow_leavesActivePageAsItWas() {
+        const QString path = writeMission();
+        auto w = shownWindow();
+        auto* pages = w->findChild<QTabWidget*>("PageControl1");
+        pages->setCurrentIndex(5);
+        Drop(pages->currentWidget(), {path});
+        QCOMPARE(w->currentFileName(), path);
+        QCOMPARE(pages->currentIndex(), 5);
+    }
+
+    void dropOnEditor_opensFirstPathUnchecked() {
+        const QString path = writeMission();
+        auto w = shownWindow();
+        auto* text = w->findChild<ScriptEditor*>("text_");
+        Drop(text->viewport(), {dir_->path(), path});
+        QCOMPARE(watcher_->texts, QStringList({"Cannot open file " + dir_->path()}));
+        QCOMPARE(w->currentFileName(), QStringLiteral("unsaved text"));
+        QVERIFY(text->lines() == WelcomeText());
+
+        Drop(text->viewport(), {path, dir_->path()});
+        QCOMPARE(w->currentFileName(), path);
+    }
+
+    void save_writesMissionAndCommentsUnderCurrentName() {
+        const QString path = writeMission(QStringLiteral("x.txt"));
+        auto w = shownWindow({"tessary", path});
+        auto* text = w->findChild<ScriptEditor*>("text_");
+        text->setLines({"CAR 1 2 // fast car", "// header", "PED 3"});
+        text->append(QStringLiteral(" 4"));
+        w->savebuttonClick();
+        QCOMPARE(ReadAll(path), QByteArray("CAR 1 2 \r\n\r\nPED 3 4\r\n"));
+        QCOMPARE(ReadAll(dir_->filePath("x.comments")),
+                 QByteArray("// fast car\r\n// header\r\n\r\n"));
+        QVERIFY(!text->isModified());
+        QCOMPARE(w->windowTitle(), QStringLiteral("Tessary: x.txt"));
+    }
+
+    void saveThenOpen_givesSameText() {
+        auto w = shownWindow();
+        const Lines lines = {"[1] // bank job", "  1 (1,2,3) CAR 1 0   // car ", "\x01\xff\x7f",
+                             "x "};
+        w->findChild<ScriptEditor*>("text_")->setLines(lines);
+        w->SaveDocument(dir_->filePath("round.ini"));
+        w->FileNewItemClick();
+        w->OpenDocument(dir_->filePath("round.ini"));
+        QVERIFY(EditorLines(*w) == lines);
+    }
+
+    void saveAs_forcesIniExtension_data() {
+        QTest::addColumn<QString>("chosen");
+        QTest::addColumn<QString>("mission");
+        QTest::addColumn<QString>("comments");
+        QTest::newRow("notes.txt") << "notes.txt"
+                                   << "notes.ini"
+                                   << "notes.comments";
+        QTest::newRow("m") << "m"
+                           << "m.ini"
+                           << "m.comments";
+        QTest::newRow("dotted folder") << "my.dir/mission"
+                                       << "my.dir/mission.ini"
+                                       << "my.dir/mission.comments";
+    }
+
+    void saveAs_forcesIniExtension() {
+        QFETCH(QString, chosen);
+        QFETCH(QString, mission);
+        QFETCH(QString, comments);
+        QDir(dir_->path()).mkpath("my.dir");
+        auto w = shownWindow();
+        w->findChild<ScriptEditor*>("text_")->setLines({"A // b"});
+        watcher_->answerNext(ChooseFile(dir_->filePath(chosen)));
+        w->FileSaveAsItemClick();
+        QCOMPARE(ReadAll(dir_->filePath(mission)), QByteArray("A \r\n"));
+        QCOMPARE(ReadAll(dir_->filePath(comments)), QByteArray("// b\r\n"));
+        QCOMPARE(w->currentFileName(), dir_->filePath(mission));
+        QCOMPARE(w->windowTitle(), "Tessary: " + QFileInfo(mission).fileName());
+    }
+
+    void save_unnamed_asksForName_cancelChangesNothing() {
+        auto w = shownWindow();
+        w->savebuttonClick(); // the watcher cancels the dialog
+        QCOMPARE(watcher_->objectNames, QStringList({"SaveDialog1"}));
+        QCOMPARE(w->currentFileName(), QStringLiteral("unsaved text"));
+        QVERIFY(QDir(dir_->path()).isEmpty());
+    }
+
+    void save_failing_keepsNameTitleAndModifiedFlag() {
+        auto w = shownWindow();
+        auto* text = w->findChild<ScriptEditor*>("text_");
+        text->append(QStringLiteral("edit"));
+        QVERIFY_THROWS_EXCEPTION(std::exception, w->SaveDocument(dir_->filePath("no/such/m.ini")));
+        QCOMPARE(w->currentFileName(), QStringLiteral("unsaved text"));
+        QCOMPARE(w->windowTitle(), QStringLiteral("Tessary"));
+        QVERIFY(text->isModified());
+    }
+
+    void open_failing_changesNothing() {
+        auto w = shownWindow();
+        QVERIFY_THROWS_EXCEPTION(std::exception, w->OpenDocument(dir_->filePath("missing.ini")));
+        QCOMPARE(w->currentFileName(), QStringLiteral("unsaved text"));
+        QCOMPARE(w->windowTitle(), QStringLiteral("Tessary"));
+        QVERIFY(EditorLines(*w) == WelcomeText());
+    }
+
+    void open_unreadableComments_keepsMissionTextWithoutRefresh() {
+        const QString first = writeMission(QStringLiteral("first.ini"));
+        const QString path = dir_->filePath("m.ini");
+        WriteAll(path, "[2]\r\n2 (1,1,1) PLAYER 0 0\r\n");
+        QFile::link("/proc/self/mem", dir_->filePath("m.comments"));
+        auto w = shownWindow({"tessary", first});
+        QVERIFY_THROWS_EXCEPTION(std::exception, w->OpenDocument(path));
+        QVERIFY(EditorLines(*w) == Lines({"[2]", "2 (1,1,1) PLAYER 0 0"}));
+        QCOMPARE(w->windowTitle(), QStringLiteral("Tessary: m.ini"));
+        QCOMPARE(DropdownItems(*w), QStringList({"[1]// start", "100 (50,50,2) POWERUP 3 0"}));
+    }
+
+    void new_emptiesTheDocument() {
+        const QString path = writeMission();
+        auto w = shownWindow({"tessary", path});
+        w->FileNewItemClick();
+        QCOMPARE(EditorLines(*w).size(), 0u);
+        QCOMPARE(w->currentFileName(), QStringLiteral("unsaved text"));
+        QCOMPARE(w->windowTitle(), QStringLiteral("Tessary"));
+        QVERIFY(!w->findChild<ScriptEditor*>("text_")->isUndoAvailable());
+        QCOMPARE(DropdownItems(*w).size(), 2); // the list is not refreshed
+    }
+
+    void goTo_putsCaretOnLabelOrSaysWhyNot() {
+        auto w = shownWindow();
+        auto* text = w->findChild<ScriptEditor*>("text_");
+        text->setLines({"[1]", "1 (118,129,4) PLAYER 0 256", "x", "[2] second section"});
+        w->btn_freshlistClick();
+        QCOMPARE(text->caretLine(), 1);
+        QCOMPARE(text->selectedText(), QStringLiteral("1 (118,129,4) PLAYER 0 256"));
+
+        auto* box = w->findChild<QComboBox*>("sectiondropdown");
+        box->setCurrentIndex(1);
+        w->sectiondropdownClick();
+        QCOMPARE(text->caretLine(), 3);
+
+        text->setLines({"[1]", "edited away", "x"});
+        text->setCursorPosition(2, 0);
+        w->sectiondropdownClick();
+        QCOMPARE(watcher_->texts, QStringList({"cannot find section, try refresh button."}));
+        QCOMPARE(text->caretLine(), 2);
+    }
+
+    void refresh_onWelcomeText_leavesListEmptyWithMessage() {
+        auto w = shownWindow();
+        w->btn_freshlistClick();
+        QCOMPARE(DropdownItems(*w), QStringList());
+        QCOMPARE(watcher_->texts, QStringList({"cannot find section, try refresh button."}));
+    }
+
+    void menuShortcut_comesBeforeFocusedMemo() {
+        auto w = shownWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w.get()));
+        auto* memo = w->findChild<QPlainTextEdit*>("fxtmatchtest");
+        const QString memoText = memo->toPlainText();
+        QApplication::clipboard()->setText(QStringLiteral("PASTED"));
+        w->findChild<QTabWidget*>("PageControl1")->setCurrentIndex(4);
+        memo->setFocus();
+        QTest::keyClick(memo, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(memo->toPlainText(), memoText);
+        QVERIFY(EditorLines(*w)[0].starts_with("PASTED"));
+    }
+
+    void helpMessages() {
+        auto w = shownWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w.get()));
+        QTest::keyClick(w.get(), Qt::Key_F1);
+        w->HelpContentsItemClick();
+        QCOMPARE(watcher_->texts.size(), 2);
+        QVERIFY(watcher_->texts[0].startsWith("Tessary 1.9\n\n"));
+        QVERIFY(watcher_->texts[0].endsWith("\n\n"));
+        QCOMPARE(watcher_->texts[1], QStringLiteral("sorry, no instructions..."));
+    }
+
+    void exit_closesTheWindow() {
+        auto w = shownWindow();
+        w->findChild<QAction*>("FileExitItem")->trigger();
+        QVERIFY(!w->isVisible());
+    }
+};
+
+TESSARY_TEST_MAIN(MainWindowTest)
+#include "MainWindowTest.moc"

@@ -1,0 +1,134 @@
+// tessary-cli against the window: the same files give the same bytes.
+#include "support/ModalWatcher.h"
+#include "support/TestMain.h"
+
+#include "app/Tini_wnd.h"
+#include "editor/ScriptEditor.h"
+
+#include <QComboBox>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+
+namespace {
+struct CliResult {
+    int exitCode = -1;
+    QByteArray out;
+    QByteArray err;
+};
+
+CliResult RunCli(const QStringList& args) {
+    QProcess cli;
+    cli.start(QStringLiteral(TESSARY_CLI_PATH), args);
+    if (!cli.waitForFinished(30000))
+        return {};
+    return {cli.exitCode(), cli.readAllStandardOutput(), cli.readAllStandardError()};
+}
+
+QByteArray ReadAll(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
+}
+
+void WriteAll(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+QByteArray LfLines(const Lines& lines) {
+    QByteArray bytes;
+    for (const std::string& line : lines)
+        bytes += QByteArray::fromStdString(line) + '\n';
+    return bytes;
+}
+} // namespace
+
+class CliTest : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir dir_;
+    ModalWatcher watcher_; // answers the window's messages
+
+    QString path(const QString& name) const { return dir_.filePath(name); }
+
+private slots:
+    void initTestCase() {
+        WriteAll(path("m.ini"), "[1]\r\n1 (1,2,3) PLAYER 0 256\r\n\x01\xfe text \r\n-1\nlast");
+        WriteAll(path("m.comments"), "// one\n\nx // three\n\n// five\n\n// seven\n\n");
+    }
+
+    void mergeAndSections_matchOpeningInTheWindow() {
+        Tini_wnd window;
+        window.OpenDocument(path("m.ini"));
+
+        const CliResult merged = RunCli({"merge", path("m.ini")});
+        QCOMPARE(merged.exitCode, 0);
+        QCOMPARE(merged.out, LfLines(window.findChild<ScriptEditor*>("text_")->lines()));
+
+        const CliResult sections = RunCli({"sections", path("m.ini")});
+        QCOMPARE(sections.exitCode, 0);
+        auto* box = window.findChild<QComboBox*>("sectiondropdown");
+        QByteArray labels;
+        for (int i = 0; i < box->count(); ++i)
+            labels += box->itemText(i).toLatin1() + '\n';
+        QCOMPARE(sections.out, labels);
+    }
+
+    void split_matchesSavingInTheWindow() {
+        Tini_wnd window;
+        window.OpenDocument(path("m.ini"));
+        Tini_wnd fresh; // a window that has read no comments file yet saves with CR LF, as the tool
+        fresh.findChild<ScriptEditor*>("text_")->setLines(
+            window.findChild<ScriptEditor*>("text_")->lines());
+        fresh.SaveDocument(path("window.ini"));
+
+        WriteAll(path("text.txt"), RunCli({"merge", path("m.ini")}).out);
+        const CliResult split = RunCli({"split", path("text.txt"), path("cli.ini")});
+        QCOMPARE(split.exitCode, 0);
+        QCOMPARE(ReadAll(path("cli.ini")), ReadAll(path("window.ini")));
+        QCOMPARE(ReadAll(path("cli.comments")), ReadAll(path("window.comments")));
+    }
+
+    void errorsAndUsage_data() {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<QByteArray>("firstErrorLine");
+        const QString missing = path("missing.ini");
+        QTest::newRow("missing file") << QStringList{"merge", missing} << 1
+                                      << ("tessary-cli: Cannot open file " + missing).toLocal8Bit();
+        QTest::newRow("split into missing folder")
+            << QStringList{"split", path("m.ini"), path("no/x.ini")} << 1
+            << ("tessary-cli: Cannot create file " + path("no/x.comments")).toLocal8Bit();
+        QTest::newRow("no command")
+            << QStringList{} << 2 << QByteArray("tessary-cli: no command given");
+        QTest::newRow("unknown command") << QStringList{"frobnicate"} << 2
+                                         << QByteArray("tessary-cli: unknown command frobnicate");
+        QTest::newRow("missing argument")
+            << QStringList{"merge"} << 2 << QByteArray("tessary-cli: merge takes 1 arguments");
+        QTest::newRow("unknown option")
+            << QStringList{"complete", "--x"} << 2 << QByteArray("tessary-cli: unknown option --x");
+    }
+
+    void errorsAndUsage() {
+        QFETCH(QStringList, args);
+        QFETCH(int, exitCode);
+        QFETCH(QByteArray, firstErrorLine);
+        const CliResult result = RunCli(args);
+        QCOMPARE(result.exitCode, exitCode);
+        QCOMPARE(result.err.split('\n').first(), firstErrorLine);
+        QCOMPARE(result.out, QByteArray());
+    }
+
+    void complete_keepsMatchingEntries_andDoubleDashEndsOptions() {
+        QCOMPARE(RunCli({"complete", "kill_o"}).out,
+                 QByteArray("KILL_OBJ [obj num] [succ] [fail] 0 [score]\n"));
+        const CliResult dashed = RunCli({"complete", "--", "--"});
+        QCOMPARE(dashed.exitCode, 0);
+        QCOMPARE(dashed.out, QByteArray());
+        QCOMPARE(RunCli({"complete", ""}).out.count('\n'), 225);
+    }
+};
+
+TESSARY_TEST_MAIN(CliTest)
+#include "CliTest.moc"
