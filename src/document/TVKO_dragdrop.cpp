@@ -1,5 +1,6 @@
 #include "document/TVKO_dragdrop.h"
 
+#include <QCoreApplication>
 #include <QDropEvent>
 #include <QFileInfo>
 #include <QMimeData>
@@ -7,7 +8,7 @@
 #include <QWidget>
 
 TVKO_dragdrop::TVKO_dragdrop(QWidget* owner) : QObject(owner), owner_(owner) {
-    owner_->installEventFilter(this);
+    QCoreApplication::instance()->installEventFilter(this);
 }
 
 void TVKO_dragdrop::setActive(bool active) {
@@ -15,24 +16,30 @@ void TVKO_dragdrop::setActive(bool active) {
     owner_->setAcceptDrops(active);
 }
 
-bool TVKO_dragdrop::eventFilter(QObject* watched, QEvent* event) {
-    if (watched != owner_ || !active_)
+// Drops on the owner window or on one of its controls that does not take files itself.
+bool TVKO_dragdrop::isForOwner(QObject* watched) const {
+    auto* widget = qobject_cast<QWidget*>(watched);
+    if (!widget || widget->window() != owner_)
         return false;
-    switch (event->type()) {
-    case QEvent::DragEnter:
-    case QEvent::DragMove: {
-        auto* drag = static_cast<QDragMoveEvent*>(event);
-        if (!drag->mimeData()->hasUrls())
+    for (QWidget* w = widget; w && w != owner_; w = w->parentWidget()) {
+        if (w->property(kTakesFileDrops).toBool())
             return false;
-        drag->acceptProposedAction();
-        return true;
     }
-    case QEvent::Drop:
-        handleDrop(static_cast<QDropEvent*>(event));
-        return true;
-    default:
+    return true;
+}
+
+bool TVKO_dragdrop::eventFilter(QObject* watched, QEvent* event) {
+    const QEvent::Type type = event->type();
+    if (!active_ || (type != QEvent::DragEnter && type != QEvent::DragMove && type != QEvent::Drop))
         return false;
-    }
+    auto* drop = static_cast<QDropEvent*>(event);
+    if (!drop->mimeData()->hasUrls() || !isForOwner(watched))
+        return false;
+    if (type == QEvent::Drop)
+        handleDrop(drop);
+    else
+        drop->acceptProposedAction();
+    return true;
 }
 
 void TVKO_dragdrop::handleDrop(QDropEvent* event) {

@@ -7,13 +7,16 @@ class QDropEvent;
 class QWidget;
 
 // Lets its owner window take files dropped from the file manager. While active, every drop of
-// files on the window (on any part of it that does not take drops itself) raises
-// onfilesdropped with the number of items dropped and the paths of those that are existing
-// files, in the order the file manager gives them.
+// files on the window raises onfilesdropped with the number of items dropped and the paths of
+// those that are existing files, in the order the file manager gives them. Controls of the
+// window that handle dropped files themselves carry the property kTakesFileDrops; drops on
+// every other control (memos and lists included) count as drops on the window.
 class TVKO_dragdrop : public QObject {
     Q_OBJECT
     Q_PROPERTY(bool active READ active WRITE setActive)
 public:
+    static constexpr const char* kTakesFileDrops = "takesFileDrops";
+
     explicit TVKO_dragdrop(QWidget* owner);
 
     bool active() const { return active_; }
@@ -26,6 +29,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    bool isForOwner(QObject* watched) const;
     void handleDrop(QDropEvent* event);
 
     QWidget* owner_;

@@ -1,5 +1,6 @@
 #include "editor/ScriptEditor.h"
 
+#include "document/TVKO_dragdrop.h"
 #include "editor/TextSearch.h"
 
 #include <QDragEnterEvent>
@@ -21,6 +22,7 @@ QStringList LocalPaths(const QMimeData* mime) {
 ScriptEditor::ScriptEditor(QWidget* parent) : QsciScintilla(parent) {
     setUtf8(false); // bytes, shown as Latin-1 characters
     setEolMode(EolUnix);
+    setProperty(TVKO_dragdrop::kTakesFileDrops, true);
     setUpLook();
     setUpEditing();
 }

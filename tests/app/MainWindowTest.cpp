@@ -256,6 +256,16 @@ private slots:
         QCOMPARE(pages->currentIndex(), 5);
     }
 
+    void dropOnMemo_opensTheFileInsteadOfInsertingItsName() {
+        const QString path = writeMission();
+        auto w = shownWindow();
+        auto* memo = w->findChild<QPlainTextEdit*>("fxtmatchtest");
+        const QString words = memo->toPlainText();
+        Drop(memo->viewport(), {path});
+        QCOMPARE(w->currentFileName(), path);
+        QCOMPARE(memo->toPlainText(), words);
+    }
+
     void dropOnEditor_opensFirstPathUnchecked() {
         const QString path = writeMission();
         auto w = shownWindow();
@@ -398,6 +408,24 @@ private slots:
         w->btn_freshlistClick();
         QCOMPARE(DropdownItems(*w), QStringList());
         QCOMPARE(watcher_->texts, QStringList({"cannot find section, try refresh button."}));
+    }
+
+    void open_loneCrEndsALineAsInTheEditor() {
+        WriteAll(dir_->filePath("cr.ini"), "a\rb\r\nc");
+        auto w = shownWindow();
+        w->OpenDocument(dir_->filePath("cr.ini"));
+        QVERIFY(EditorLines(*w) == Lines({"a", "b", "c"}));
+        w->SaveDocument(dir_->filePath("cr.ini"));
+        QCOMPARE(ReadAll(dir_->filePath("cr.ini")), QByteArray("a\r\nb\r\nc\r\n"));
+    }
+
+    void menuShortcut_comesBeforeEditorBinding() {
+        auto w = shownWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w.get()));
+        auto* text = w->findChild<ScriptEditor*>("text_");
+        text->setFocus();
+        QTest::keyClick(text, Qt::Key_N, Qt::ControlModifier);
+        QCOMPARE(text->lines().size(), 0u); // New, not the editor's own Ctrl+N
     }
 
     void menuShortcut_comesBeforeFocusedMemo() {
