@@ -27,17 +27,33 @@ void BM_SplitFileLines(benchmark::State& state) {
 BENCHMARK(BM_SplitFileLines)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
 
 void BM_MergeComments(benchmark::State& state) {
-    const Lines mission = ScriptLines(state.range(0));
-    Lines comments(mission.size(), "// note");
+    const Lines lines = ScriptLines(state.range(0));
+    const std::string mission = JoinFileLines(lines, LineBreak::CrLf);
+    const std::string comments = JoinFileLines(Lines(lines.size(), "// note"), LineBreak::CrLf);
     for (auto _ : state)
         benchmark::DoNotOptimize(MergeComments(mission, comments));
+    state.SetBytesProcessed(state.iterations() * (mission.size() + comments.size()));
 }
 BENCHMARK(BM_MergeComments)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
 
-void BM_JoinFileLines(benchmark::State& state) {
-    const Lines lines = ScriptLines(state.range(0));
+void BM_SplitComments(benchmark::State& state) {
+    const std::string text = JoinFileLines(ScriptLines(state.range(0)), LineBreak::Lf);
     for (auto _ : state)
-        benchmark::DoNotOptimize(JoinFileLines(lines, LineBreak::CrLf));
+        benchmark::DoNotOptimize(SplitComments(text, LineBreak::CrLf));
+    state.SetBytesProcessed(state.iterations() * text.size());
 }
-BENCHMARK(BM_JoinFileLines)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SplitComments)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
+} // namespace
+
+#include "analysis/SectionIndex.h"
+
+namespace {
+// A long script in which most known headers do not occur, so most searches run to the end.
+void BM_SectionLabels(benchmark::State& state) {
+    Lines lines = ScriptLines(state.range(0));
+    lines[lines.size() / 2] = "[1001]";
+    for (auto _ : state)
+        benchmark::DoNotOptimize(SectionLabels(lines));
+}
+BENCHMARK(BM_SectionLabels)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
 } // namespace

@@ -25,7 +25,7 @@ void Tini_wnd::setCurrentFileName(const QString& path) {
 
 void Tini_wnd::OpenDocument(const QString& path) {
     const OpenedScript opened = files_.Open(CorePath(path));
-    text_->setLines(opened.lines);
+    text_->setBytes(EditorTextOf(opened.text));
     setCurrentFileName(path);
     if (opened.commentsError)
         throw ETessaryError(*opened.commentsError);
@@ -33,7 +33,7 @@ void Tini_wnd::OpenDocument(const QString& path) {
 }
 
 void Tini_wnd::SaveDocument(const QString& path) {
-    files_.Save(CorePath(path), text_->lines());
+    files_.Save(CorePath(path), FileTextOf(text_->bytes()));
     text_->setModified(false);
     setCurrentFileName(path);
 }

@@ -11,6 +11,10 @@
 #include <map>
 
 namespace {
+void WriteBytes(std::ostream& out, std::string_view bytes) {
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
 void WriteLines(std::ostream& out, const std::vector<std::string>& lines) {
     for (const std::string& line : lines) {
         out.write(line.data(), static_cast<std::streamsize>(line.size()));
@@ -18,25 +22,28 @@ void WriteLines(std::ostream& out, const std::vector<std::string>& lines) {
     }
 }
 
-Lines OpenScript(const std::string& missionPath) {
-    ScriptFiles files;
-    OpenedScript opened = files.Open(missionPath);
-    if (opened.commentsError)
-        throw ETessaryError(*opened.commentsError);
-    return std::move(opened.lines);
+// The mission file and its comments file; a comments file that cannot be read is an error.
+ScriptBytes ReadScript(const std::string& missionPath) {
+    ScriptBytes bytes = ScriptFiles().Read(missionPath);
+    if (bytes.commentsError)
+        throw ETessaryError(*bytes.commentsError);
+    return bytes;
 }
 
 void Merge(const CliArgs& args, std::ostream& out) {
-    WriteLines(out, OpenScript(args.positional[0]));
+    const ScriptBytes bytes = ReadScript(args.positional[0]);
+    MergeComments(bytes.mission, bytes.commentsText(),
+                  [&out](std::string_view piece) { WriteBytes(out, piece); });
 }
 
 void Split(const CliArgs& args, std::ostream&) {
-    const Lines lines = SplitFileLines(ReadFileBytes(args.positional[0]));
-    ScriptFiles().Save(args.positional[1], lines);
+    ScriptFiles().Save(args.positional[1], ReadFileBytes(args.positional[0]));
 }
 
 void Sections(const CliArgs& args, std::ostream& out) {
-    WriteLines(out, SectionLabels(OpenScript(args.positional[0])));
+    const ScriptBytes bytes = ReadScript(args.positional[0]);
+    WriteLines(out,
+               SectionLabels(SplitFileLines(MergeComments(bytes.mission, bytes.commentsText()))));
 }
 
 void Complete(const CliArgs& args, std::ostream& out) {

@@ -7,22 +7,6 @@
 #include <memory>
 
 namespace {
-// Calls take(line) for every piece between line breaks, the piece after the last break
-// included; returns nothing.
-template <typename Take> void ForEachPiece(std::string_view bytes, Take take) {
-    std::size_t start = 0;
-    for (std::size_t i = 0; i < bytes.size(); ++i) {
-        const char c = bytes[i];
-        if (c != '\n' && c != '\r')
-            continue;
-        take(bytes.substr(start, i - start));
-        if (c == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n')
-            ++i;
-        start = i + 1;
-    }
-    take(bytes.substr(start));
-}
-
 bool EndsWithLineBreak(std::string_view bytes) {
     return !bytes.empty() && (bytes.back() == '\n' || bytes.back() == '\r');
 }
@@ -32,18 +16,22 @@ struct FileCloser {
 };
 } // namespace
 
-Lines SplitEditorText(std::string_view text) {
-    Lines lines;
-    if (text.empty())
-        return lines;
-    ForEachPiece(text, [&lines](std::string_view piece) { lines.emplace_back(piece); });
+std::vector<std::string_view> FileLineViews(std::string_view bytes) {
+    std::vector<std::string_view> lines;
+    ForEachFileLine(bytes, [&lines](std::string_view line) { lines.push_back(line); });
     return lines;
 }
 
 Lines SplitFileLines(std::string_view bytes) {
-    Lines lines = SplitEditorText(bytes);
-    if (EndsWithLineBreak(bytes))
-        lines.pop_back();
+    Lines lines;
+    ForEachFileLine(bytes, [&lines](std::string_view line) { lines.emplace_back(line); });
+    return lines;
+}
+
+Lines SplitEditorText(std::string_view text) {
+    Lines lines = SplitFileLines(text);
+    if (EndsWithLineBreak(text))
+        lines.emplace_back();
     return lines;
 }
 
@@ -68,6 +56,21 @@ std::string JoinEditorText(const Lines& lines) {
     return text;
 }
 
+std::string_view EditorTextOf(std::string_view lfTerminatedText) {
+    if (lfTerminatedText.ends_with('\n'))
+        lfTerminatedText.remove_suffix(1);
+    return lfTerminatedText;
+}
+
+std::string FileTextOf(std::string_view editorText) {
+    std::string text;
+    text.reserve(editorText.size() + 1);
+    text.append(editorText);
+    if (!text.empty())
+        text += '\n';
+    return text;
+}
+
 LineBreak LineBreakOf(std::string_view bytes) {
     return bytes.find('\r') == std::string_view::npos ? LineBreak::Lf : LineBreak::CrLf;
 }
@@ -80,9 +83,12 @@ std::string ReadFileBytes(const std::string& path) {
     if (!file)
         throw EFOpenError(path);
     std::string bytes;
+    const auto expected = std::filesystem::file_size(path, ec);
+    bytes.resize(ec ? 0 : expected);
+    bytes.resize(std::fread(bytes.data(), 1, bytes.size(), file.get()));
+    // The file may have grown, or its size was not known (a pipe, a file under /proc).
     char chunk[1 << 16];
-    std::size_t got = 0;
-    while ((got = std::fread(chunk, 1, sizeof chunk, file.get())) > 0)
+    for (std::size_t got; (got = std::fread(chunk, 1, sizeof chunk, file.get())) > 0;)
         bytes.append(chunk, got);
     if (std::ferror(file.get()))
         throw EFOpenError(path);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -10,11 +11,52 @@ using Lines = std::vector<std::string>;
 enum class LineBreak { CrLf, Lf };
 
 // A line ends at LF, at CR LF, or at a CR alone (the editor treats a lone CR as a line break
-// too, so the files and the editor always agree on where lines end).
+// too, so the files and the editor always agree on where lines end). In a file, a last line
+// without a line break is still a line, a file that ends with a line break has no empty line
+// after it, and an empty file has no lines.
+//
+// Walks the lines of a file's bytes, handing out views into them.
+class FileLineCursor {
+public:
+    explicit FileLineCursor(std::string_view bytes)
+        : p_(bytes.data()), end_(bytes.data() + bytes.size()) {}
 
-// Lines of a file: a last line without a line break is still a line; a file that ends with a
-// line break has no empty line after it; an empty file has no lines.
+    // The next line; false after the last one.
+    bool next(std::string_view& line) {
+        if (p_ >= end_)
+            return false;
+        if (!lf_ || lf_ < p_) {
+            const auto* lf = static_cast<const char*>(std::memchr(p_, '\n', end_ - p_));
+            lf_ = lf ? lf : end_;
+        }
+        const bool crlf = lf_ < end_ && lf_ > p_ && lf_[-1] == '\r';
+        const char* const contentEnd = crlf ? lf_ - 1 : lf_;
+        if (const auto* cr = static_cast<const char*>(std::memchr(p_, '\r', contentEnd - p_))) {
+            line = std::string_view(p_, cr - p_); // a lone CR
+            p_ = cr + 1;
+            return true;
+        }
+        line = std::string_view(p_, contentEnd - p_);
+        p_ = lf_ < end_ ? lf_ + 1 : end_;
+        return true;
+    }
+
+private:
+    const char* p_;
+    const char* end_;
+    const char* lf_ = nullptr; // the next LF at or after p_, or end_ when there is none
+};
+
+// Calls take(line) with a view of every line of the file's bytes, in order.
+template <typename Take> void ForEachFileLine(std::string_view bytes, Take&& take) {
+    FileLineCursor cursor(bytes);
+    for (std::string_view line; cursor.next(line);)
+        take(line);
+}
+
+// The lines of a file, as copies or as views into its bytes.
 Lines SplitFileLines(std::string_view bytes);
+std::vector<std::string_view> FileLineViews(std::string_view bytes);
 
 // Lines of the editor's text: every line break separates two lines, so a text that ends with a
 // line break has an empty last line; the empty text has no lines.
@@ -25,6 +67,10 @@ std::string JoinFileLines(const Lines& lines, LineBreak lineBreak);
 
 // The lines separated by LF, as the editor holds them.
 std::string JoinEditorText(const Lines& lines);
+
+// The editor's text of a text whose every line ends with LF, and back.
+std::string_view EditorTextOf(std::string_view lfTerminatedText);
+std::string FileTextOf(std::string_view editorText);
 
 // CR LF when the bytes hold a CR anywhere, LF otherwise.
 LineBreak LineBreakOf(std::string_view bytes);

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <memory>
+#include <vector>
 
 namespace fs = std::filesystem;
 
@@ -71,7 +72,7 @@ void RequireNotFolder(const std::string& target) {
 }
 } // namespace
 
-void ReplaceFiles(const std::vector<FileContent>& files) {
+void ReplaceFiles(std::span<const FileContent> files) {
     std::vector<std::unique_ptr<TemporaryFile>> temporaries;
     for (const FileContent& file : files) {
         RequireNotFolder(file.path);

@@ -1,7 +1,7 @@
 #pragma once
 
+#include <span>
 #include <string>
-#include <vector>
 
 struct FileContent {
     std::string path;
@@ -13,4 +13,4 @@ struct FileContent {
 // targets, in order, only once all are complete. A target that cannot be written throws
 // EFCreateError naming it; nothing on disk has changed then, unless an earlier move of the
 // final step already went through.
-void ReplaceFiles(const std::vector<FileContent>& files);
+void ReplaceFiles(std::span<const FileContent> files);

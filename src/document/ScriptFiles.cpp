@@ -5,6 +5,7 @@
 #include "document/ReplaceFiles.h"
 #include "errors/Exceptions.h"
 
+#include <array>
 #include <filesystem>
 
 namespace {
@@ -13,57 +14,113 @@ bool IsFile(const std::string& path) {
     return std::filesystem::exists(path, ec) && !std::filesystem::is_directory(path, ec);
 }
 
-std::size_t LastCommentedLine(const Lines& commentLines) {
-    std::size_t count = commentLines.size();
-    while (count > 0 && CommentPart(commentLines[count - 1]).empty())
-        --count;
-    return count;
+std::string_view BreakText(LineBreak lineBreak) {
+    return lineBreak == LineBreak::CrLf ? "\r\n" : "\n";
 }
 
-template <typename Part> Lines EachLine(const Lines& lines, Part part) {
-    Lines parts;
-    parts.reserve(lines.size());
-    for (const std::string& line : lines)
-        parts.emplace_back(part(line));
-    return parts;
+// Collects text and hands it on in pieces of about 64 KiB.
+class PieceWriter {
+public:
+    explicit PieceWriter(const TextSink& write) : write_(write) { piece_.reserve(kPieceSize * 2); }
+    PieceWriter(const PieceWriter&) = delete;
+    PieceWriter& operator=(const PieceWriter&) = delete;
+    ~PieceWriter() { flush(); }
+
+    void append(std::string_view text) {
+        piece_ += text;
+        if (piece_.size() >= kPieceSize)
+            flush();
+    }
+    void push_back(char c) { append(std::string_view(&c, 1)); }
+
+private:
+    void flush() {
+        if (!piece_.empty())
+            write_(piece_);
+        piece_.clear();
+    }
+
+    static constexpr std::size_t kPieceSize = 1 << 16;
+    const TextSink& write_;
+    std::string piece_;
+};
+
+// The merge itself, into anything with append() and push_back().
+template <typename Out>
+void MergeInto(std::string_view mission, std::string_view comments, Out& out) {
+    FileLineCursor missionLines(mission);
+    FileLineCursor commentLines(comments);
+    std::string_view line, comment;
+    while (missionLines.next(line)) {
+        out.append(line);
+        if (commentLines.next(comment))
+            out.append(CommentPart(comment));
+        out.push_back('\n');
+    }
+    // Comments beyond the last mission line; blank ones count only before a later comment.
+    std::size_t blanks = 0;
+    while (commentLines.next(comment)) {
+        const std::string_view part = CommentPart(comment);
+        if (part.empty()) {
+            ++blanks;
+            continue;
+        }
+        for (; blanks > 0; --blanks)
+            out.push_back('\n');
+        out.append(part);
+        out.push_back('\n');
+    }
 }
 } // namespace
 
-Lines MergeComments(Lines lines, const Lines& commentLines) {
-    const std::size_t merged = LastCommentedLine(commentLines);
-    for (std::size_t i = 0; i < merged; ++i) {
-        const std::string_view comment = CommentPart(commentLines[i]);
-        if (i < lines.size())
-            lines[i] += comment;
-        else
-            lines.emplace_back(comment);
+std::string MergeComments(std::string_view mission, std::string_view comments) {
+    std::string text;
+    text.reserve(mission.size() + comments.size() + 1);
+    MergeInto(mission, comments, text);
+    return text;
+}
+
+void MergeComments(std::string_view mission, std::string_view comments, const TextSink& write) {
+    PieceWriter out(write);
+    MergeInto(mission, comments, out);
+}
+
+ScriptFileTexts SplitComments(std::string_view text, LineBreak lineBreak) {
+    const std::string_view br = BreakText(lineBreak);
+    ScriptFileTexts files;
+    files.mission.reserve(text.size() + text.size() / 16);
+    ForEachFileLine(text, [&](std::string_view line) {
+        files.mission += CommentFreeText(line);
+        files.mission += br;
+        files.comments += CommentPart(line);
+        files.comments += br;
+    });
+    return files;
+}
+
+ScriptBytes ScriptFiles::Read(const std::string& missionPath) {
+    ScriptBytes bytes{ReadFileBytes(missionPath), std::nullopt, std::nullopt};
+    const std::string commentsPath = CommentsFileName(missionPath);
+    if (!IsFile(commentsPath))
+        return bytes;
+    try {
+        bytes.comments = ReadFileBytes(commentsPath);
+        lineBreak_ = LineBreakOf(*bytes.comments);
+    } catch (const EFOpenError& error) {
+        bytes.commentsError = error.what();
     }
-    return lines;
+    return bytes;
 }
 
 OpenedScript ScriptFiles::Open(const std::string& missionPath) {
-    OpenedScript opened{SplitFileLines(ReadFileBytes(missionPath)), std::nullopt};
-    try {
-        if (std::optional<Lines> comments = ReadComments(missionPath))
-            opened.lines = MergeComments(std::move(opened.lines), *comments);
-    } catch (const EFOpenError& error) {
-        opened.commentsError = error.what();
-    }
-    return opened;
+    const ScriptBytes bytes = Read(missionPath);
+    return {MergeComments(bytes.mission, bytes.commentsText()), bytes.commentsError};
 }
 
-std::optional<Lines> ScriptFiles::ReadComments(const std::string& missionPath) {
-    const std::string commentsPath = CommentsFileName(missionPath);
-    if (!IsFile(commentsPath))
-        return std::nullopt;
-    const std::string bytes = ReadFileBytes(commentsPath);
-    lineBreak_ = LineBreakOf(bytes);
-    return SplitFileLines(bytes);
-}
-
-void ScriptFiles::Save(const std::string& missionPath, const Lines& lines) const {
-    const auto comments = EachLine(lines, [](const std::string& l) { return CommentPart(l); });
-    const auto mission = EachLine(lines, [](const std::string& l) { return CommentFreeText(l); });
-    ReplaceFiles({{CommentsFileName(missionPath), JoinFileLines(comments, lineBreak_)},
-                  {missionPath, JoinFileLines(mission, lineBreak_)}});
+void ScriptFiles::Save(const std::string& missionPath, std::string_view text) const {
+    ScriptFileTexts texts = SplitComments(text, lineBreak_);
+    const std::array<FileContent, 2> files = {
+        FileContent{CommentsFileName(missionPath), std::move(texts.comments)},
+        FileContent{missionPath, std::move(texts.mission)}};
+    ReplaceFiles(files);
 }

@@ -2,13 +2,33 @@
 
 #include "document/LineFile.h"
 
+#include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
+
+// A mission file and its comments file as read from disk.
+struct ScriptBytes {
+    std::string mission;
+    std::optional<std::string> comments;      // none when there is no comments file
+    std::optional<std::string> commentsError; // set when a comments file exists but cannot be read
+
+    // The comments file's bytes; empty when there is none.
+    std::string_view commentsText() const {
+        return comments ? std::string_view(*comments) : std::string_view();
+    }
+};
 
 // What opening a mission file gives.
 struct OpenedScript {
-    Lines lines;                              // the mission lines with their comments merged back
-    std::optional<std::string> commentsError; // set when a comments file exists but cannot be read
+    std::string text; // the mission lines with their comments merged back, each ended by LF
+    std::optional<std::string> commentsError;
+};
+
+// The two files that saving writes.
+struct ScriptFileTexts {
+    std::string mission;  // the comment-free text of every line
+    std::string comments; // the comment part of every line
 };
 
 // Reads and writes a mission script together with its comments file. Both files are written
@@ -17,23 +37,31 @@ struct OpenedScript {
 class ScriptFiles {
 public:
     // Throws EFOpenError when the mission file cannot be read. A comments file that exists but
-    // cannot be read leaves the mission lines without comments and is reported in the result.
+    // cannot be read is reported in the result.
+    ScriptBytes Read(const std::string& missionPath);
+
+    // Read, then merge the comments back into the mission lines.
     OpenedScript Open(const std::string& missionPath);
 
-    // Writes the comment-free text of every line to missionPath and the comment part of every
-    // line to its comments file, both or neither. Throws EFCreateError naming the file that
-    // cannot be written.
-    void Save(const std::string& missionPath, const Lines& lines) const;
+    // Writes the lines of text (each ended by a line break; a last one without counts too) to
+    // missionPath and its comments file, both or neither. Throws EFCreateError naming the file
+    // that cannot be written.
+    void Save(const std::string& missionPath, std::string_view text) const;
 
     LineBreak lineBreak() const { return lineBreak_; }
 
 private:
-    std::optional<Lines> ReadComments(const std::string& missionPath);
-
     LineBreak lineBreak_ = LineBreak::CrLf;
 };
 
-// Appends to each line the comment part of the comments line of the same number. Comments
-// lines beyond the last line become new lines holding just their comment, up to the last one
-// that holds a comment, so no comment is lost.
-Lines MergeComments(Lines lines, const Lines& commentLines);
+// Each mission line followed by the comment part of the comments line of the same number, and
+// LF. Comments lines beyond the last mission line become lines holding just their comment, up
+// to the last one that holds a comment, so no comment is lost.
+std::string MergeComments(std::string_view mission, std::string_view comments);
+
+// The same text handed to write in pieces, for texts too long to hold twice.
+using TextSink = std::function<void(std::string_view piece)>;
+void MergeComments(std::string_view mission, std::string_view comments, const TextSink& write);
+
+// Every line of text cut at its first "//" into the two files' lines.
+ScriptFileTexts SplitComments(std::string_view text, LineBreak lineBreak);

@@ -51,14 +51,21 @@ void ScriptEditor::setUpEditing() {
     SendScintilla(SCI_SETUNDOCOLLECTION, 1);
 }
 
-Lines ScriptEditor::lines() const {
+std::string_view ScriptEditor::bytes() const {
     const auto length = static_cast<std::size_t>(SendScintilla(SCI_GETLENGTH));
     const auto* text = reinterpret_cast<const char*>(SendScintilla(SCI_GETCHARACTERPOINTER));
-    return SplitEditorText(std::string_view(text, length));
+    return std::string_view(text, length);
+}
+
+Lines ScriptEditor::lines() const {
+    return SplitEditorText(bytes());
 }
 
 void ScriptEditor::setLines(const Lines& lines) {
-    const std::string text = JoinEditorText(lines);
+    setBytes(JoinEditorText(lines));
+}
+
+void ScriptEditor::setBytes(std::string_view text) {
     SendScintilla(SCI_SETUNDOCOLLECTION, 0);
     SendScintilla(SCI_CLEARALL);
     SendScintilla(SCI_APPENDTEXT, text.size(), text.data());

@@ -13,10 +13,14 @@ class ScriptEditor : public QsciScintilla {
 public:
     explicit ScriptEditor(QWidget* parent = nullptr);
 
+    // The editor's text as bytes, lines separated by LF (or as they were typed or pasted). The
+    // view is valid until the next change.
+    std::string_view bytes() const;
     // The editor's lines as bytes.
     Lines lines() const;
     // Replaces the whole text; the undo history is emptied, the caret goes to the start and
     // the text counts as unmodified.
+    void setBytes(std::string_view text);
     void setLines(const Lines& lines);
 
     // Selects a match, puts the caret at its end and scrolls its line into view (centred when

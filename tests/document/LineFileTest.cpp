@@ -28,6 +28,9 @@ INSTANTIATE_TEST_SUITE_P(
                     SplitCase{"breakAtEnd", "a\nb\n", {"a", "b"}, {"a", "b", ""}},
                     SplitCase{"crlf", "a\r\nb\r\n", {"a", "b"}, {"a", "b", ""}},
                     SplitCase{"loneCrIsABreak", "a\rb\r\r\n", {"a", "b", ""}, {"a", "b", "", ""}},
+                    SplitCase{"loneCrAtEnd", "a\r", {"a"}, {"a", ""}},
+                    SplitCase{"loneCrBeforeCrLf", "a\r\r\n", {"a", ""}, {"a", "", ""}},
+                    SplitCase{"crLfAtStart", "\r\nb", {"", "b"}, {"", "b"}},
                     SplitCase{"onlyBreak", "\n", {""}, {"", ""}},
                     SplitCase{"emptyLines", "\n\n", {"", ""}, {"", "", ""}}),
     [](const auto& info) { return info.param.name; });

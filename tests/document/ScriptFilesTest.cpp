@@ -9,6 +9,11 @@
 namespace fs = std::filesystem;
 
 namespace {
+// The text of lines, each ended by LF, as the editor hands it to saving.
+std::string Text(const Lines& lines) {
+    return JoinFileLines(lines, LineBreak::Lf);
+}
+
 class ScriptFilesTest : public testing::Test {
 protected:
     void SetUp() override {
@@ -41,13 +46,13 @@ protected:
 };
 
 TEST_F(ScriptFilesTest, save_writesCommentFreeTextAndCommentsLineForLine) {
-    files_.Save(path("m.ini"), {"CAR 1 2 // fast car", "// header", "PED 3 4"});
+    files_.Save(path("m.ini"), Text({"CAR 1 2 // fast car", "// header", "PED 3 4"}));
     EXPECT_EQ(read("m.ini"), "CAR 1 2 \r\n\r\nPED 3 4\r\n");
     EXPECT_EQ(read("m.comments"), "// fast car\r\n// header\r\n\r\n");
 }
 
 TEST_F(ScriptFilesTest, save_ofEmptyDocumentWritesTwoEmptyFiles) {
-    files_.Save(path("m.ini"), {});
+    files_.Save(path("m.ini"), "");
     EXPECT_EQ(read("m.ini"), "");
     EXPECT_EQ(read("m.comments"), "");
 }
@@ -59,14 +64,14 @@ TEST_F(ScriptFilesTest, save_thenOpen_givesSameLines) {
             everyByte += static_cast<char>(b);
     }
     const Lines lines = {"[1]", "1 (1,2,3) CAR 1 0   // car", "", "  // only", everyByte, "x "};
-    files_.Save(path("m.ini"), lines);
-    EXPECT_EQ(ScriptFiles().Open(path("m.ini")).lines, lines);
+    files_.Save(path("m.ini"), Text(lines));
+    EXPECT_EQ(ScriptFiles().Open(path("m.ini")).text, Text(lines));
 }
 
 TEST_F(ScriptFilesTest, open_withoutCommentsFile_givesMissionLines) {
     write("m.ini", "a\r\nb");
     const OpenedScript opened = files_.Open(path("m.ini"));
-    EXPECT_EQ(opened.lines, (Lines{"a", "b"}));
+    EXPECT_EQ(opened.text, "a\nb\n");
     EXPECT_FALSE(opened.commentsError);
 }
 
@@ -81,7 +86,8 @@ class MergeCommentsTest : public testing::TestWithParam<MergeCase> {};
 
 TEST_P(MergeCommentsTest, appendsTheCommentPartOfEachCommentsLine) {
     const MergeCase& c = GetParam();
-    EXPECT_EQ(MergeComments(c.mission, c.comments), c.merged);
+    EXPECT_EQ(MergeComments(JoinFileLines(c.mission, LineBreak::CrLf), Text(c.comments)),
+              Text(c.merged));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -98,6 +104,25 @@ INSTANTIATE_TEST_SUITE_P(
         MergeCase{"emptyMission", {}, {"// only"}, {"// only"}}),
     [](const auto& info) { return info.param.name; });
 
+TEST(MergeCommentsInPieces, givesTheSameTextAsTheWholeMerge) {
+    Lines mission, comments;
+    for (int i = 0; i < 20000; ++i) {
+        mission.push_back(std::to_string(i) + " (1,2,3) CAR 1 0");
+        comments.push_back(i % 3 ? "" : "// car " + std::to_string(i));
+    }
+    comments.insert(comments.end(), {"", "// after the end", "", ""});
+    const std::string missionText = JoinFileLines(mission, LineBreak::CrLf);
+    const std::string commentsText = JoinFileLines(comments, LineBreak::CrLf);
+    std::string pieces;
+    int pieceCount = 0;
+    MergeComments(missionText, commentsText, [&](std::string_view piece) {
+        pieces += piece;
+        ++pieceCount;
+    });
+    EXPECT_GT(pieceCount, 1);
+    EXPECT_EQ(pieces, MergeComments(missionText, commentsText));
+}
+
 TEST_F(ScriptFilesTest, lineBreakFollowsTheLastCommentsFileRead) {
     write("lf.ini", "a\n");
     write("lf.comments", "// x\n");
@@ -106,16 +131,16 @@ TEST_F(ScriptFilesTest, lineBreakFollowsTheLastCommentsFileRead) {
     write("none.ini", "a\n");
 
     files_.Open(path("lf.ini"));
-    files_.Save(path("out1.ini"), {"b // y"});
+    files_.Save(path("out1.ini"), "b // y");
     EXPECT_EQ(read("out1.ini"), "b \n");
     EXPECT_EQ(read("out1.comments"), "// y\n");
 
     files_.Open(path("none.ini")); // no comments file: the line break stays LF
-    files_.Save(path("out2.ini"), {"c"});
+    files_.Save(path("out2.ini"), "c");
     EXPECT_EQ(read("out2.ini"), "c\n");
 
     files_.Open(path("crlf.ini"));
-    files_.Save(path("out3.ini"), {"d"});
+    files_.Save(path("out3.ini"), "d\n");
     EXPECT_EQ(read("out3.ini"), "d\r\n");
 }
 
@@ -128,7 +153,7 @@ TEST_F(ScriptFilesTest, open_unreadableCommentsFile_keepsMissionLinesAndReportsI
     write("m.ini", "a\nb\n");
     fs::create_symlink("/proc/self/mem", path("m.comments")); // exists, but reading fails
     const OpenedScript opened = files_.Open(path("m.ini"));
-    EXPECT_EQ(opened.lines, (Lines{"a", "b"}));
+    EXPECT_EQ(opened.text, "a\nb\n");
     EXPECT_EQ(opened.commentsError, "Cannot open file " + path("m.comments"));
 }
 
@@ -153,7 +178,7 @@ TEST_P(FailedSave, namesTheFileAndLeavesTheOldPairUntouched) {
     const std::string failing =
         c.failingFile.starts_with('/') ? c.failingFile : path(c.failingFile);
     try {
-        files_.Save(mission, {"new // new"});
+        files_.Save(mission, "new // new\n");
         FAIL() << "saved";
     } catch (const EFCreateError& error) {
         EXPECT_EQ(std::string(error.what()), "Cannot create file " + failing);
