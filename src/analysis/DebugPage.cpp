@@ -1,6 +1,7 @@
 #include "analysis/DebugPage.h"
 
 #include "analysis/SectionIndex.h"
+#include "widgets/Named.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -22,10 +23,6 @@ const std::array<Category, 6> kCategories = {{{"shops", QColor(255, 0, 128)},
                                               {"peds", QColor(149, 149, 0)},
                                               {"triggers", QColor(255, 0, 0)}}};
 
-template <typename W> W* Named(W* widget, const QString& name) {
-    widget->setObjectName(name);
-    return widget;
-}
 } // namespace
 
 DebugPage::DebugPage(QWidget* parent) : QWidget(parent) {
@@ -46,23 +43,22 @@ void DebugPage::createButtons() {
          {"btn_sebug_background", "i have a background map", {123, 3, 170, 23}},
          {"btn_exportdebug", "export this...", {294, 3, 100, 23}}}};
     for (const Button& b : buttons) {
-        auto* button = Named(new QPushButton(tr(b.caption), this), QString::fromLatin1(b.name));
+        auto* button = Named(new QPushButton(tr(b.caption), this), b.name);
         button->setGeometry(b.place);
     }
 }
 
 void DebugPage::createCategories() {
-    drawobjects_ = Named(new QListWidget(this), QStringLiteral("drawobjects"));
+    drawobjects_ = Named(new QListWidget(this), "drawobjects");
     drawobjects_->setGeometry(3, 32, 195, 130);
     for (const Category& category : kCategories) {
         auto* item = new QListWidgetItem(tr(category.caption), drawobjects_);
         item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
         item->setCheckState(Qt::Unchecked);
     }
-    validsections_ = Named(new QListWidget(this), QStringLiteral("validsections"));
+    validsections_ = Named(new QListWidget(this), "validsections");
     for (std::string_view header : kKnownSectionHeaders)
-        validsections_->addItem(
-            QString::fromLatin1(header.data(), static_cast<qsizetype>(header.size())));
+        validsections_->addItem(Latin1(header));
     validsections_->hide();
 }
 
@@ -70,7 +66,8 @@ void DebugPage::createLegend() {
     const std::array<QPoint, 6> swatches = {
         {{3, 169}, {3, 187}, {3, 205}, {3, 223}, {95, 169}, {95, 187}}};
     for (std::size_t i = 0; i < kCategories.size(); ++i) {
-        auto* swatch = Named(new QFrame(this), QStringLiteral("Shape%1").arg(i + 1));
+        auto* swatch = new QFrame(this);
+        swatch->setObjectName(QStringLiteral("Shape%1").arg(i + 1));
         swatch->setGeometry(QRect(swatches[i], QSize(17, 17)));
         swatch->setFrameShape(QFrame::Box);
         swatch->setAutoFillBackground(true);
@@ -78,21 +75,21 @@ void DebugPage::createLegend() {
         palette.setColor(QPalette::Window, kCategories[i].colour);
         palette.setColor(QPalette::WindowText, Qt::black);
         swatch->setPalette(palette);
-        auto* label = Named(new QLabel(tr(kCategories[i].caption), this),
-                            QStringLiteral("Label%1").arg(i + 7));
+        auto* label = new QLabel(tr(kCategories[i].caption), this);
+        label->setObjectName(QStringLiteral("Label%1").arg(i + 7));
         label->move(swatches[i] + QPoint(21, 1));
     }
 }
 
 void DebugPage::createPicture() {
-    auto* panel = Named(new QFrame(this), QStringLiteral("Panel2"));
+    auto* panel = Named(new QFrame(this), "Panel2");
     panel->setGeometry(203, 32, 258, 258);
     panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     panel->setAutoFillBackground(true);
     QPalette palette = panel->palette();
     palette.setColor(QPalette::Window, Qt::white);
     panel->setPalette(palette);
-    report_ = Named(new QLabel(panel), QStringLiteral("report"));
+    report_ = Named(new QLabel(panel), "report");
     report_->setGeometry(1, 1, 256, 256);
     report_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 }

@@ -3,7 +3,6 @@
 #include "analysis/DebugPage.h"
 #include "app/WelcomeText.h"
 #include "editor/ScriptEditor.h"
-#include "fxt/DefaultCommandWords.h"
 #include "fxt/FixerPage.h"
 #include "reference/HtmlView.h"
 
@@ -50,10 +49,7 @@ void Tini_wnd::FormShow() {
     setCurrentFileName(kUnsavedText);
     if (arguments_.size() > 1 && QFileInfo(arguments_[1]).isFile())
         OpenDocument(arguments_[1]);
-    QStringList words;
-    for (std::string_view word : kDefaultFxtCommandWords)
-        words << QString::fromLatin1(word.data(), static_cast<qsizetype>(word.size()));
-    fixer_->setCommandWords(words);
+    fixer_->resetCommandWords();
 }
 
 void Tini_wnd::showMessage(const QString& text) {

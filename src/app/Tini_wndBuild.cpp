@@ -9,6 +9,7 @@
 #include "errors/TVKO_friendlyexception.h"
 #include "fxt/FixerPage.h"
 #include "reference/HtmlView.h"
+#include "widgets/Named.h"
 
 #include <QComboBox>
 #include <QFileDialog>
@@ -81,11 +82,6 @@ const std::vector<Menu>& MenuTable() {
     return menus;
 }
 
-template <typename W> W* Named(W* object, const char* name) {
-    object->setObjectName(QString::fromLatin1(name));
-    return object;
-}
-
 QWidget* PageFilledWith(QWidget* content, const char* name) {
     auto* page = Named(new QWidget, name);
     auto* layout = new QVBoxLayout(page);
@@ -105,8 +101,7 @@ void Tini_wnd::createToolbar() {
     const auto addButton = [this](const ToolbarItem& item) {
         QAction* action = Toolbar971->addAction(ToolbarGlyph(item.glyph), QString());
         action->setToolTip(item.tooltip ? tr(item.tooltip) : QString());
-        auto* button = Toolbar971->widgetForAction(action);
-        button->setObjectName(QString::fromLatin1(item.name));
+        auto* button = Named(Toolbar971->widgetForAction(action), item.name);
         button->setFixedSize(item.width, 23);
         button->setFocusPolicy(Qt::NoFocus);
         if (!item.tooltip)
@@ -116,7 +111,7 @@ void Tini_wnd::createToolbar() {
     };
     const auto addSeparator = [this](const char* name) {
         QAction* separator = Toolbar971->addSeparator();
-        Toolbar971->widgetForAction(separator)->setObjectName(QString::fromLatin1(name));
+        Named(Toolbar971->widgetForAction(separator), name);
     };
 
     addButton({"openbutton", Glyph::Folder, nullptr, &Tini_wnd::openbuttonClick});
@@ -156,7 +151,7 @@ void Tini_wnd::createMenu() {
         for (const MenuItem& item : table.items) {
             QAction* action =
                 item.caption ? menu->addAction(tr(item.caption)) : menu->addSeparator();
-            action->setObjectName(QString::fromLatin1(item.name));
+            Named(action, item.name);
             action->setStatusTip(tr(item.hint));
             action->setShortcut(QKeySequence(QString::fromLatin1(item.shortcut)));
             if (!action->shortcut().isEmpty())

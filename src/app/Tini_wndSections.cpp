@@ -3,14 +3,14 @@
 #include "app/Tini_wnd.h"
 #include "editor/ScriptEditor.h"
 #include "editor/TextSearch.h"
+#include "widgets/Named.h"
 
 #include <QComboBox>
 
 void Tini_wnd::btn_freshlistClick() {
     sectiondropdown->clear();
     for (const std::string& label : SectionLabels(text_->lines()))
-        sectiondropdown->addItem(
-            QString::fromLatin1(label.data(), static_cast<qsizetype>(label.size())));
+        sectiondropdown->addItem(Latin1(label));
     if (sectiondropdown->count() > 0)
         sectiondropdown->setCurrentIndex(0);
     sectiondropdownClick();

@@ -1,6 +1,7 @@
 #include "fxt/FixerPage.h"
 
 #include "fxt/DefaultCommandWords.h"
+#include "widgets/Named.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -11,13 +12,6 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-namespace {
-template <typename W> W* Named(W* widget, const char* name) {
-    widget->setObjectName(QString::fromLatin1(name));
-    return widget;
-}
-} // namespace
-
 FixerPage::FixerPage(QWidget* parent) : QWidget(parent) {
     output_ = Named(new QListWidget(this), "output");
     auto* top = new QHBoxLayout;
@@ -27,10 +21,7 @@ FixerPage::FixerPage(QWidget* parent) : QWidget(parent) {
     layout->addLayout(top, 3);
     layout->addWidget(output_, 2);
 
-    QStringList defaults;
-    for (std::string_view word : kDefaultFxtCommandWords)
-        defaults << QString::fromLatin1(word.data(), static_cast<qsizetype>(word.size()));
-    setCommandWords(defaults);
+    resetCommandWords();
 }
 
 QWidget* FixerPage::createFindGroup() {
@@ -60,6 +51,9 @@ QWidget* FixerPage::createFxtPanel() {
     return panel;
 }
 
-void FixerPage::setCommandWords(const QStringList& words) {
+void FixerPage::resetCommandWords() {
+    QStringList words;
+    for (std::string_view word : kDefaultFxtCommandWords)
+        words << Latin1(word);
     fxtmatchtest_->setPlainText(words.join(QLatin1Char('\n')));
 }

@@ -15,8 +15,8 @@ class FixerPage : public QWidget {
 public:
     explicit FixerPage(QWidget* parent = nullptr);
 
-    // Replaces the command word list, one word a line.
-    void setCommandWords(const QStringList& words);
+    // Puts the ten default words back into the command word list.
+    void resetCommandWords();
 
 private:
     QWidget* createFindGroup();

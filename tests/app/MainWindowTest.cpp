@@ -1,4 +1,5 @@
 #include "support/ModalWatcher.h"
+#include "support/TestFiles.h"
 #include "support/TestMain.h"
 
 #include "app/Tini_wnd.h"
@@ -23,17 +24,6 @@
 #include <memory>
 
 namespace {
-QByteArray ReadAll(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
-}
-
-void WriteAll(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
-
 Lines EditorLines(Tini_wnd& w) {
     return w.findChild<ScriptEditor*>("text_")->lines();
 }

@@ -1,5 +1,6 @@
 // tessary-cli against the window: the same files give the same bytes.
 #include "support/ModalWatcher.h"
+#include "support/TestFiles.h"
 #include "support/TestMain.h"
 
 #include "app/Tini_wnd.h"
@@ -23,17 +24,6 @@ CliResult RunCli(const QStringList& args) {
     if (!cli.waitForFinished(30000))
         return {};
     return {cli.exitCode(), cli.readAllStandardOutput(), cli.readAllStandardError()};
-}
-
-QByteArray ReadAll(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
-}
-
-void WriteAll(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
 }
 
 QByteArray LfLines(const Lines& lines) {
