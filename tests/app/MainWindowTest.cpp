@@ -285,8 +285,12 @@ private slots:
 
     void saveThenOpen_givesSameText() {
         auto w = shownWindow();
-        const Lines lines = {"[1] // bank job", "  1 (1,2,3) CAR 1 0   // car ", "\x01\xff\x7f",
-                             "x "};
+        std::string everyByte;
+        for (int b = 0; b < 256; ++b) {
+            if (b != '\n' && b != '\r')
+                everyByte += static_cast<char>(b);
+        }
+        const Lines lines = {"[1] // bank job", "  1 (1,2,3) CAR 1 0   // car ", everyByte, "x "};
         w->findChild<ScriptEditor*>("text_")->setLines(lines);
         w->SaveDocument(dir_->filePath("round.ini"));
         w->FileNewItemClick();
