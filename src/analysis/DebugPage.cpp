@@ -2,11 +2,11 @@
 
 #include "analysis/SectionIndex.h"
 #include "widgets/Named.h"
+#include "widgets/Tavikbtn.h"
 
 #include <QFrame>
 #include <QLabel>
 #include <QListWidget>
-#include <QPushButton>
 
 #include <array>
 
@@ -43,7 +43,7 @@ void DebugPage::createButtons() {
          {"btn_sebug_background", "i have a background map", {123, 3, 170, 23}},
          {"btn_exportdebug", "export this...", {294, 3, 100, 23}}}};
     for (const Button& b : buttons) {
-        auto* button = Named(new QPushButton(tr(b.caption), this), b.name);
+        auto* button = Named(new TTavikbtn(tr(b.caption), this), b.name);
         button->setGeometry(b.place);
     }
 }

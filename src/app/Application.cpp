@@ -3,6 +3,7 @@
 #include <QMessageBox>
 
 #include <exception>
+#include <utility>
 
 TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {
     setApplicationName(QStringLiteral("Tessary"));
@@ -13,8 +14,8 @@ TApplication* TApplication::instance() {
     return qobject_cast<TApplication*>(QCoreApplication::instance());
 }
 
-void TApplication::setErrorHandler(ErrorHandler handler) {
-    errorHandler_ = std::move(handler);
+TApplication::ErrorHandler TApplication::setErrorHandler(ErrorHandler handler) {
+    return std::exchange(errorHandler_, std::move(handler));
 }
 
 void TApplication::reportError(const QString& message) {

@@ -15,7 +15,8 @@ public:
 
     static TApplication* instance();
 
-    void setErrorHandler(ErrorHandler handler);
+    // Installs the handler of unhandled errors and returns the one it replaces.
+    ErrorHandler setErrorHandler(ErrorHandler handler);
     void reportError(const QString& message);
 
     bool notify(QObject* receiver, QEvent* event) override;

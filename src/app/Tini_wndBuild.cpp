@@ -207,4 +207,5 @@ void Tini_wnd::createComponents() {
             &Tini_wnd::VKO_dragdrop1filesdropped);
 
     VKO_friendlyexception1 = Named(new TVKO_friendlyexception(this), "VKO_friendlyexception1");
+    VKO_friendlyexception1->setTerminateButton(true);
 }

@@ -1,29 +1,104 @@
 #include "errors/TVKO_friendlyexception.h"
 
-#include "app/Application.h"
+#include "errors/ExceptionGlyph.h"
+#include "widgets/Named.h"
+#include "widgets/Tavikbtn.h"
 
-#include <QMessageBox>
-#include <QPushButton>
+#include <QDialog>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QScreen>
 
 #include <cstdlib>
 
-TVKO_friendlyexception::TVKO_friendlyexception(QWidget* owner) : QObject(owner), owner_(owner) {
-    if (TApplication* app = TApplication::instance())
-        app->setErrorHandler([this](const QString& message) { showError(message); });
+bool TVKO_friendlyexception::showing_ = false;
+QPlainTextEdit* TVKO_friendlyexception::openMessageBox_ = nullptr;
+
+namespace {
+constexpr QSize kDialogSize(373, 170);
+
+QPlainTextEdit* CreateMessageBox(QDialog* dialog, const QString& text) {
+    auto* box = Named(new QPlainTextEdit(dialog), "message");
+    box->setGeometry(8, 35, 358, 100);
+    box->setReadOnly(true);
+    box->setFrameShape(QFrame::NoFrame);
+    box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    box->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    box->setPlainText(text);
+    return box;
+}
+
+TTavikbtn* CreateButton(QDialog* dialog, const char* name, const QString& caption,
+                        const QRect& place) {
+    auto* button = Named(new TTavikbtn(caption, dialog), name);
+    button->setGeometry(place);
+    return button;
+}
+
+void CentreOnDesktop(QDialog* dialog) {
+    if (const QScreen* screen = dialog->screen()) {
+        QRect frame(QPoint(), dialog->size());
+        frame.moveCenter(screen->availableGeometry().center());
+        dialog->move(frame.topLeft());
+    }
+}
+} // namespace
+
+TVKO_friendlyexception::TVKO_friendlyexception(QObject* parent) : QObject(parent) {
+    if (TApplication* app = TApplication::instance()) {
+        replacedHandler_ =
+            app->setErrorHandler([this](const QString& message) { DisplayException(message); });
+    }
 }
 
 TVKO_friendlyexception::~TVKO_friendlyexception() {
     if (TApplication* app = TApplication::instance())
-        app->setErrorHandler({});
+        app->setErrorHandler(std::move(replacedHandler_));
 }
 
-void TVKO_friendlyexception::showError(const QString& message) {
-    emit errorShown(message);
-    QMessageBox box(QMessageBox::Critical, QCoreApplication::applicationName(), message,
-                    QMessageBox::Ok, owner_);
-    box.setObjectName(QStringLiteral("errorReport"));
-    QPushButton* terminate = box.addButton(tr("terminate program"), QMessageBox::DestructiveRole);
-    box.exec();
-    if (box.clickedButton() == terminate)
-        std::_Exit(0);
+void TVKO_friendlyexception::DisplayException(const QString& text) {
+    if (showing_) {
+        if (openMessageBox_)
+            openMessageBox_->appendPlainText(text);
+        return;
+    }
+    if (ignoreExceptions_)
+        return;
+    showing_ = true;
+    try {
+        showDialog(text);
+    } catch (...) {
+        // The report itself failed: nothing more can be said.
+    }
+    openMessageBox_ = nullptr;
+    showing_ = false;
+}
+
+void TVKO_friendlyexception::showDialog(const QString& text) {
+    QDialog dialog(nullptr, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    dialog.setObjectName(QStringLiteral("friendlyexception"));
+    dialog.setWindowTitle(QCoreApplication::applicationName());
+    dialog.setFixedSize(kDialogSize);
+
+    auto* picture = Named(new QLabel(&dialog), "glyph");
+    picture->setPixmap(QPixmap::fromImage(TransparentExceptionGlyph()));
+    picture->setGeometry(8, 8, 16, 16);
+    auto* label =
+        Named(new QLabel(QCoreApplication::applicationName() + QStringLiteral(" reported Error : "),
+                         &dialog),
+              "label");
+    label->move(35, 8);
+    label->adjustSize();
+    openMessageBox_ = CreateMessageBox(&dialog, text);
+
+    TTavikbtn* close = CreateButton(&dialog, "close", tr("close"), {287, 142, 79, 22});
+    connect(close, &TTavikbtn::OnClick, &dialog, &QDialog::accept);
+    if (terminateButton_) {
+        TTavikbtn* terminate =
+            CreateButton(&dialog, "terminate", tr("terminate program"), {170, 142, 110, 22});
+        connect(terminate, &TTavikbtn::OnClick, &dialog, [] { std::_Exit(0); });
+    }
+    close->setFocus();
+    CentreOnDesktop(&dialog);
+    dialog.exec();
 }

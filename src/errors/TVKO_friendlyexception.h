@@ -1,20 +1,39 @@
 #pragma once
 
+#include "app/Application.h"
+
 #include <QObject>
 
+class QDialog;
+class QPlainTextEdit;
+
 // The error report component: while it exists, every error that no handler catches is shown
-// in its dialog, which also offers to end the program.
+// in its own small dialog. Errors that arrive while that dialog is open are added to it as
+// new lines; with TerminateButton the dialog also offers to end the program at once.
 class TVKO_friendlyexception : public QObject {
     Q_OBJECT
+    Q_PROPERTY(bool IgnoreExceptions READ IgnoreExceptions WRITE setIgnoreExceptions)
+    Q_PROPERTY(bool TerminateButton READ TerminateButton WRITE setTerminateButton)
 public:
-    explicit TVKO_friendlyexception(QWidget* owner);
+    explicit TVKO_friendlyexception(QObject* parent = nullptr);
     ~TVKO_friendlyexception() override;
 
-    void showError(const QString& message);
+    bool IgnoreExceptions() const { return ignoreExceptions_; }
+    void setIgnoreExceptions(bool on) { ignoreExceptions_ = on; }
+    bool TerminateButton() const { return terminateButton_; }
+    void setTerminateButton(bool on) { terminateButton_ = on; }
 
-signals:
-    void errorShown(const QString& message);
+    // Reports text exactly as an unhandled error's message is reported.
+    void DisplayException(const QString& text);
 
 private:
-    QWidget* owner_;
+    void showDialog(const QString& text);
+
+    bool ignoreExceptions_ = false;
+    bool terminateButton_ = false;
+    TApplication::ErrorHandler replacedHandler_;
+
+    // One open report for the whole program.
+    static bool showing_;
+    static QPlainTextEdit* openMessageBox_;
 };

@@ -2,6 +2,7 @@
 
 #include "fxt/DefaultCommandWords.h"
 #include "widgets/Named.h"
+#include "widgets/Tavikbtn.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -9,7 +10,6 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QProgressBar>
-#include <QPushButton>
 #include <QVBoxLayout>
 
 FixerPage::FixerPage(QWidget* parent) : QWidget(parent) {
@@ -26,7 +26,7 @@ FixerPage::FixerPage(QWidget* parent) : QWidget(parent) {
 
 QWidget* FixerPage::createFindGroup() {
     auto* group = Named(new QGroupBox(tr(" Find "), this), "GroupBox1");
-    btn_findfxt_ = Named(new QPushButton(tr("find broken FXT calls"), group), "btn_findfxt");
+    btn_findfxt_ = Named(new TTavikbtn(tr("find broken FXT calls"), group), "btn_findfxt");
     progress_ = Named(new QProgressBar(group), "progress");
     progress_->setValue(0);
     auto* layout = new QVBoxLayout(group);
@@ -38,7 +38,7 @@ QWidget* FixerPage::createFindGroup() {
 
 QWidget* FixerPage::createFxtPanel() {
     auto* panel = Named(new QWidget(this), "Panel1");
-    btn_findfixloadfxt_ = Named(new QPushButton(tr("Load fxt"), panel), "btn_findfixloadfxt");
+    btn_findfixloadfxt_ = Named(new TTavikbtn(tr("Load fxt"), panel), "btn_findfixloadfxt");
     fxtloaded_ = Named(new QPlainTextEdit(panel), "fxtloaded");
     fxtloaded_->setReadOnly(true);
     fxtmatchtest_ = Named(new QPlainTextEdit(panel), "fxtmatchtest");

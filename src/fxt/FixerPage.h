@@ -5,7 +5,7 @@
 class QListWidget;
 class QPlainTextEdit;
 class QProgressBar;
-class QPushButton;
+class TTavikbtn;
 
 // The "Find && fix" page: the result list along the bottom, the " Find " group at the left,
 // and at the right the loaded game text and the list of commands whose last parameter is a
@@ -23,9 +23,9 @@ private:
     QWidget* createFxtPanel();
 
     QListWidget* output_ = nullptr;
-    QPushButton* btn_findfxt_ = nullptr;
+    TTavikbtn* btn_findfxt_ = nullptr;
     QProgressBar* progress_ = nullptr;
-    QPushButton* btn_findfixloadfxt_ = nullptr;
+    TTavikbtn* btn_findfixloadfxt_ = nullptr;
     QPlainTextEdit* fxtloaded_ = nullptr;
     QPlainTextEdit* fxtmatchtest_ = nullptr;
 };

@@ -1,3 +1,4 @@
+#include "support/Drops.h"
 #include "support/ModalWatcher.h"
 #include "support/TestFiles.h"
 #include "support/TestMain.h"
@@ -34,19 +35,6 @@ QStringList DropdownItems(Tini_wnd& w) {
     for (int i = 0; i < box->count(); ++i)
         items << box->itemText(i);
     return items;
-}
-
-void Drop(QWidget* target, const QStringList& paths) {
-    QList<QUrl> urls;
-    for (const QString& path : paths)
-        urls << QUrl::fromLocalFile(path);
-    QMimeData mime;
-    mime.setUrls(urls);
-    const QPointF centre = QPointF(target->rect().center());
-    QDragEnterEvent enter(centre.toPoint(), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(target, &enter);
-    QDropEvent drop(centre, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(target, &drop);
 }
 
 ModalWatcher::Answer ChooseFile(const QString& path) {
@@ -230,7 +218,8 @@ private slots:
     void dropOnWindow_opensFirstExistingFile() {
         const QString path = writeMission();
         auto w = shownWindow();
-        Drop(w.get(), {dir_->path(), dir_->filePath("missing.ini"), path, writeMission("b.ini")});
+        DropFiles(w.get(),
+                  {dir_->path(), dir_->filePath("missing.ini"), path, writeMission("b.ini")});
         QCOMPARE(w->currentFileName(), path);
         QCOMPARE(DropdownItems(*w).size(), 2);
         QVERIFY(watcher_->texts.isEmpty());
@@ -241,7 +230,7 @@ private slots:
         auto w = shownWindow();
         auto* pages = w->findChild<QTabWidget*>("PageControl1");
         pages->setCurrentIndex(5);
-        Drop(pages->currentWidget(), {path});
+        DropFiles(pages->currentWidget(), {path});
         QCOMPARE(w->currentFileName(), path);
         QCOMPARE(pages->currentIndex(), 5);
     }
@@ -251,7 +240,7 @@ private slots:
         auto w = shownWindow();
         auto* memo = w->findChild<QPlainTextEdit*>("fxtmatchtest");
         const QString words = memo->toPlainText();
-        Drop(memo->viewport(), {path});
+        DropFiles(memo->viewport(), {path});
         QCOMPARE(w->currentFileName(), path);
         QCOMPARE(memo->toPlainText(), words);
     }
@@ -260,12 +249,12 @@ private slots:
         const QString path = writeMission();
         auto w = shownWindow();
         auto* text = w->findChild<ScriptEditor*>("text_");
-        Drop(text->viewport(), {dir_->path(), path});
+        DropFiles(text->viewport(), {dir_->path(), path});
         QCOMPARE(watcher_->texts, QStringList({"Cannot open file " + dir_->path()}));
         QCOMPARE(w->currentFileName(), QStringLiteral("unsaved text"));
         QVERIFY(text->lines() == WelcomeText());
 
-        Drop(text->viewport(), {path, dir_->path()});
+        DropFiles(text->viewport(), {path, dir_->path()});
         QCOMPARE(w->currentFileName(), path);
     }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QPointer>
 #include <QStringList>
 #include <QTimer>
 
@@ -9,8 +10,8 @@
 class QWidget;
 
 // Answers the modal dialogs that the code under test opens: each one that appears is recorded
-// (its object name, and its text for a message box) and handed to the next answer in line,
-// or closed when no answer is left.
+// (its object name, and its text for a message box or an error report) and handed to the next
+// answer in line, or closed when no answer is left.
 class ModalWatcher : public QObject {
     Q_OBJECT
 public:
@@ -28,4 +29,5 @@ private:
 
     QTimer timer_;
     QList<Answer> answers_;
+    QPointer<QWidget> answered_;
 };

@@ -1,0 +1,117 @@
+#pragma once
+
+#include <QImage>
+#include <QPointer>
+#include <QWidget>
+
+class QMenu;
+
+// The program's flat push button. It paints itself completely: a face in one colour, a caption
+// and an optional picture centred on it, and a raised or flat two-tone border that changes
+// while the button is held down. It can act as a toggle (Checkbox) and open a popup menu under
+// itself after a click. Its own Enabled flag is separate from the widget's enabled state: a
+// button with Enabled false can still hold the focus but ignores mouse and keys and paints
+// itself disabled.
+class TTavikbtn : public QWidget {
+    Q_OBJECT
+    Q_PROPERTY(int InflateFocusRect READ InflateFocusRect WRITE setInflateFocusRect)
+    Q_PROPERTY(bool NoBottomDownBorder READ NoBottomDownBorder WRITE setNoBottomDownBorder)
+    Q_PROPERTY(int Spacer READ Spacer WRITE setSpacer)
+    Q_PROPERTY(bool DrawFocusrect READ DrawFocusrect WRITE setDrawFocusrect)
+    Q_PROPERTY(bool Down READ Down WRITE setDown)
+    Q_PROPERTY(bool Checkbox READ Checkbox WRITE setCheckbox)
+    Q_PROPERTY(QString Caption READ Caption WRITE setCaption)
+    Q_PROPERTY(QColor Color READ Color WRITE setColor)
+    Q_PROPERTY(QColor Color_light READ Color_light WRITE setColor_light)
+    Q_PROPERTY(QColor Color_shadow READ Color_shadow WRITE setColor_shadow)
+    Q_PROPERTY(QColor Bordercolor READ Bordercolor WRITE setBordercolor)
+    Q_PROPERTY(QColor FontColor READ FontColor WRITE setFontColor)
+    Q_PROPERTY(bool Enabled READ Enabled WRITE setEnabled_)
+    Q_PROPERTY(bool Roundededges READ Roundededges WRITE setRoundededges)
+    Q_PROPERTY(bool Flat READ Flat WRITE setFlat)
+    Q_PROPERTY(QImage Glyph READ Glyph WRITE setGlyph)
+public:
+    explicit TTavikbtn(const QString& caption = {}, QWidget* parent = nullptr);
+
+    int InflateFocusRect() const { return inflateFocusRect_; }
+    bool NoBottomDownBorder() const { return noBottomDownBorder_; }
+    int Spacer() const { return spacer_; }
+    bool DrawFocusrect() const { return drawFocusrect_; }
+    bool Down() const { return down_; }
+    bool Checkbox() const { return checkbox_; }
+    QString Caption() const { return caption_; }
+    QColor Color() const { return color_; }
+    QColor Color_light() const { return colorLight_; }
+    QColor Color_shadow() const { return colorShadow_; }
+    QColor Bordercolor() const { return borderColor_; }
+    QColor FontColor() const { return fontColor_; }
+    QMenu* ClickPopup() const;
+    bool Enabled() const { return enabled_; }
+    bool Roundededges() const { return roundedEdges_; }
+    bool Flat() const { return flat_; }
+    QImage Glyph() const { return glyph_; }
+
+    void setInflateFocusRect(int pixels);
+    void setNoBottomDownBorder(bool on);
+    void setSpacer(int pixels);
+    void setDrawFocusrect(bool on);
+    void setDown(bool down);
+    void setCheckbox(bool on);
+    void setCaption(const QString& caption);
+    void setColor(const QColor& colour);
+    void setColor_light(const QColor& colour);
+    void setColor_shadow(const QColor& colour);
+    void setBordercolor(const QColor& colour);
+    void setFontColor(const QColor& colour);
+    void setClickPopup(QMenu* menu);
+    void setEnabled_(bool enabled);
+    void setRoundededges(bool on);
+    void setFlat(bool on);
+    // Copies the picture; a picture that is not empty sets Spacer to 2.
+    void setGlyph(const QImage& glyph);
+
+    QSize sizeHint() const override { return {83, 23}; }
+
+signals:
+    void OnClick();
+    void OnMouseDown(Qt::MouseButton button, const QPoint& position);
+    void OnMouseUp(Qt::MouseButton button, const QPoint& position);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+
+private:
+    void paintContent(QPainter& painter);
+    void paintRaisedBorder(QPainter& painter);
+    void paintFlatBorder(QPainter& painter);
+    void paintRoundedEdges(QPainter& painter);
+    void paintFocusRect(QPainter& painter);
+    void clickThenPopup();
+    void openPopup();
+
+    int inflateFocusRect_ = 0;
+    bool noBottomDownBorder_ = true;
+    int spacer_ = 0;
+    bool drawFocusrect_ = false;
+    bool down_ = false;
+    bool checkbox_ = false;
+    QString caption_;
+    QColor color_;
+    QColor colorLight_{0xE8, 0xE8, 0xE8};
+    QColor colorShadow_{0x8C, 0x8C, 0x8C};
+    QColor borderColor_{Qt::black};
+    QColor fontColor_{Qt::black};
+    QPointer<QMenu> clickPopup_;
+    bool enabled_ = true;
+    bool roundedEdges_ = false;
+    bool flat_ = false;
+    QImage glyph_;
+
+    bool focused_ = false;
+};

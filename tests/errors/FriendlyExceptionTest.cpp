@@ -1,0 +1,155 @@
+#include "support/Drops.h"
+#include "support/ModalWatcher.h"
+
+#include "app/Tini_wnd.h"
+#include "editor/ScriptEditor.h"
+#include "errors/TVKO_friendlyexception.h"
+#include "widgets/Tavikbtn.h"
+
+#include <QDialog>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <iostream>
+#include <stdexcept>
+
+namespace {
+struct Report {
+    QString caption, label, message;
+    QStringList buttons; // object names of the buttons, in creation order
+    bool closeHasFocus = false;
+    QRect closePlace;
+    Qt::WindowFlags flags;
+};
+
+Report Read(QWidget* dialog) {
+    Report report{dialog->windowTitle(),
+                  dialog->findChild<QLabel*>("label")->text(),
+                  dialog->findChild<QPlainTextEdit*>("message")->toPlainText(),
+                  {},
+                  dialog->focusWidget() == dialog->findChild<TTavikbtn*>("close"),
+                  dialog->findChild<TTavikbtn*>("close")->geometry(),
+                  dialog->windowFlags()};
+    for (TTavikbtn* button : dialog->findChildren<TTavikbtn*>())
+        report.buttons << button->objectName();
+    return report;
+}
+
+void ThrowSoon(const char* message) {
+    QTimer::singleShot(0, qApp, [message] { throw std::runtime_error(message); });
+}
+
+} // namespace
+
+class FriendlyExceptionTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<ModalWatcher> watcher_;
+
+private slots:
+    void init() { watcher_ = std::make_unique<ModalWatcher>(); }
+
+    void errorInAHandler_reachesTheDialog() {
+        Tini_wnd window;
+        window.show();
+        QTemporaryDir dir;
+        Report report;
+        watcher_->answerNext([&report](QWidget* dialog) {
+            report = Read(dialog);
+            QTest::mouseClick(dialog->findChild<TTavikbtn*>("close"), Qt::LeftButton, {}, {5, 5});
+        });
+        DropFiles(window.findChild<ScriptEditor*>("text_")->viewport(), {dir.path()});
+        QCOMPARE(watcher_->objectNames, QStringList({"friendlyexception"}));
+        QCOMPARE(report.caption, QStringLiteral("Tessary"));
+        QCOMPARE(report.label, QStringLiteral("Tessary reported Error : "));
+        QCOMPARE(report.message, "Cannot open file " + dir.path());
+        QCOMPARE(report.buttons, QStringList({"close", "terminate"}));
+        QVERIFY(report.closeHasFocus);
+        QVERIFY(!(report.flags & Qt::WindowCloseButtonHint));
+        QVERIFY(!QApplication::activeModalWidget());
+    }
+
+    void secondErrorWhileOpen_isAppendedToTheSameDialog() {
+        TVKO_friendlyexception component;
+        QString message;
+        watcher_->answerNext([&message](QWidget* dialog) {
+            ThrowSoon("second");
+            QTimer::singleShot(50, dialog, [dialog, &message] {
+                message = Read(dialog).message;
+                static_cast<QDialog*>(dialog)->accept();
+            });
+        });
+        ThrowSoon("first\nline two");
+        QTRY_COMPARE(message, QStringLiteral("first\nline two\nsecond"));
+        QCOMPARE(watcher_->objectNames.size(), 1);
+    }
+
+    void withoutTerminateButton_onlyCloseIsThere() {
+        TVKO_friendlyexception component;
+        Report report;
+        watcher_->answerNext([&report](QWidget* dialog) {
+            report = Read(dialog);
+            static_cast<QDialog*>(dialog)->accept();
+        });
+        component.DisplayException(QStringLiteral("shown"));
+        QCOMPARE(report.buttons, QStringList({"close"}));
+        QCOMPARE(report.closePlace, QRect(287, 142, 79, 22));
+        QCOMPARE(report.message, QStringLiteral("shown"));
+    }
+
+    void ignoreExceptions_showsNothing_andTheLoopGoesOn() {
+        TVKO_friendlyexception component;
+        component.setIgnoreExceptions(true);
+        bool later = false;
+        ThrowSoon("dropped");
+        QTimer::singleShot(20, qApp, [&later] { later = true; });
+        QTRY_VERIFY(later);
+        QVERIFY(watcher_->objectNames.isEmpty());
+    }
+
+    void destroyingTheComponent_putsTheReplacedHandlerBack() {
+        QString seen;
+        TApplication::instance()->setErrorHandler([&seen](const QString& m) { seen = m; });
+        { TVKO_friendlyexception component; }
+        ThrowSoon("back to the old handler");
+        QTRY_COMPARE(seen, QStringLiteral("back to the old handler"));
+        TApplication::instance()->setErrorHandler({});
+    }
+
+    void terminateProgram_endsTheProcessAtOnceWithCodeZero() {
+        QProcess helper;
+        helper.start(QCoreApplication::applicationFilePath(), {"--terminate-helper"});
+        QVERIFY(helper.waitForFinished(30000));
+        QCOMPARE(helper.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(helper.exitCode(), 0);
+        QCOMPARE(helper.readAllStandardOutput(), QByteArray("before\n"));
+    }
+};
+
+// Shows a report with "terminate program" and clicks it; nothing after the click may run.
+int TerminateHelper() {
+    TVKO_friendlyexception component;
+    component.setTerminateButton(true);
+    ModalWatcher watcher;
+    watcher.answerNext([](QWidget* dialog) {
+        std::cout << "before" << std::endl;
+        QTest::mouseClick(dialog->findChild<TTavikbtn*>("terminate"), Qt::LeftButton, {}, {5, 5});
+    });
+    component.DisplayException(QStringLiteral("end it"));
+    std::cout << "after" << std::endl;
+    return 3;
+}
+
+int main(int argc, char* argv[]) {
+    TApplication app(argc, argv);
+    if (argc > 1 && QByteArray(argv[1]) == "--terminate-helper")
+        return TerminateHelper();
+    FriendlyExceptionTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "FriendlyExceptionTest.moc"
