@@ -370,3 +370,14 @@ TEST(WelcomeText, isTheIntroductionThenEveryEntry) {
     EXPECT_EQ(lines[247], "WRECK_CURR_TRAIN 0 [succ] [fail] 0 [score]");
 }
 } // namespace
+
+namespace {
+TEST(CompletionPrefix, runsBackToASpaceABracketOrTheLineStart) {
+    const std::vector<std::pair<const char*, const char*>> cases = {
+        {"12 KILL_", "KILL_"}, {"(kill_o", "kill_o"}, {"x.y", "y"},   {"a[b]c", "c"},
+        {"a\tb", "b"},         {"ends ", ""},         {"", ""},        {"STARTUP", "STARTUP"},
+        {"-1", "-1"}};
+    for (const auto& [line, prefix] : cases)
+        EXPECT_EQ(CompletionPrefix(line), prefix) << line;
+}
+} // namespace

@@ -1,0 +1,114 @@
+#include "editor/SearchReplace.h"
+
+#include <algorithm>
+
+namespace {
+// Latin-1 lower case: A-Z and the accented capitals 0xC0-0xDE but the multiplication sign.
+unsigned char Lower(unsigned char c) {
+    if ((c >= 'A' && c <= 'Z') || (c >= 0xC0 && c <= 0xDE && c != 0xD7))
+        return static_cast<unsigned char>(c + 32);
+    return c;
+}
+
+bool IsLetterOrDigit(unsigned char c) {
+    return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') ||
+           c == 0xAA || c == 0xB5 || c == 0xBA || (c >= 0xC0 && c != 0xD7 && c != 0xF7);
+}
+
+class LineMatcher {
+public:
+    LineMatcher(std::string_view text, const SearchOptions& options)
+        : text_(text), options_(options) {}
+
+    bool matchesAt(std::string_view line, std::size_t at) const {
+        if (at + text_.size() > line.size())
+            return false;
+        for (std::size_t i = 0; i < text_.size(); ++i) {
+            auto a = static_cast<unsigned char>(line[at + i]);
+            auto b = static_cast<unsigned char>(text_[i]);
+            if (a != b && (options_.matchCase || Lower(a) != Lower(b)))
+                return false;
+        }
+        return !options_.wholeWord || isWholeWord(line, at);
+    }
+
+    std::size_t size() const { return text_.size(); }
+
+private:
+    bool isWholeWord(std::string_view line, std::size_t at) const {
+        const std::size_t end = at + text_.size();
+        const bool before = at > 0 && IsLetterOrDigit(static_cast<unsigned char>(line[at - 1]));
+        const bool after =
+            end < line.size() && IsLetterOrDigit(static_cast<unsigned char>(line[end]));
+        return !before && !after;
+    }
+
+    std::string_view text_;
+    SearchOptions options_;
+};
+
+// Calls take(match) for each match in search order until it returns false.
+template <typename Take>
+void WalkMatches(const std::vector<std::string_view>& lines, std::string_view text,
+                 TextPosition caret, const SearchOptions& options, Take take) {
+    if (text.empty() || lines.empty() || caret.line >= lines.size())
+        return;
+    const LineMatcher matcher(text, options);
+    const auto n = static_cast<long>(lines.size());
+    const long step = options.backwards ? -1 : 1;
+    for (long l = static_cast<long>(caret.line); l >= 0 && l < n; l += step) {
+        const std::string_view line = lines[l];
+        const bool caretLine = l == static_cast<long>(caret.line);
+        // The part of the line inside the range: [from, to).
+        const std::size_t from = (!options.backwards && caretLine) ? caret.column : 0;
+        const std::size_t to = (options.backwards && caretLine) ? std::min(caret.column, line.size())
+                                                                : line.size();
+        if (from > to || to - from < text.size())
+            continue;
+        if (!options.backwards) {
+            for (std::size_t at = from; at + text.size() <= to;) {
+                if (matcher.matchesAt(line, at)) {
+                    if (!take(TextMatch{static_cast<std::size_t>(l), at, text.size()}))
+                        return;
+                    at += text.size();
+                } else {
+                    ++at;
+                }
+            }
+        } else {
+            for (std::size_t end = to; end >= from + text.size();) {
+                const std::size_t at = end - text.size();
+                if (matcher.matchesAt(line, at)) {
+                    if (!take(TextMatch{static_cast<std::size_t>(l), at, text.size()}))
+                        return;
+                    end = at;
+                } else {
+                    --end;
+                }
+            }
+        }
+    }
+}
+} // namespace
+
+std::optional<TextMatch> FindFromCaret(const std::vector<std::string_view>& lines,
+                                       std::string_view text, TextPosition caret,
+                                       const SearchOptions& options) {
+    std::optional<TextMatch> found;
+    WalkMatches(lines, text, caret, options, [&found](const TextMatch& match) {
+        found = match;
+        return false;
+    });
+    return found;
+}
+
+std::vector<TextMatch> FindAllFromCaret(const std::vector<std::string_view>& lines,
+                                        std::string_view text, TextPosition caret,
+                                        const SearchOptions& options) {
+    std::vector<TextMatch> all;
+    WalkMatches(lines, text, caret, options, [&all](const TextMatch& match) {
+        all.push_back(match);
+        return true;
+    });
+    return all;
+}

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <cstddef>
+#include <string_view>
+#include <vector>
+
+// How the script editor reads a line for highlighting.
+enum class TokenClass { Comment, CommandWord, Identifier, Number, String, Space, Symbol };
+
+struct Token {
+    std::size_t start = 0;
+    std::size_t length = 0;
+    TokenClass kind = TokenClass::Symbol;
+    bool operator==(const Token&) const = default;
+};
+
+struct LineTokens {
+    std::vector<Token> tokens;
+    bool braceCommentOpen = false; // a "{" comment runs on into the next line
+};
+
+// The tokens of one line. braceCommentOpen says whether a "{" comment of an earlier line is
+// still open at its start; the result says whether one is open at its end.
+LineTokens TokenizeLine(std::string_view line, bool braceCommentOpen);
+
+// Whether word is one of the script's command words, letters compared without regard to case.
+bool IsCommandWord(std::string_view word);
