@@ -79,22 +79,3 @@ void Tini_wnd::HelpAboutItemClick() {
     };
     showMessage(lines.join(QLatin1Char('\n')));
 }
-
-void Tini_wnd::undobuttonClick() {
-    text_->undo();
-}
-void Tini_wnd::redobuttonClick() {
-    text_->redo();
-}
-void Tini_wnd::cutClick() {
-    text_->cut();
-}
-void Tini_wnd::copy_Click() {
-    text_->copy();
-}
-void Tini_wnd::pasteClick() {
-    text_->paste();
-}
-void Tini_wnd::selectall1Click() {
-    text_->selectAll();
-}

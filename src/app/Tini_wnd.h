@@ -12,6 +12,7 @@ class QFileDialog;
 class QTabWidget;
 class QToolBar;
 class ScriptEditor;
+class SearchDialog;
 class TVKO_dragdrop;
 class TVKO_friendlyexception;
 
@@ -52,6 +53,12 @@ public:
     void copy_Click();
     void pasteClick();
     void selectall1Click();
+    void findbuttonClick();
+    void Findnext1Click();
+    void replacebuttonClick();
+    void FindDialog1Find(SearchDialog* dialog);
+    void ReplaceDialog1Replace(bool all);
+    void ToolbarButton9718Click();
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -83,6 +90,8 @@ private:
     DebugPage* debugPage_ = nullptr;
     QFileDialog* OpenDialog1 = nullptr;
     QFileDialog* SaveDialog1 = nullptr;
+    SearchDialog* FindDialog1 = nullptr;
+    SearchDialog* ReplaceDialog1 = nullptr;
     TVKO_dragdrop* VKO_dragdrop1 = nullptr;
     TVKO_friendlyexception* VKO_friendlyexception1 = nullptr;
 };

@@ -6,6 +6,7 @@
 #include "app/ToolbarGlyphs.h"
 #include "document/TVKO_dragdrop.h"
 #include "editor/ScriptEditor.h"
+#include "editor/SearchDialog.h"
 #include "errors/TVKO_friendlyexception.h"
 #include "fxt/FixerPage.h"
 #include "reference/HtmlView.h"
@@ -58,8 +59,8 @@ const std::vector<Menu>& MenuTable() {
           {"FileExitItem", "E&xit", "Ctrl+Alt+X", "Exit this application", nullptr}}},
         {"EditMenu",
          "&Edit",
-         {{"Find1", "&Find", "Ctrl+F"},
-          {"Findnext1", "Find &next", "F3"},
+         {{"Find1", "&Find", "Ctrl+F", "", &Tini_wnd::findbuttonClick},
+          {"Findnext1", "Find &next", "F3", "", &Tini_wnd::Findnext1Click},
           {"_", nullptr},
           {"EditUndoItem", "&Undo", "Ctrl+Z", "Undo the last action", &Tini_wnd::undobuttonClick},
           {"redo1", "&Redo", "F4", "Redo the last action", &Tini_wnd::redobuttonClick},
@@ -124,9 +125,10 @@ void Tini_wnd::createToolbar() {
     addButton({"copy_", Glyph::Pages, nullptr, &Tini_wnd::copy_Click});
     addButton({"paste", Glyph::Clipboard, nullptr, &Tini_wnd::pasteClick});
     addSeparator("ToolbarSep973");
-    addButton({"findbutton", Glyph::Magnifier, nullptr, nullptr, 23});
-    addButton({"replacebutton", Glyph::MagnifierArrows, nullptr, nullptr});
-    addButton({"ToolbarButton9718", Glyph::InsertCommand, "insert command", nullptr});
+    addButton({"findbutton", Glyph::Magnifier, nullptr, &Tini_wnd::findbuttonClick, 23});
+    addButton({"replacebutton", Glyph::MagnifierArrows, nullptr, &Tini_wnd::replacebuttonClick});
+    addButton({"ToolbarButton9718", Glyph::InsertCommand, "insert command",
+               &Tini_wnd::ToolbarButton9718Click});
     addSeparator("ToolbarSep974");
     addButton({"btn_sectioninfo", Glyph::SectionInfo, "section information", nullptr});
 
@@ -200,6 +202,17 @@ void Tini_wnd::createComponents() {
     SaveDialog1 = Named(new QFileDialog(this, QString(), QString(), iniFilter), "SaveDialog1");
     SaveDialog1->setAcceptMode(QFileDialog::AcceptSave);
     SaveDialog1->setOption(QFileDialog::DontConfirmOverwrite);
+
+    FindDialog1 = Named(new SearchDialog(SearchDialog::Mode::Find, this), "FindDialog1");
+    connect(FindDialog1, &SearchDialog::findNextClicked, this,
+            [this] { FindDialog1Find(FindDialog1); });
+    ReplaceDialog1 = Named(new SearchDialog(SearchDialog::Mode::Replace, this), "ReplaceDialog1");
+    connect(ReplaceDialog1, &SearchDialog::findNextClicked, this,
+            [this] { FindDialog1Find(ReplaceDialog1); });
+    connect(ReplaceDialog1, &SearchDialog::replaceClicked, this,
+            [this] { ReplaceDialog1Replace(false); });
+    connect(ReplaceDialog1, &SearchDialog::replaceAllClicked, this,
+            [this] { ReplaceDialog1Replace(true); });
 
     VKO_dragdrop1 = Named(new TVKO_dragdrop(this), "VKO_dragdrop1");
     VKO_dragdrop1->setActive(true);

@@ -9,7 +9,7 @@
 
 void Tini_wnd::btn_freshlistClick() {
     sectiondropdown->clear();
-    for (const std::string& label : SectionLabels(text_->lines()))
+    for (const std::string& label : SectionLabels(text_->scriptLines()))
         sectiondropdown->addItem(Latin1(label));
     if (sectiondropdown->count() > 0)
         sectiondropdown->setCurrentIndex(0);
@@ -18,7 +18,7 @@ void Tini_wnd::btn_freshlistClick() {
 
 void Tini_wnd::sectiondropdownClick() {
     const std::string label = sectiondropdown->currentText().toLatin1().toStdString();
-    if (const auto match = FindFirstNoCase(text_->lines(), label))
+    if (const auto match = FindFirstNoCase(text_->scriptLines(), label))
         text_->selectMatch(*match);
     else
         showMessage(tr("cannot find section, try refresh button."));

@@ -35,6 +35,13 @@ Lines SplitEditorText(std::string_view text) {
     return lines;
 }
 
+std::vector<std::string_view> EditorLineViews(std::string_view text) {
+    std::vector<std::string_view> lines = FileLineViews(text);
+    if (EndsWithLineBreak(text))
+        lines.emplace_back(text.substr(text.size()));
+    return lines;
+}
+
 std::string JoinFileLines(const Lines& lines, LineBreak lineBreak) {
     const std::string_view br = lineBreak == LineBreak::CrLf ? "\r\n" : "\n";
     std::size_t size = 0;

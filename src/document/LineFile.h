@@ -61,6 +61,7 @@ std::vector<std::string_view> FileLineViews(std::string_view bytes);
 // Lines of the editor's text: every line break separates two lines, so a text that ends with a
 // line break has an empty last line; the empty text has no lines.
 Lines SplitEditorText(std::string_view text);
+std::vector<std::string_view> EditorLineViews(std::string_view text);
 
 // Every line followed by the line break, the last one included.
 std::string JoinFileLines(const Lines& lines, LineBreak lineBreak);

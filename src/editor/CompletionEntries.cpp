@@ -279,7 +279,8 @@ std::string_view CompletionPrefix(std::string_view lineBeforeCaret) {
     std::size_t start = lineBeforeCaret.size();
     while (start > 0) {
         const char c = lineBeforeCaret[start - 1];
-        if (static_cast<unsigned char>(c) <= 32 || std::string_view("()[].").find(c) != std::string_view::npos)
+        if (static_cast<unsigned char>(c) <= 32 ||
+            std::string_view("()[].").find(c) != std::string_view::npos)
             break;
         --start;
     }

@@ -1,12 +1,20 @@
 #include "editor/ScriptEditor.h"
 
 #include "document/TVKO_dragdrop.h"
+#include "editor/CompletionEntries.h"
+#include "editor/CompletionList.h"
+#include "editor/ScriptLexer.h"
+#include "editor/SearchReplace.h"
 #include "editor/TextSearch.h"
 
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QMimeData>
+#include <QPainter>
+#include <QScrollBar>
+#include <QToolTip>
 #include <QUrl>
+#include <Qsci/qscicommandset.h>
 
 namespace {
 QStringList LocalPaths(const QMimeData* mime) {
@@ -17,21 +25,94 @@ QStringList LocalPaths(const QMimeData* mime) {
     }
     return paths;
 }
+
+QPixmap BookmarkGlyph(int number) {
+    QPixmap pixmap(12, 12);
+    pixmap.fill(Qt::transparent);
+    QPainter p(&pixmap);
+    p.setPen(QColor(0, 0, 128));
+    p.setBrush(QColor(255, 255, 160));
+    p.drawRect(0, 0, 11, 11);
+    QFont font = p.font();
+    font.setPixelSize(10);
+    font.setBold(true);
+    p.setFont(font);
+    p.drawText(QRect(0, 0, 12, 12), Qt::AlignCenter, QString::number(number));
+    return pixmap;
+}
+
+struct KeyBinding {
+    QsciCommand::Command command;
+    int key;
+    int alternate = 0;
+};
+
+// The editor's keys. Every other key combination is unbound; keys that are also menu
+// shortcuts reach the menu first.
+const std::vector<KeyBinding>& KeyBindings() {
+    constexpr int S = Qt::SHIFT, C = Qt::CTRL, A = Qt::ALT;
+    using Q = QsciCommand;
+    static const std::vector<KeyBinding> bindings = {
+        {Q::LineDown, Qt::Key_Down},
+        {Q::LineDownExtend, S | Qt::Key_Down},
+        {Q::LineUp, Qt::Key_Up},
+        {Q::LineUpExtend, S | Qt::Key_Up},
+        {Q::LineScrollDown, C | Qt::Key_Down},
+        {Q::LineScrollUp, C | Qt::Key_Up},
+        {Q::CharLeft, Qt::Key_Left},
+        {Q::CharLeftExtend, S | Qt::Key_Left},
+        {Q::CharRight, Qt::Key_Right},
+        {Q::CharRightExtend, S | Qt::Key_Right},
+        {Q::WordLeft, C | Qt::Key_Left},
+        {Q::WordLeftExtend, C | S | Qt::Key_Left},
+        {Q::WordRight, C | Qt::Key_Right},
+        {Q::WordRightExtend, C | S | Qt::Key_Right},
+        {Q::PageUp, Qt::Key_PageUp},
+        {Q::PageUpExtend, S | Qt::Key_PageUp},
+        {Q::PageDown, Qt::Key_PageDown},
+        {Q::PageDownExtend, S | Qt::Key_PageDown},
+        {Q::Home, Qt::Key_Home},
+        {Q::HomeExtend, S | Qt::Key_Home},
+        {Q::LineEnd, Qt::Key_End},
+        {Q::LineEndExtend, S | Qt::Key_End},
+        {Q::DocumentStart, C | Qt::Key_Home},
+        {Q::DocumentStartExtend, C | S | Qt::Key_Home},
+        {Q::DocumentEnd, C | Qt::Key_End},
+        {Q::DocumentEndExtend, C | S | Qt::Key_End},
+        {Q::EditToggleOvertype, Qt::Key_Insert},
+        {Q::Delete, Qt::Key_Delete},
+        {Q::DeleteBack, Qt::Key_Backspace},
+        {Q::DeleteWordLeft, C | Qt::Key_Backspace},
+        {Q::DeleteWordRightEnd, C | Qt::Key_T},
+        {Q::LineDelete, C | Qt::Key_Y},
+        {Q::DeleteLineRight, C | S | Qt::Key_Y},
+        {Q::Newline, Qt::Key_Return, C | Qt::Key_M},
+        {Q::SelectionCopy, C | Qt::Key_C, C | Qt::Key_Insert},
+        {Q::Paste, C | Qt::Key_V, S | Qt::Key_Insert},
+        {Q::SelectionCut, C | Qt::Key_X, S | Qt::Key_Delete},
+        {Q::SelectAll, C | Qt::Key_A},
+        {Q::Undo, C | Qt::Key_Z, A | Qt::Key_Backspace},
+        {Q::Redo, C | S | Qt::Key_Z, S | A | Qt::Key_Backspace},
+    };
+    return bindings;
+}
 } // namespace
 
 ScriptEditor::ScriptEditor(QWidget* parent) : QsciScintilla(parent) {
     setUtf8(false); // bytes, shown as Latin-1 characters
     setEolMode(EolUnix);
     setProperty(TVKO_dragdrop::kTakesFileDrops, true);
+    lexer_ = new ScriptLexer(this);
+    setLexer(lexer_);
     setUpLook();
     setUpEditing();
+    setUpKeys();
+    setUpBookmarks();
+    setUpScrollHint();
+    completion_ = new CompletionList(this);
 }
 
 void ScriptEditor::setUpLook() {
-    QFont font(QStringLiteral("Courier New"));
-    font.setStyleHint(QFont::Monospace);
-    font.setPointSize(9); // 12 pixels at 96 dpi; the editor control sizes fonts in points
-    setFont(font);
     // One margin, 18 pixels, in the button-face colour, for the bookmark marks.
     setMarginLineNumbers(0, false);
     setMarginWidth(0, 18);
@@ -47,8 +128,38 @@ void ScriptEditor::setUpLook() {
 
 void ScriptEditor::setUpEditing() {
     setTabWidth(8);
+    setIndentationsUseTabs(true);
     setAutoIndent(true);
+    setBackspaceUnindents(false);
     SendScintilla(SCI_SETUNDOCOLLECTION, 1);
+    setContextMenuPolicy(Qt::NoContextMenu);
+    // Word operations (double click, Ctrl+Left/Right, Ctrl+T, Ctrl+Backspace) treat every
+    // character from "!" to 255 as part of a word.
+    SendScintilla(SCI_SETWORDCHARS, 0UL, lexer_->wordCharacters());
+}
+
+void ScriptEditor::setUpKeys() {
+    QsciCommandSet* commands = standardCommands();
+    commands->clearKeys();
+    commands->clearAlternateKeys();
+    for (const KeyBinding& binding : KeyBindings()) {
+        QsciCommand* command = commands->find(binding.command);
+        command->setKey(binding.key);
+        command->setAlternateKey(binding.alternate);
+    }
+}
+
+void ScriptEditor::setUpBookmarks() {
+    for (int number = 0; number < 10; ++number)
+        markerDefine(BookmarkGlyph(number), number);
+    setMarginMarkerMask(0, 0x3FF);
+}
+
+// While the vertical scroll bar is dragged, a hint names the line that will be at the top.
+void ScriptEditor::setUpScrollHint() {
+    connect(verticalScrollBar(), &QScrollBar::sliderMoved, this, [this](int value) {
+        QToolTip::showText(QCursor::pos(), tr("Top line: %1").arg(value + 1), this);
+    });
 }
 
 std::string_view ScriptEditor::bytes() const {
@@ -57,7 +168,7 @@ std::string_view ScriptEditor::bytes() const {
     return std::string_view(text, length);
 }
 
-Lines ScriptEditor::lines() const {
+Lines ScriptEditor::scriptLines() const {
     return SplitEditorText(bytes());
 }
 
@@ -75,9 +186,14 @@ void ScriptEditor::setBytes(std::string_view text) {
     setModified(false);
 }
 
+long ScriptEditor::positionOf(std::size_t line, std::size_t column) const {
+    return SendScintilla(SCI_POSITIONFROMLINE, static_cast<unsigned long>(line)) +
+           static_cast<long>(column);
+}
+
 void ScriptEditor::selectMatch(const TextMatch& match) {
     const auto line = static_cast<int>(match.line);
-    const long start = SendScintilla(SCI_POSITIONFROMLINE, line) + static_cast<long>(match.column);
+    const long start = positionOf(match.line, match.column);
     const int firstVisible = firstVisibleLine();
     const int visibleCount = static_cast<int>(SendScintilla(SCI_LINESONSCREEN));
     if (line < firstVisible || line >= firstVisible + visibleCount)

@@ -4,20 +4,25 @@
 
 #include <Qsci/qsciscintilla.h>
 
+#include <array>
+
+class CompletionList;
+class ScriptLexer;
+struct SearchOptions;
 struct TextMatch;
 
 // The script editor. It holds the script as bytes, one character per byte, so every byte
-// value other than the line breaks comes back out as it went in.
+// value other than the line breaks comes back out as it went in. It highlights with the
+// script lexer, offers the command completion list, keeps ten bookmarks, and runs the find
+// and replace commands from its caret.
 class ScriptEditor : public QsciScintilla {
     Q_OBJECT
 public:
     explicit ScriptEditor(QWidget* parent = nullptr);
 
-    // The editor's text as bytes, lines separated by LF (or as they were typed or pasted). The
-    // view is valid until the next change.
+    // The editor's text as bytes. The view is valid until the next change.
     std::string_view bytes() const;
-    // The editor's lines as bytes.
-    Lines lines() const;
+    Lines scriptLines() const;
     // Replaces the whole text; the undo history is emptied, the caret goes to the start and
     // the text counts as unmodified.
     void setBytes(std::string_view text);
@@ -26,14 +31,35 @@ public:
     // Selects a match, puts the caret at its end and scrolls its line into view (centred when
     // it was outside the visible lines).
     void selectMatch(const TextMatch& match);
-
     int caretLine() const;
+
+    // Find and replace from the caret; false when nothing (more) was found.
+    bool findNext(const QByteArray& text, const SearchOptions& options);
+    bool replaceNext(const QByteArray& text, const QByteArray& replacement,
+                     const SearchOptions& options);
+    int replaceAll(const QByteArray& text, const QByteArray& replacement,
+                   const SearchOptions& options);
+
+    // The completion list: with the prefix before the caret, just below the caret, or with an
+    // empty prefix at a screen point.
+    void showCompletion();
+    void showCompletionAt(const QPoint& screenPoint);
+    CompletionList* completionList() const { return completion_; }
+
+    // Replaces the count characters before the caret on its line by text; the caret ends after
+    // it. Used by the completion list.
+    void replaceBeforeCaret(qsizetype count, std::string_view text);
+    void deleteBeforeCaret();
+
+    ScriptLexer* scriptLexer() const { return lexer_; }
 
 signals:
     // Files dropped on the editor, as the file manager lists them.
     void filesDropped(const QStringList& paths);
 
 protected:
+    bool event(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dragMoveEvent(QDragMoveEvent* event) override;
     void dropEvent(QDropEvent* event) override;
@@ -41,4 +67,18 @@ protected:
 private:
     void setUpLook();
     void setUpEditing();
+    void setUpKeys();
+    void setUpBookmarks();
+    void setUpScrollHint();
+    bool handleOwnKey(QKeyEvent* event);
+    void setBookmark(int number);
+    void goToBookmark(int number);
+    void moveToVisibleEdge(bool bottom, bool extend);
+    void goToMatchingBracket();
+    void indentSelectedLines(bool in);
+    long positionOf(std::size_t line, std::size_t column) const;
+
+    ScriptLexer* lexer_ = nullptr;
+    CompletionList* completion_ = nullptr;
+    std::array<int, 10> bookmarkColumns_{};
 };

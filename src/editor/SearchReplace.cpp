@@ -61,8 +61,8 @@ void WalkMatches(const std::vector<std::string_view>& lines, std::string_view te
         const bool caretLine = l == static_cast<long>(caret.line);
         // The part of the line inside the range: [from, to).
         const std::size_t from = (!options.backwards && caretLine) ? caret.column : 0;
-        const std::size_t to = (options.backwards && caretLine) ? std::min(caret.column, line.size())
-                                                                : line.size();
+        const std::size_t to =
+            (options.backwards && caretLine) ? std::min(caret.column, line.size()) : line.size();
         if (from > to || to - from < text.size())
             continue;
         if (!options.backwards) {

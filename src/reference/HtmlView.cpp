@@ -1,7 +1,8 @@
 #include "reference/HtmlView.h"
 
 #include "document/LineFile.h"
-#include "reference/FindInPageDialog.h"
+#include "editor/SearchDialog.h"
+#include "editor/SearchReplace.h"
 
 HtmlView::HtmlView(QWidget* parent) : QTextBrowser(parent) {
     setOpenLinks(false);
@@ -16,9 +17,24 @@ void HtmlView::loadPageFromLines(const std::vector<std::string>& lines) {
 void HtmlView::showFindDialog() {
     if (document()->isEmpty())
         return;
-    if (!findDialog_)
-        findDialog_ = new FindInPageDialog(this);
-    findDialog_->show();
-    findDialog_->raise();
-    findDialog_->activateWindow();
+    if (!findDialog_) {
+        findDialog_ = new SearchDialog(SearchDialog::Mode::Find, this);
+        findDialog_->setObjectName(QStringLiteral("findInPage"));
+        connect(findDialog_, &SearchDialog::findNextClicked, this, &HtmlView::findNext);
+    }
+    findDialog_->showInFront();
+}
+
+void HtmlView::findNext() {
+    const SearchOptions options = findDialog_->options();
+    QTextDocument::FindFlags flags;
+    if (options.matchCase)
+        flags |= QTextDocument::FindCaseSensitively;
+    if (options.wholeWord)
+        flags |= QTextDocument::FindWholeWords;
+    if (options.backwards)
+        flags |= QTextDocument::FindBackward;
+    const QString text = QString::fromLatin1(findDialog_->findText());
+    if (!text.isEmpty())
+        find(text, flags);
 }

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-class FindInPageDialog;
+class SearchDialog;
 
 // A read-only view of an HTML document held in the program as lines of text.
 class HtmlView : public QTextBrowser {
@@ -18,7 +18,10 @@ public:
 
     // Opens the view's find-in-page dialog; does nothing while the view holds no document.
     void showFindDialog();
+    SearchDialog* findDialog() const { return findDialog_; }
 
 private:
-    FindInPageDialog* findDialog_ = nullptr;
+    void findNext();
+
+    SearchDialog* findDialog_ = nullptr;
 };

@@ -5,17 +5,24 @@
 
 #include "app/Tini_wnd.h"
 #include "app/WelcomeText.h"
+#include "editor/CompletionList.h"
 #include "editor/ScriptEditor.h"
+#include "editor/SearchDialog.h"
+#include "reference/HtmlView.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
 #include <QFile>
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QMimeData>
 #include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QToolBar>
@@ -26,7 +33,7 @@
 
 namespace {
 Lines EditorLines(Tini_wnd& w) {
-    return w.findChild<ScriptEditor*>("text_")->lines();
+    return w.findChild<ScriptEditor*>("text_")->scriptLines();
 }
 
 QStringList DropdownItems(Tini_wnd& w) {
@@ -84,8 +91,8 @@ private slots:
         QCOMPARE(w->currentFileName(), QStringLiteral("unsaved text"));
         QCOMPARE(w->findChild<QTabWidget*>("PageControl1")->currentWidget()->objectName(),
                  QStringLiteral("script"));
-        QCOMPARE(text->lines().size(), 248u);
-        QVERIFY(text->lines() == WelcomeText());
+        QCOMPARE(text->scriptLines().size(), 248u);
+        QVERIFY(text->scriptLines() == WelcomeText());
         QVERIFY(!text->isUndoAvailable());
         QVERIFY(!text->isModified());
         QCOMPARE(text->caretLine(), 0);
@@ -252,7 +259,7 @@ private slots:
         DropFiles(text->viewport(), {dir_->path(), path});
         QCOMPARE(watcher_->texts, QStringList({"Cannot open file " + dir_->path()}));
         QCOMPARE(w->currentFileName(), QStringLiteral("unsaved text"));
-        QVERIFY(text->lines() == WelcomeText());
+        QVERIFY(text->scriptLines() == WelcomeText());
 
         DropFiles(text->viewport(), {path, dir_->path()});
         QCOMPARE(w->currentFileName(), path);
@@ -408,7 +415,7 @@ private slots:
         auto* text = w->findChild<ScriptEditor*>("text_");
         text->setFocus();
         QTest::keyClick(text, Qt::Key_N, Qt::ControlModifier);
-        QCOMPARE(text->lines().size(), 0u); // New, not the editor's own Ctrl+N
+        QCOMPARE(text->scriptLines().size(), 0u); // New, not the editor's own Ctrl+N
     }
 
     void menuShortcut_comesBeforeFocusedMemo() {
@@ -422,6 +429,91 @@ private slots:
         QTest::keyClick(memo, Qt::Key_V, Qt::ControlModifier);
         QCOMPARE(memo->toPlainText(), memoText);
         QVERIFY(EditorLines(*w)[0].starts_with("PASTED"));
+        QTest::keyClick(memo, Qt::Key_A, Qt::ControlModifier);
+        QVERIFY(!memo->textCursor().hasSelection());
+        QCOMPARE(w->findChild<ScriptEditor*>("text_")->selectedText().size(),
+                 QString::fromLatin1(w->findChild<ScriptEditor*>("text_")->bytes()).size());
+    }
+
+    void findDialog_searchesFromTheCaret_andF3Repeats() {
+        auto w = shownWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w.get()));
+        auto* text = w->findChild<ScriptEditor*>("text_");
+        text->setLines({"CARBOMB car", "x CAR_ON"});
+        text->setFocus();
+        QTest::keyClick(text, Qt::Key_F3); // nothing typed in the find dialog yet
+        QVERIFY(!text->hasSelectedText());
+        QTest::keyClick(text, Qt::Key_F, Qt::ControlModifier);
+        auto* find = w->findChild<SearchDialog*>("FindDialog1");
+        QVERIFY(find->isVisible());
+        find->findChild<QLineEdit*>("findText")->setText("car");
+        find->findChild<QCheckBox*>("wholeWord")->setChecked(true);
+        QTest::mouseClick(find->findChild<QPushButton*>("findNext"), Qt::LeftButton);
+        QCOMPARE(text->caretLine(), 0);
+        QCOMPARE(text->selectedText(), QStringLiteral("car"));
+        w->Findnext1Click();
+        QCOMPARE(text->caretLine(), 1);
+        w->Findnext1Click(); // nothing after the last match: no wrap
+        QCOMPARE(text->caretLine(), 1);
+        QCOMPARE(text->selectedText(), QStringLiteral("CAR"));
+        find->hide();
+        w->findbuttonClick();
+        QCOMPARE(find->findChild<QLineEdit*>("findText")->text(), QStringLiteral("car"));
+        QCOMPARE(w->findChild<SearchDialog*>("ReplaceDialog1")->findText(), QByteArray());
+    }
+
+    void replaceAllUp_replacesOnlyBeforeTheCaret() {
+        auto w = shownWindow();
+        auto* text = w->findChild<ScriptEditor*>("text_");
+        text->setLines({"a a", "a a"});
+        text->setCursorPosition(1, 1);
+        w->replacebuttonClick();
+        auto* replace = w->findChild<SearchDialog*>("ReplaceDialog1");
+        replace->findChild<QLineEdit*>("findText")->setText("a");
+        replace->findChild<QLineEdit*>("replacementText")->setText("bb");
+        replace->findChild<QRadioButton*>("up")->setChecked(true);
+        QTest::mouseClick(replace->findChild<QPushButton*>("replaceAll"), Qt::LeftButton);
+        QVERIFY(text->scriptLines() == Lines({"bb bb", "bb a"}));
+        text->undo();
+        QVERIFY(text->scriptLines() == Lines({"a a", "a a"})); // one undo step
+    }
+
+    void findOnOtherPages_opensTheReferenceViewsDialog() {
+        auto w = shownWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w.get()));
+        auto* view = w->findChild<HtmlView*>("EmbeddedWB1");
+        view->loadPageFromLines({"<p>mission template</p>"});
+        w->findChild<QTabWidget*>("PageControl1")->setCurrentIndex(5);
+        QTest::keyClick(w.get(), Qt::Key_F, Qt::ControlModifier);
+        QVERIFY(view->findDialog() && view->findDialog()->isVisible());
+        QVERIFY(!w->findChild<SearchDialog*>("FindDialog1")->isVisible());
+        w->replacebuttonClick();
+        QVERIFY(w->findChild<SearchDialog*>("ReplaceDialog1")->isVisible());
+    }
+
+    void insertCommandButton_insertsAtTheCaretFromAnotherPage() {
+        auto w = shownWindow();
+        auto* text = w->findChild<ScriptEditor*>("text_");
+        text->setLines({"1 "});
+        text->setCursorPosition(0, 2);
+        w->findChild<QTabWidget*>("PageControl1")->setCurrentIndex(3);
+        w->ToolbarButton9718Click();
+        auto* list = text->completionList();
+        QVERIFY(list->isVisible());
+        // 50 right of and 100 below the window's corner (the offscreen platform adds a 2-pixel
+        // frame to the popup's place).
+        QVERIFY((list->pos() - (w->pos() + QPoint(50, 100))).manhattanLength() <= 4);
+        QCOMPARE(list->count(), 225);
+        QTest::keyClick(list, Qt::Key_Return);
+        QVERIFY(text->scriptLines() == Lines({"1 ADD_A_LIFE 0 [succ] -1 -1 [score]"}));
+    }
+
+    void undoRightAfterOpen_doesNothing() {
+        const QString path = writeMission();
+        auto w = shownWindow({"tessary", path});
+        const Lines opened = EditorLines(*w);
+        w->undobuttonClick();
+        QVERIFY(EditorLines(*w) == opened);
     }
 
     void helpMessages() {

@@ -54,7 +54,7 @@ private slots:
 
         const CliResult merged = RunCli({"merge", path("m.ini")});
         QCOMPARE(merged.exitCode, 0);
-        QCOMPARE(merged.out, LfLines(window.findChild<ScriptEditor*>("text_")->lines()));
+        QCOMPARE(merged.out, LfLines(window.findChild<ScriptEditor*>("text_")->scriptLines()));
 
         const CliResult sections = RunCli({"sections", path("m.ini")});
         QCOMPARE(sections.exitCode, 0);
@@ -70,7 +70,7 @@ private slots:
         window.OpenDocument(path("m.ini"));
         Tini_wnd fresh; // a window that has read no comments file yet saves with CR LF, as the tool
         fresh.findChild<ScriptEditor*>("text_")->setLines(
-            window.findChild<ScriptEditor*>("text_")->lines());
+            window.findChild<ScriptEditor*>("text_")->scriptLines());
         fresh.SaveDocument(path("window.ini"));
 
         WriteAll(path("text.txt"), RunCli({"merge", path("m.ini")}).out);

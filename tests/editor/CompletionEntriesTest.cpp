@@ -374,8 +374,8 @@ TEST(WelcomeText, isTheIntroductionThenEveryEntry) {
 namespace {
 TEST(CompletionPrefix, runsBackToASpaceABracketOrTheLineStart) {
     const std::vector<std::pair<const char*, const char*>> cases = {
-        {"12 KILL_", "KILL_"}, {"(kill_o", "kill_o"}, {"x.y", "y"},   {"a[b]c", "c"},
-        {"a\tb", "b"},         {"ends ", ""},         {"", ""},        {"STARTUP", "STARTUP"},
+        {"12 KILL_", "KILL_"}, {"(kill_o", "kill_o"}, {"x.y", "y"}, {"a[b]c", "c"},
+        {"a\tb", "b"},         {"ends ", ""},         {"", ""},     {"STARTUP", "STARTUP"},
         {"-1", "-1"}};
     for (const auto& [line, prefix] : cases)
         EXPECT_EQ(CompletionPrefix(line), prefix) << line;

@@ -1,0 +1,113 @@
+#include "editor/CompletionList.h"
+
+#include "editor/CompletionEntries.h"
+#include "editor/ScriptEditor.h"
+
+#include <QKeyEvent>
+#include <QScrollBar>
+
+namespace {
+constexpr int kRows = 20;
+constexpr std::string_view kEndOfTokenCharacters = "()[].";
+
+QString EntryText(std::size_t position) {
+    const std::string_view entry = CompletionEntries()[position];
+    return QString::fromLatin1(entry.data(), static_cast<qsizetype>(entry.size()));
+}
+} // namespace
+
+CompletionList::CompletionList(ScriptEditor* editor) : QListWidget(editor), editor_(editor) {
+    setObjectName(QStringLiteral("SynCompletionProposal1"));
+    setWindowFlags(Qt::Popup);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setUniformItemSizes(true);
+    const int rowHeight = fontMetrics().height();
+    setFixedSize(262, kRows * rowHeight + 2 * frameWidth());
+}
+
+void CompletionList::open(const QPoint& topLeft, const QByteArray& prefix) {
+    prefix_ = prefix;
+    refill();
+    move(topLeft);
+    show();
+    setFocus();
+}
+
+void CompletionList::refill() {
+    shown_ = FilterCompletionEntries(std::string_view(prefix_.constData(), prefix_.size()));
+    clear();
+    for (std::size_t position : shown_)
+        addItem(EntryText(position));
+    if (count() > 0)
+        setCurrentRow(0);
+}
+
+void CompletionList::moveHighlight(int row) {
+    if (count() > 0)
+        setCurrentRow(std::clamp(row, 0, count() - 1));
+}
+
+void CompletionList::insertHighlighted() {
+    const int row = currentRow();
+    if (row >= 0 && row < static_cast<int>(shown_.size()))
+        editor_->replaceBeforeCaret(prefix_.size(), CompletionEntries()[shown_[row]]);
+}
+
+void CompletionList::typeIntoEditor(const QByteArray& text) {
+    editor_->replaceBeforeCaret(0, std::string_view(text.constData(), text.size()));
+}
+
+void CompletionList::keyPressEvent(QKeyEvent* event) {
+    const bool ctrl = event->modifiers() & Qt::ControlModifier;
+    switch (event->key()) {
+    case Qt::Key_Up:
+        return moveHighlight(ctrl ? 0 : currentRow() - 1);
+    case Qt::Key_Down:
+        return moveHighlight(ctrl ? count() - 1 : currentRow() + 1);
+    case Qt::Key_PageUp:
+        return moveHighlight(currentRow() - kRows);
+    case Qt::Key_PageDown:
+        return moveHighlight(currentRow() + kRows);
+    case Qt::Key_Home:
+        return moveHighlight(0);
+    case Qt::Key_End:
+        return moveHighlight(count() - 1);
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+        insertHighlighted();
+        close();
+        return;
+    case Qt::Key_Backspace:
+        editor_->deleteBeforeCaret();
+        prefix_.chop(1);
+        return refill();
+    case Qt::Key_Escape:
+        close();
+        return;
+    default:
+        break;
+    }
+    const QByteArray typed = event->text().toLatin1();
+    if (typed.size() != 1 || typed[0] < '!' || typed[0] > 'z') {
+        close();
+        if (!typed.isEmpty() && typed[0] >= ' ')
+            typeIntoEditor(typed); // the list closes; the character still goes to the editor
+        return;
+    }
+    if (kEndOfTokenCharacters.find(typed[0]) != std::string_view::npos) {
+        insertHighlighted();
+        close();
+        return typeIntoEditor(typed);
+    }
+    typeIntoEditor(typed);
+    prefix_ += typed;
+    refill();
+}
+
+void CompletionList::mouseDoubleClickEvent(QMouseEvent* event) {
+    QListWidget::mouseDoubleClickEvent(event);
+    insertHighlighted();
+    close();
+}

@@ -1,0 +1,103 @@
+#include "editor/ScriptLexer.h"
+
+#include "editor/Tokenizer.h"
+
+#include <Qsci/qsciscintilla.h>
+
+namespace {
+int StyleOf(TokenClass kind) {
+    switch (kind) {
+    case TokenClass::Comment:
+        return ScriptLexer::Comment;
+    case TokenClass::CommandWord:
+        return ScriptLexer::CommandWord;
+    case TokenClass::Number:
+        return ScriptLexer::Number;
+    default:
+        return ScriptLexer::Plain;
+    }
+}
+
+// Every character from "!" (33) to 255: a word is a run of non-blank characters.
+const char* WordCharacters() {
+    static const std::string chars = [] {
+        std::string all;
+        for (int c = 33; c <= 255; ++c)
+            all += static_cast<char>(c);
+        return all;
+    }();
+    return chars.c_str();
+}
+} // namespace
+
+ScriptLexer::ScriptLexer(QObject* parent) : QsciLexerCustom(parent) {}
+
+QString ScriptLexer::description(int style) const {
+    switch (style) {
+    case Plain:
+        return tr("Plain");
+    case Comment:
+        return tr("Comment");
+    case CommandWord:
+        return tr("Command word");
+    case Number:
+        return tr("Number");
+    default:
+        return {};
+    }
+}
+
+const char* ScriptLexer::wordCharacters() const {
+    return WordCharacters();
+}
+
+QColor ScriptLexer::defaultColor(int style) const {
+    switch (style) {
+    case Comment:
+        return QColor(0x00, 0x80, 0x80);
+    case Number:
+        return QColor(0x00, 0x00, 0x80);
+    default:
+        return QColor(Qt::black);
+    }
+}
+
+QColor ScriptLexer::defaultPaper(int style) const {
+    return style == Comment ? QColor(0x00, 0xFF, 0xFF) : QColor(Qt::white);
+}
+
+QFont ScriptLexer::defaultFont(int style) const {
+    QFont font(QStringLiteral("Courier New"));
+    font.setStyleHint(QFont::Monospace);
+    font.setPointSize(9);
+    font.setBold(style == Comment || style == CommandWord);
+    font.setItalic(style == Comment);
+    return font;
+}
+
+void ScriptLexer::styleText(int start, int end) {
+    QsciScintilla* ed = editor();
+    if (!ed)
+        return;
+    const long firstLine = ed->SendScintilla(QsciScintilla::SCI_LINEFROMPOSITION, start);
+    const long lastLine = ed->SendScintilla(QsciScintilla::SCI_LINEFROMPOSITION, end);
+    const auto* text =
+        reinterpret_cast<const char*>(ed->SendScintilla(QsciScintilla::SCI_GETCHARACTERPOINTER));
+    bool open =
+        firstLine > 0 && ed->SendScintilla(QsciScintilla::SCI_GETLINESTATE, firstLine - 1) != 0;
+    const long lineStart = ed->SendScintilla(QsciScintilla::SCI_POSITIONFROMLINE, firstLine);
+    startStyling(static_cast<int>(lineStart));
+    for (long line = firstLine; line <= lastLine; ++line) {
+        const long from = ed->SendScintilla(QsciScintilla::SCI_POSITIONFROMLINE, line);
+        long to = ed->SendScintilla(QsciScintilla::SCI_POSITIONFROMLINE, line + 1);
+        if (to < from)
+            to = ed->SendScintilla(QsciScintilla::SCI_GETLENGTH);
+        const std::string_view lineText(text + from, static_cast<std::size_t>(to - from));
+        const LineTokens tokens = TokenizeLine(lineText, open);
+        for (const Token& token : tokens.tokens)
+            setStyling(static_cast<int>(token.length), StyleOf(token.kind));
+        open = tokens.braceCommentOpen;
+        ed->SendScintilla(QsciScintilla::SCI_SETLINESTATE, line, open ? 1 : 0);
+        ++linesStyled_;
+    }
+}

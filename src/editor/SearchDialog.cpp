@@ -1,0 +1,78 @@
+#include "editor/SearchDialog.h"
+
+#include "editor/SearchReplace.h"
+#include "widgets/Named.h"
+
+#include <QCheckBox>
+#include <QDialogButtonBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+SearchDialog::SearchDialog(Mode mode, QWidget* parent) : QDialog(parent) {
+    const bool replace = mode == Mode::Replace;
+    setWindowTitle(replace ? tr("Replace") : tr("Find"));
+    setModal(false);
+
+    findText_ = Named(new QLineEdit(this), "findText");
+    matchCase_ = Named(new QCheckBox(tr("Match &case"), this), "matchCase");
+    wholeWord_ = Named(new QCheckBox(tr("Match &whole word only"), this), "wholeWord");
+    auto* direction = new QGroupBox(tr("Direction"), this);
+    up_ = Named(new QRadioButton(tr("&Up"), direction), "up");
+    auto* down = Named(new QRadioButton(tr("&Down"), direction), "down");
+    down->setChecked(true);
+    auto* directionLayout = new QHBoxLayout(direction);
+    directionLayout->addWidget(up_);
+    directionLayout->addWidget(down);
+
+    auto* buttons = new QDialogButtonBox(Qt::Vertical, this);
+    const auto addButton = [&](const QString& caption, const char* name, auto signal) {
+        QPushButton* button =
+            Named(buttons->addButton(caption, QDialogButtonBox::ActionRole), name);
+        connect(button, &QPushButton::clicked, this, signal);
+        return button;
+    };
+    addButton(tr("&Find Next"), "findNext", &SearchDialog::findNextClicked)->setDefault(true);
+    if (replace) {
+        addButton(tr("&Replace"), "replace", &SearchDialog::replaceClicked);
+        addButton(tr("Replace &All"), "replaceAll", &SearchDialog::replaceAllClicked);
+    }
+    buttons->addButton(QDialogButtonBox::Cancel);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::hide);
+
+    auto* layout = new QGridLayout(this);
+    int row = 0;
+    layout->addWidget(new QLabel(tr("Fi&nd what:"), this), row, 0);
+    layout->addWidget(findText_, row++, 1);
+    if (replace) {
+        replacementText_ = Named(new QLineEdit(this), "replacementText");
+        layout->addWidget(new QLabel(tr("Re&place with:"), this), row, 0);
+        layout->addWidget(replacementText_, row++, 1);
+    }
+    layout->addWidget(wholeWord_, row++, 0, 1, 2);
+    layout->addWidget(matchCase_, row, 0);
+    layout->addWidget(direction, row, 1);
+    layout->addWidget(buttons, 0, 2, row + 1, 1);
+}
+
+void SearchDialog::showInFront() {
+    show();
+    raise();
+    activateWindow();
+}
+
+QByteArray SearchDialog::findText() const {
+    return findText_->text().toLatin1();
+}
+
+QByteArray SearchDialog::replacementText() const {
+    return replacementText_ ? replacementText_->text().toLatin1() : QByteArray();
+}
+
+SearchOptions SearchDialog::options() const {
+    return {matchCase_->isChecked(), wholeWord_->isChecked(), up_->isChecked()};
+}
