@@ -1,0 +1,60 @@
+// Times the script editor on a generated script of 200,000 lines: opening it with the lexer on
+// and painting its last page, then one keystroke that opens a brace comment near the top.
+// Run it with QT_QPA_PLATFORM=offscreen; it prints the figures.
+#include "document/LineFile.h"
+#include "editor/ScriptEditor.h"
+#include "editor/ScriptLexer.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QKeyEvent>
+
+#include <cstdio>
+#include <string>
+
+namespace {
+std::string GeneratedScript(int lineCount) {
+    std::string text;
+    for (int i = 0; i < lineCount; ++i) {
+        const std::string number = std::to_string(i);
+        if (i % 1000 == 0)
+            text.append("[").append(std::to_string(1000 + i / 1000)).append("] // section\n");
+        else if (i % 3 == 0)
+            text.append(number).append(" (12,34,4) CAR 5 0   // car ").append(number).append("\n");
+        else
+            text.append(number)
+                .append(" BRIEF 0 ")
+                .append(std::to_string(i + 1))
+                .append(" 0 0 1000\n");
+    }
+    return text;
+}
+} // namespace
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    ScriptEditor editor;
+    editor.resize(720, 380);
+    editor.show();
+    const std::string script = GeneratedScript(200'000);
+
+    QElapsedTimer timer;
+    timer.start();
+    editor.setBytes(script);
+    editor.setFirstVisibleLine(editor.lines() - 1);
+    editor.grab();
+    std::printf("open 200,000 lines and paint the last page: %lld ms (%lld lines styled)\n",
+                timer.elapsed(), editor.scriptLexer()->linesStyled());
+
+    editor.setFirstVisibleLine(0);
+    editor.setCursorPosition(5, 0);
+    editor.grab();
+    const long long styledBefore = editor.scriptLexer()->linesStyled();
+    timer.restart();
+    QKeyEvent brace(QEvent::KeyPress, Qt::Key_BraceLeft, Qt::NoModifier, QStringLiteral("{"));
+    QApplication::sendEvent(&editor, &brace);
+    editor.grab();
+    std::printf("type \"{\" on line 6 and repaint: %lld ms (%lld lines restyled)\n",
+                timer.elapsed(), editor.scriptLexer()->linesStyled() - styledBefore);
+    return 0;
+}
