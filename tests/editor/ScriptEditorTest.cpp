@@ -5,6 +5,7 @@
 #include "editor/CompletionList.h"
 #include "editor/ScriptLexer.h"
 
+#include <QClipboard>
 #include <QLineEdit>
 #include <QVBoxLayout>
 
@@ -83,6 +84,40 @@ private slots:
         QTest::keyClick(editor_, Qt::Key_End);
         editor_->getCursorPosition(&line, &column);
         QCOMPARE(column, 8); // no caret beyond the end, spaces kept
+    }
+
+    void rightClick_leavesTheCaret() {
+        editor_->setLines({"one two three"});
+        editor_->setCursorPosition(0, 2);
+        QTest::mouseClick(editor_->viewport(), Qt::RightButton, {}, PointOf(*editor_, 0, 10));
+        int line = 0, column = 0;
+        editor_->getCursorPosition(&line, &column);
+        QCOMPARE(column, 2);
+    }
+
+    void cutOrCopyWithoutSelection_keepTheClipboard() {
+        QApplication::clipboard()->setText(QStringLiteral("kept"));
+        editor_->setLines({"text"});
+        editor_->copy();
+        editor_->cut();
+        QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("kept"));
+        QCOMPARE(Text(*editor_), QStringLiteral("text"));
+    }
+
+    void ctrlPageDown_goesToTheLastVisibleLine() {
+        editor_->setLines(Lines(500, "line"));
+        editor_->setCursorPosition(0, 2);
+        QTest::keyClick(editor_, Qt::Key_PageDown, Qt::ControlModifier);
+        const int visible =
+            static_cast<int>(editor_->SendScintilla(QsciScintilla::SCI_LINESONSCREEN));
+        int line = 0, column = 0;
+        editor_->getCursorPosition(&line, &column);
+        QCOMPARE(line, visible - 1);
+        QCOMPARE(column, 2);
+        QCOMPARE(editor_->firstVisibleLine(), 0);
+        QTest::keyClick(editor_, Qt::Key_PageUp, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(editor_->caretLine(), 0);
+        QVERIFY(editor_->hasSelectedText());
     }
 
     void tabMovesTheFocus() {
