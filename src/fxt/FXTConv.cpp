@@ -1,0 +1,200 @@
+#include "fxt/FXTConv.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace {
+constexpr std::uint8_t kEscape = 0xC4;
+constexpr std::uint8_t kEscapeDecoded = 0xC3; // the escape byte minus the offset
+constexpr std::uint8_t kEscapeShift = 0x40;
+constexpr std::uint8_t kOpenBracket = 91;
+constexpr std::uint8_t kCloseBracket = 93;
+constexpr std::uint8_t kWriterHeaderBase = 0x63;
+constexpr std::size_t kHeaderSize = 8;
+
+std::uint8_t HeaderAddend(std::uint8_t base, std::uint64_t position) {
+    return static_cast<std::uint8_t>(base << position);
+}
+
+enum class Mark : std::uint8_t { Unseen, Candidate, Rejected };
+} // namespace
+
+int TConversion::ConvertReadStream(ByteStream& stream, char* buffer, int bufSize) {
+    return static_cast<int>(stream.Read(buffer, static_cast<std::size_t>(bufSize)));
+}
+
+int TConversion::ConvertWriteStream(ByteStream& stream, char* buffer, int bufSize) {
+    stream.Write(buffer, static_cast<std::size_t>(bufSize));
+    return bufSize;
+}
+
+void TFXTConversion::DetectOffset(const std::uint8_t* data, int count) {
+    std::array<Mark, 256> marks{};
+    // An entry end (stored as O) is always followed by an opening bracket (stored as O + 91).
+    for (int i = 8; i <= count - 2; ++i) {
+        const std::uint8_t c = data[i];
+        if (marks[c] == Mark::Rejected)
+            continue;
+        marks[c] = data[i + 1] == static_cast<std::uint8_t>(c + kOpenBracket) ? Mark::Candidate
+                                                                              : Mark::Rejected;
+    }
+    const auto highestCandidate = [&marks]() -> int {
+        for (int value = 255; value >= 0; --value) {
+            if (marks[value] == Mark::Candidate)
+                return value;
+        }
+        return -1;
+    };
+    const int first = highestCandidate();
+    FOffset = first < 0 ? 1 : static_cast<std::uint8_t>(first);
+    if (std::count(marks.begin(), marks.end(), Mark::Candidate) < 2)
+        return;
+    // With several candidates: a four-character name closes six bytes after an entry end.
+    for (int k = 8; k <= count - 7; ++k) {
+        const std::uint8_t c = data[k];
+        if (marks[c] == Mark::Candidate &&
+            data[k + 6] != static_cast<std::uint8_t>(c + kCloseBracket))
+            marks[c] = Mark::Rejected;
+    }
+    if (const int survivor = highestCandidate(); survivor >= 0)
+        FOffset = static_cast<std::uint8_t>(survivor);
+}
+
+// The offset is detected from the first 32768 bytes of the file whatever the block size, so
+// the text does not depend on how the file is cut into blocks.
+void TFXTConversion::startReading(ByteStream& stream, const std::uint8_t* block,
+                                  std::size_t count) {
+    FEscapePending = false;
+    std::vector<std::uint8_t> window(block, block + count);
+    if (count < kFxtBlockSize) {
+        window.resize(kFxtBlockSize);
+        std::size_t more = 0, got = 0;
+        while (count + more < kFxtBlockSize &&
+               (got = stream.Read(reinterpret_cast<char*>(window.data() + count + more),
+                                  kFxtBlockSize - count - more)) > 0)
+            more += got;
+        window.resize(count + more);
+        stream.SetPosition(count);
+    }
+    DetectOffset(window.data(), static_cast<int>(window.size()));
+    FHeaderBase = static_cast<std::uint8_t>(window[0] - (FOffset + kOpenBracket));
+    readHeader_ = window.size() >= kHeaderSize;
+}
+
+int TFXTConversion::ConvertReadStream(ByteStream& stream, char* buffer, int bufSize) {
+    const std::uint64_t start = stream.Position();
+    const std::size_t n = stream.Read(buffer, static_cast<std::size_t>(bufSize));
+    if (n == 0)
+        return 0;
+    auto* bytes = reinterpret_cast<std::uint8_t*>(buffer);
+    if (start == 0)
+        startReading(stream, bytes, n);
+    if (readHeader_) {
+        for (std::size_t j = 0; start + j < kHeaderSize && j < n; ++j)
+            bytes[j] = static_cast<std::uint8_t>(bytes[j] - HeaderAddend(FHeaderBase, start + j));
+    }
+    // The walk. The byte after an escape is taken as it is (an escaped byte is never itself an
+    // escape, so every plain byte 0x01-0xFF reads back as written); an escape that ends the
+    // block carries into the first byte of the next one.
+    const std::uint8_t offset = FOffset;
+    const auto plain = [offset](std::uint8_t stored) -> std::uint8_t {
+        const auto d = static_cast<std::uint8_t>(stored - offset);
+        return d == 0 ? '\n' : d;
+    };
+    std::size_t i = 0, k = 0;
+    if (FEscapePending) {
+        bytes[k++] = plain(static_cast<std::uint8_t>(bytes[0] + kEscapeShift));
+        i = 1;
+    }
+    FEscapePending = false;
+    for (; i < n; ++i) {
+        std::uint8_t stored = bytes[i];
+        if (static_cast<std::uint8_t>(stored - offset) == kEscapeDecoded) {
+            if (i + 1 == n) {
+                FEscapePending = true;
+                break;
+            }
+            stored = static_cast<std::uint8_t>(bytes[++i] + kEscapeShift);
+        }
+        bytes[k++] = plain(stored);
+    }
+    return static_cast<int>(k);
+}
+
+int TFXTConversion::ConvertWriteStream(ByteStream& stream, char* buffer, int bufSize) {
+    const std::uint64_t start = stream.Position();
+    if (start == 0) {
+        FZeroWritten = false;
+        headerWritten_ = false;
+    }
+    std::string stored;
+    stored.reserve(2 * static_cast<std::size_t>(bufSize));
+    for (int i = 0; i < bufSize; ++i) {
+        auto c = static_cast<std::uint8_t>(buffer[i]);
+        if (c == '\n' || c == '\r') {
+            c = 0;
+        } else if (c >= 0xC0) {
+            stored += static_cast<char>(kEscape);
+            c = static_cast<std::uint8_t>(c - kEscapeShift);
+        }
+        if (FZeroWritten && c == 0)
+            continue; // a run of entry ends is stored once
+        FZeroWritten = c == 0;
+        stored += static_cast<char>(c + 1);
+    }
+    stream.Write(stored.data(), stored.size());
+    putHeaderOnWrittenFile(stream, start, stored);
+    return bufSize;
+}
+
+// Keeps the first eight stored bytes; once the file holds eight, they get the header addends,
+// so a file shorter than eight bytes has none, as the reader expects.
+void TFXTConversion::putHeaderOnWrittenFile(ByteStream& stream, std::uint64_t blockStart,
+                                            const std::string& stored) {
+    for (std::size_t j = 0; blockStart + j < kHeaderSize && j < stored.size(); ++j)
+        head_[blockStart + j] = static_cast<std::uint8_t>(stored[j]);
+    const std::uint64_t end = blockStart + stored.size();
+    if (headerWritten_ || end < kHeaderSize)
+        return;
+    std::array<char, kHeaderSize> header{};
+    for (std::size_t j = 0; j < kHeaderSize; ++j)
+        header[j] = static_cast<char>(head_[j] + HeaderAddend(kWriterHeaderBase, j));
+    stream.SetPosition(0);
+    stream.Write(header.data(), header.size());
+    stream.SetPosition(end);
+    headerWritten_ = true;
+}
+
+void DecodeFXTStream(ByteStream& source, const std::function<void(std::string_view)>& write,
+                     std::size_t blockSize) {
+    TFXTConversion converter;
+    std::vector<char> buffer(blockSize);
+    source.SetPosition(0);
+    for (;;) {
+        const std::uint64_t before = source.Position();
+        const int k =
+            converter.ConvertReadStream(source, buffer.data(), static_cast<int>(blockSize));
+        if (k > 0)
+            write(std::string_view(buffer.data(), static_cast<std::size_t>(k)));
+        if (source.Position() == before)
+            return; // the source is exhausted
+    }
+}
+
+std::string DecodeFXTStream(ByteStream& source, std::size_t blockSize) {
+    std::string text;
+    DecodeFXTStream(
+        source, [&text](std::string_view block) { text += block; }, blockSize);
+    return text;
+}
+
+std::string EncodeFXT(std::string_view text, std::size_t blockSize) {
+    TFXTConversion converter;
+    MemoryStream stored;
+    std::string block;
+    for (std::size_t at = 0; at < text.size(); at += blockSize) {
+        block.assign(text.substr(at, blockSize));
+        converter.ConvertWriteStream(stored, block.data(), static_cast<int>(block.size()));
+    }
+    return stored.takeBytes();
+}
