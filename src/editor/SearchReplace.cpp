@@ -1,15 +1,10 @@
 #include "editor/SearchReplace.h"
 
+#include "editor/CaseFold.h"
+
 #include <algorithm>
 
 namespace {
-// Latin-1 lower case: A-Z and the accented capitals 0xC0-0xDE but the multiplication sign.
-unsigned char Lower(unsigned char c) {
-    if ((c >= 'A' && c <= 'Z') || (c >= 0xC0 && c <= 0xDE && c != 0xD7))
-        return static_cast<unsigned char>(c + 32);
-    return c;
-}
-
 bool IsLetterOrDigit(unsigned char c) {
     return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') ||
            c == 0xAA || c == 0xB5 || c == 0xBA || (c >= 0xC0 && c != 0xD7 && c != 0xF7);
@@ -26,7 +21,7 @@ public:
         for (std::size_t i = 0; i < text_.size(); ++i) {
             auto a = static_cast<unsigned char>(line[at + i]);
             auto b = static_cast<unsigned char>(text_[i]);
-            if (a != b && (options_.matchCase || Lower(a) != Lower(b)))
+            if (a != b && (options_.matchCase || FoldCase(a) != FoldCase(b)))
                 return false;
         }
         return !options_.wholeWord || isWholeWord(line, at);

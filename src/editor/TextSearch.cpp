@@ -1,15 +1,8 @@
 #include "editor/TextSearch.h"
 
-#include <algorithm>
+#include "editor/CaseFold.h"
 
-namespace {
-char FoldAscii(char c) {
-    return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
-}
-bool EqualNoCase(char a, char b) {
-    return FoldAscii(a) == FoldAscii(b);
-}
-} // namespace
+#include <algorithm>
 
 std::optional<TextMatch> FindFirstNoCase(const std::vector<std::string>& lines,
                                          std::string_view text) {
@@ -18,7 +11,7 @@ std::optional<TextMatch> FindFirstNoCase(const std::vector<std::string>& lines,
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const std::string& line = lines[i];
         const auto hit =
-            std::search(line.begin(), line.end(), text.begin(), text.end(), EqualNoCase);
+            std::search(line.begin(), line.end(), text.begin(), text.end(), EqualFolded);
         if (hit != line.end())
             return TextMatch{i, static_cast<std::size_t>(hit - line.begin()), text.size()};
     }

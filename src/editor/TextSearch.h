@@ -13,7 +13,7 @@ struct TextMatch {
     bool operator==(const TextMatch&) const = default;
 };
 
-// The first place, from the first line on, where text occurs inside a line, letters a to z
-// compared without regard to case. An empty text finds nothing.
+// The first place, from the first line on, where text occurs inside a line, letters compared
+// without regard to case (FoldCase). An empty text finds nothing.
 std::optional<TextMatch> FindFirstNoCase(const std::vector<std::string>& lines,
                                          std::string_view text);
