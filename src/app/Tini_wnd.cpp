@@ -5,9 +5,9 @@
 #include "editor/ScriptEditor.h"
 #include "fxt/FixerPage.h"
 #include "reference/HtmlView.h"
+#include "widgets/MessageBox.h"
 
 #include <QFileInfo>
-#include <QMessageBox>
 #include <QTabWidget>
 #include <Qsci/qsciglobal.h>
 
@@ -53,8 +53,7 @@ void Tini_wnd::FormShow() {
 }
 
 void Tini_wnd::showMessage(const QString& text) {
-    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Tessary"), text, QMessageBox::Ok, this);
-    box.exec();
+    ShowMessage(this, text);
 }
 
 void Tini_wnd::HelpContentsItemClick() {

@@ -59,6 +59,7 @@ public:
     void FindDialog1Find(SearchDialog* dialog);
     void ReplaceDialog1Replace(bool all);
     void ToolbarButton9718Click();
+    void outputDblClick(const QByteArray& lineText);
 
 protected:
     void showEvent(QShowEvent* event) override;

@@ -179,7 +179,8 @@ void Tini_wnd::createPages() {
 
     PageControl1->addTab(Named(new QWidget, "TabSheet1"), tr("Code generator"));
 
-    fixer_ = Named(new FixerPage, "Fixer");
+    fixer_ = Named(new FixerPage(text_), "Fixer");
+    connect(fixer_, &FixerPage::jumpRequested, this, &Tini_wnd::outputDblClick);
     PageControl1->addTab(fixer_, tr("Find && fix"));
 
     debugPage_ = Named(new DebugPage, "TabSheet5");

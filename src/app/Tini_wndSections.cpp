@@ -6,6 +6,7 @@
 #include "widgets/Named.h"
 
 #include <QComboBox>
+#include <QTabWidget>
 
 void Tini_wnd::btn_freshlistClick() {
     sectiondropdown->clear();
@@ -22,4 +23,16 @@ void Tini_wnd::sectiondropdownClick() {
         text_->selectMatch(*match);
     else
         showMessage(tr("cannot find section, try refresh button."));
+}
+
+// A double click on a broken reference: the script page, the caret at the start, and the
+// first place where the listed text stands.
+void Tini_wnd::outputDblClick(const QByteArray& lineText) {
+    PageControl1->setCurrentIndex(0);
+    text_->setCursorPosition(0, 0);
+    if (lineText.isEmpty())
+        return;
+    const std::string text = lineText.toStdString();
+    if (const auto match = FindFirstNoCase(text_->scriptLines(), text))
+        text_->selectMatch(*match);
 }

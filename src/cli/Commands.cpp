@@ -6,9 +6,14 @@
 #include "document/ScriptFiles.h"
 #include "editor/CompletionEntries.h"
 #include "errors/Exceptions.h"
+#include "fxt/BrokenReferences.h"
+#include "fxt/DefaultCommandWords.h"
+#include "fxt/FXTConv.h"
 
 #include <functional>
 #include <map>
+#include <optional>
+#include <set>
 
 namespace {
 void WriteBytes(std::ostream& out, std::string_view bytes) {
@@ -53,9 +58,37 @@ void Complete(const CliArgs& args, std::ostream& out) {
     WriteLines(out, kept);
 }
 
+void FxtDecode(const CliArgs& args, std::ostream& out) {
+    FileReadStream source(args.positional[0]);
+    DecodeFXTStream(source, [&out](std::string_view block) { WriteBytes(out, block); });
+}
+
+void FxtEncode(const CliArgs& args, std::ostream& out) {
+    WriteBytes(out, EncodeFXT(ReadFileBytes(args.positional[0])));
+}
+
+std::string DefaultCommandWordText() {
+    std::string text;
+    for (std::string_view word : kDefaultFxtCommandWords)
+        text.append(word).append("\n");
+    return text;
+}
+
+void BrokenRefs(const CliArgs& args, std::ostream& out) {
+    const ScriptBytes bytes = ReadScript(args.positional[0]);
+    const std::string script = MergeComments(bytes.mission, bytes.commentsText());
+    FileReadStream fxtFile(args.positional[1]);
+    const std::string fxt = DecodeFXTStream(fxtFile);
+    const std::optional<std::string> commandsFile = args.option("--commands");
+    const std::string commands =
+        commandsFile ? ReadFileBytes(*commandsFile) : DefaultCommandWordText();
+    WriteLines(out, FindBrokenReferences(FileLineViews(script), commands, fxt));
+}
+
 struct Command {
     std::size_t positionalCount;
     std::function<void(const CliArgs&, std::ostream&)> run;
+    std::set<std::string> valueOptions = {};
 };
 
 const std::map<std::string, Command>& Commands() {
@@ -64,6 +97,9 @@ const std::map<std::string, Command>& Commands() {
         {"split", {2, Split}},
         {"sections", {1, Sections}},
         {"complete", {1, Complete}},
+        {"fxt-decode", {1, FxtDecode}},
+        {"fxt-encode", {1, FxtEncode}},
+        {"broken-refs", {2, BrokenRefs, {"--commands"}}},
     };
     return commands;
 }
@@ -73,7 +109,10 @@ std::string CliUsage() {
     return "usage: tessary-cli merge MISSION\n"
            "       tessary-cli split TEXT MISSION\n"
            "       tessary-cli sections MISSION\n"
-           "       tessary-cli complete PREFIX\n";
+           "       tessary-cli complete PREFIX\n"
+           "       tessary-cli fxt-decode FXT\n"
+           "       tessary-cli fxt-encode TEXT\n"
+           "       tessary-cli broken-refs MISSION FXT [--commands FILE]\n";
 }
 
 void RunCliCommand(const std::vector<std::string>& words, std::ostream& out) {
@@ -82,7 +121,8 @@ void RunCliCommand(const std::vector<std::string>& words, std::ostream& out) {
     const auto command = Commands().find(words[0]);
     if (command == Commands().end())
         throw UsageError("unknown command " + words[0]);
-    const CliArgs args = ParseCliArgs({words.begin() + 1, words.end()}, {}, {});
+    const CliArgs args =
+        ParseCliArgs({words.begin() + 1, words.end()}, command->second.valueOptions, {});
     if (args.positional.size() != command->second.positionalCount)
         throw UsageError(words[0] + " takes " + std::to_string(command->second.positionalCount) +
                          " arguments");

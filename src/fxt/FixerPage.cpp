@@ -1,53 +1,112 @@
 #include "fxt/FixerPage.h"
 
+#include "document/LineFile.h"
+#include "editor/ScriptEditor.h"
+#include "fxt/BrokenReferences.h"
 #include "fxt/DefaultCommandWords.h"
+#include "fxt/FXTConv.h"
+#include "fxt/FxtView.h"
+#include "widgets/MessageBox.h"
 #include "widgets/Named.h"
 #include "widgets/Tavikbtn.h"
 
+#include <QFile>
+#include <QFileDialog>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
-#include <QPlainTextEdit>
+#include <QPainter>
 #include <QProgressBar>
+#include <QScopeGuard>
 #include <QVBoxLayout>
 
-FixerPage::FixerPage(QWidget* parent) : QWidget(parent) {
-    output_ = Named(new QListWidget(this), "output");
-    auto* top = new QHBoxLayout;
-    top->addWidget(createFindGroup());
-    top->addWidget(createFxtPanel(), 1);
-    auto* layout = new QVBoxLayout(this);
-    layout->addLayout(top, 3);
-    layout->addWidget(output_, 2);
+namespace {
+// The small pictures of the two buttons: a page of text, and a magnifier over it.
+QImage ButtonPicture(bool magnifier) {
+    QImage image(16, 16, QImage::Format_RGB32);
+    image.fill(QColor(255, 0, 255)); // the top-left colour is transparent on the button
+    QPainter p(&image);
+    p.setPen(QColor(60, 60, 60));
+    p.setBrush(Qt::white);
+    p.drawRect(2, 1, 9, 12);
+    p.setPen(QColor(0, 0, 140));
+    for (int y = 4; y < 12; y += 2)
+        p.drawLine(4, y, 9, y);
+    if (magnifier) {
+        p.setPen(QPen(QColor(40, 40, 40), 1));
+        p.setBrush(QColor(200, 230, 255));
+        p.drawEllipse(QRect(7, 6, 6, 6));
+        p.setPen(QPen(QColor(90, 50, 20), 2));
+        p.drawLine(12, 12, 14, 14);
+    }
+    return image;
+}
+} // namespace
 
+FixerPage::FixerPage(const ScriptEditor* script, QWidget* parent)
+    : QWidget(parent), script_(script) {
+    output_ = Named(new QListWidget(this), "output");
+    output_->setFixedHeight(63);
+    connect(output_, &QListWidget::itemDoubleClicked, this, [this] {
+        const QListWidgetItem* item = output_->currentItem();
+        emit jumpRequested(item ? item->text().toLatin1() : QByteArray());
+    });
+    fxtdialog_ =
+        Named(new QFileDialog(this, QString(), QString(), tr("*.fxt (*.fxt)")), "fxtdialog");
+    fxtdialog_->setFileMode(QFileDialog::ExistingFile);
+
+    auto* top = new QHBoxLayout;
+    top->setContentsMargins(0, 0, 0, 0);
+    top->addWidget(createFindGroup());
+    top->addStretch(1);
+    top->addWidget(createFxtPanel());
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addLayout(top, 1);
+    layout->addWidget(output_);
     resetCommandWords();
 }
 
 QWidget* FixerPage::createFindGroup() {
     auto* group = Named(new QGroupBox(tr(" Find "), this), "GroupBox1");
+    group->setFixedWidth(137);
     btn_findfxt_ = Named(new TTavikbtn(tr("find broken FXT calls"), group), "btn_findfxt");
+    btn_findfxt_->setFixedHeight(23);
+    btn_findfxt_->setGlyph(ButtonPicture(true));
+    connect(btn_findfxt_, &TTavikbtn::OnClick, this, &FixerPage::btn_findfxtClick);
     progress_ = Named(new QProgressBar(group), "progress");
+    progress_->setFixedHeight(10);
+    progress_->setRange(0, 100);
     progress_->setValue(0);
+    progress_->setTextVisible(false);
     auto* layout = new QVBoxLayout(group);
     layout->addWidget(btn_findfxt_);
+    layout->addStretch(1);
     layout->addWidget(progress_);
-    layout->addStretch();
     return group;
 }
 
 QWidget* FixerPage::createFxtPanel() {
     auto* panel = Named(new QWidget(this), "Panel1");
+    panel->setFixedWidth(200);
     btn_findfixloadfxt_ = Named(new TTavikbtn(tr("Load fxt"), panel), "btn_findfixloadfxt");
-    fxtloaded_ = Named(new QPlainTextEdit(panel), "fxtloaded");
-    fxtloaded_->setReadOnly(true);
+    btn_findfixloadfxt_->setFixedHeight(23);
+    btn_findfixloadfxt_->setGlyph(ButtonPicture(false));
+    connect(btn_findfixloadfxt_, &TTavikbtn::OnClick, this, &FixerPage::btn_findfixloadfxtClick);
+    fxtloaded_ = Named(new FxtView(panel), "fxtloaded");
     fxtmatchtest_ = Named(new QPlainTextEdit(panel), "fxtmatchtest");
+    fxtmatchtest_->setFixedHeight(107);
+    fxtmatchtest_->setLineWrapMode(QPlainTextEdit::NoWrap);
+    fxtmatchtest_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     auto* layout = new QVBoxLayout(panel);
-    layout->addWidget(btn_findfixloadfxt_, 0, Qt::AlignLeft);
-    layout->addWidget(new QLabel(tr("FXT file:"), panel));
-    layout->addWidget(fxtloaded_, 2);
-    layout->addWidget(new QLabel(tr("commands that have last param fxt num:"), panel));
-    layout->addWidget(fxtmatchtest_, 1);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(btn_findfixloadfxt_);
+    layout->addWidget(Named(new QLabel(tr("FXT file:"), panel), "Label_fxtcontent"));
+    layout->addWidget(fxtloaded_, 1);
+    layout->addWidget(
+        Named(new QLabel(tr("commands that have last param fxt num:"), panel), "Label6"));
+    layout->addWidget(fxtmatchtest_);
     return panel;
 }
 
@@ -56,4 +115,48 @@ void FixerPage::resetCommandWords() {
     for (std::string_view word : kDefaultFxtCommandWords)
         words << Latin1(word);
     fxtmatchtest_->setPlainText(words.join(QLatin1Char('\n')));
+}
+
+void FixerPage::btn_findfixloadfxtClick() {
+    if (fxtdialog_->exec() == QDialog::Accepted && !fxtdialog_->selectedFiles().isEmpty())
+        loadFxt(fxtdialog_->selectedFiles().constFirst());
+}
+
+void FixerPage::loadFxt(const QString& path) {
+    FileReadStream file(QFile::encodeName(path).toStdString());
+    fxtText_ = DecodeFXTStream(file);
+    fxtloaded_->setPlainText(Latin1(EditorTextOf(fxtText_))); // one entry a line
+}
+
+void FixerPage::btn_findfxtClick() {
+    if (fxtText_.empty()) {
+        ShowMessage(this, tr("please load the fxt file first!"));
+        return;
+    }
+    scan();
+}
+
+// The FXT view is hidden and the list's painting held back while the scan runs; afterwards,
+// also when it fails, the view is shown again with its caret at the start and the progress bar
+// stands at 0.
+void FixerPage::scan() {
+    const std::vector<std::string_view> lines = EditorLineViews(script_->bytes());
+    progress_->setMaximum(std::max<int>(0, static_cast<int>(lines.size()) - 1));
+    progress_->setValue(0);
+    output_->setUpdatesEnabled(false);
+    output_->clear();
+    fxtloaded_->hide();
+    const auto restore = qScopeGuard([this] {
+        output_->setUpdatesEnabled(true);
+        fxtloaded_->moveCursor(QTextCursor::Start);
+        progress_->setValue(0);
+        fxtloaded_->show();
+    });
+    const std::string commandWords = fxtmatchtest_->toPlainText().toLatin1().toStdString();
+    const auto broken =
+        FindBrokenReferences(lines, commandWords, fxtText_, [this](std::size_t line) {
+            progress_->setValue(static_cast<int>(line));
+        });
+    for (const std::string& line : broken)
+        output_->addItem(Latin1(line));
 }

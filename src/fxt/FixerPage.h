@@ -2,30 +2,49 @@
 
 #include <QWidget>
 
+#include <string>
+
+class FxtView;
+class QFileDialog;
 class QListWidget;
+class QListWidgetItem;
 class QPlainTextEdit;
 class QProgressBar;
+class ScriptEditor;
 class TTavikbtn;
 
-// The "Find && fix" page: the result list along the bottom, the " Find " group at the left,
-// and at the right the loaded game text and the list of commands whose last parameter is a
-// text number.
+// The "Find && fix" page: load a game text file, list the script lines whose text number it
+// lacks, and ask for a jump to a listed line.
 class FixerPage : public QWidget {
     Q_OBJECT
 public:
-    explicit FixerPage(QWidget* parent = nullptr);
+    // script: the editor whose lines the scan reads.
+    explicit FixerPage(const ScriptEditor* script, QWidget* parent = nullptr);
 
     // Puts the ten default words back into the command word list.
     void resetCommandWords();
 
+    void btn_findfixloadfxtClick();
+    void btn_findfxtClick();
+    // Loads a game text file as "Load fxt" does after its dialog.
+    void loadFxt(const QString& path);
+
+signals:
+    // A double click on a listed line: its text, or nothing when no entry is selected.
+    void jumpRequested(const QByteArray& lineText);
+
 private:
     QWidget* createFindGroup();
     QWidget* createFxtPanel();
+    void scan();
 
+    const ScriptEditor* script_;
+    std::string fxtText_; // the decoded game text shown in fxtloaded
     QListWidget* output_ = nullptr;
     TTavikbtn* btn_findfxt_ = nullptr;
     QProgressBar* progress_ = nullptr;
     TTavikbtn* btn_findfixloadfxt_ = nullptr;
-    QPlainTextEdit* fxtloaded_ = nullptr;
+    FxtView* fxtloaded_ = nullptr;
     QPlainTextEdit* fxtmatchtest_ = nullptr;
+    QFileDialog* fxtdialog_ = nullptr;
 };

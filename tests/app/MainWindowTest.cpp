@@ -44,15 +44,6 @@ QStringList DropdownItems(Tini_wnd& w) {
     return items;
 }
 
-ModalWatcher::Answer ChooseFile(const QString& path) {
-    return [path](QWidget* dialog) {
-        auto* files = qobject_cast<QFileDialog*>(dialog);
-        QVERIFY(files);
-        files->selectFile(path);
-        static_cast<QDialog*>(files)->accept(); // QFileDialog::accept() checks the name
-    };
-}
-
 const QByteArray kMission = "[1]\r\n1 (118,129,4) PLAYER 0 256\r\n-1\r\n[1001]\r\n"
                             "100 (50,50,2) POWERUP 3 0\r\n";
 const QByteArray kComments = "// start\r\n// the player\r\n";
@@ -316,7 +307,7 @@ private slots:
         QDir(dir_->path()).mkpath("my.dir");
         auto w = shownWindow();
         w->findChild<ScriptEditor*>("text_")->setLines({"A // b"});
-        watcher_->answerNext(ChooseFile(dir_->filePath(chosen)));
+        watcher_->answerNext(ModalWatcher::chooseFile(dir_->filePath(chosen)));
         w->FileSaveAsItemClick();
         QCOMPARE(ReadAll(dir_->filePath(mission)), QByteArray("A \r\n"));
         QCOMPARE(ReadAll(dir_->filePath(comments)), QByteArray("// b\r\n"));

@@ -2,12 +2,22 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QFileDialog>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QTest>
 
 ModalWatcher::ModalWatcher() {
     connect(&timer_, &QTimer::timeout, this, &ModalWatcher::poll);
     timer_.start(10);
+    QCoreApplication::instance()->installEventFilter(this);
+}
+
+// A dialog that closes is done with: shown again (the same object), it is a new one.
+bool ModalWatcher::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Hide && watched == answered_)
+        answered_ = nullptr;
+    return false;
 }
 
 void ModalWatcher::poll() {
@@ -16,9 +26,16 @@ void ModalWatcher::poll() {
         answered_ = nullptr;
         return;
     }
-    if (dialog == answered_)
-        return; // an answered dialog may stay open a while
+    if (dialog == answered_ && sinceAnswer_.elapsed() < 500)
+        return;                // an answered dialog may stay open a while
+    if (dialog == answered_) { // the answer did not close it: give up on it
+        answered_ = nullptr;
+        if (auto* plain = qobject_cast<QDialog*>(dialog))
+            plain->reject();
+        return;
+    }
     answered_ = dialog;
+    sinceAnswer_.start();
     objectNames << dialog->objectName();
     if (auto* box = qobject_cast<QMessageBox*>(dialog))
         texts << box->text();
@@ -29,4 +46,13 @@ void ModalWatcher::poll() {
     } else if (auto* plain = qobject_cast<QDialog*>(dialog)) {
         plain->reject();
     }
+}
+
+ModalWatcher::Answer ModalWatcher::chooseFile(const QString& path) {
+    return [path](QWidget* dialog) {
+        auto* files = qobject_cast<QFileDialog*>(dialog);
+        QVERIFY(files);
+        files->selectFile(path);
+        static_cast<QDialog*>(files)->accept(); // QFileDialog::accept() checks the name
+    };
 }

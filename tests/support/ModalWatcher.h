@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QElapsedTimer>
 #include <QObject>
 #include <QPointer>
 #include <QStringList>
@@ -21,8 +22,14 @@ public:
 
     void answerNext(Answer answer) { answers_ << std::move(answer); }
 
+    // An answer for a file dialog: choose path and accept.
+    static Answer chooseFile(const QString& path);
+
     QStringList texts;       // message box texts, in order
     QStringList objectNames; // every modal dialog, in order
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void poll();
@@ -30,4 +37,5 @@ private:
     QTimer timer_;
     QList<Answer> answers_;
     QPointer<QWidget> answered_;
+    QElapsedTimer sinceAnswer_;
 };
