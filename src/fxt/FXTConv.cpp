@@ -1,6 +1,7 @@
 #include "fxt/FXTConv.h"
 
 #include <algorithm>
+#include <cstring>
 #include <vector>
 
 namespace {
@@ -17,6 +18,15 @@ std::uint8_t HeaderAddend(std::uint8_t base, std::uint64_t position) {
 }
 
 enum class Mark : std::uint8_t { Unseen, Candidate, Rejected };
+
+// Stored bytes to plain ones where they stand: the offset off, an entry end to a line feed.
+// Written plainly so that the compiler turns it into vector code.
+void DecodeRun(std::uint8_t* bytes, std::size_t count, std::uint8_t offset) {
+    for (std::size_t j = 0; j < count; ++j) {
+        const auto d = static_cast<std::uint8_t>(bytes[j] - offset);
+        bytes[j] = d == 0 ? std::uint8_t('\n') : d;
+    }
+}
 } // namespace
 
 int TConversion::ConvertReadStream(ByteStream& stream, char* buffer, int bufSize) {
@@ -95,28 +105,35 @@ int TFXTConversion::ConvertReadStream(ByteStream& stream, char* buffer, int bufS
     }
     // The walk. The byte after an escape is taken as it is (an escaped byte is never itself an
     // escape, so every plain byte 0x01-0xFF reads back as written); an escape that ends the
-    // block carries into the first byte of the next one.
+    // block carries into the first byte of the next one. The runs between escapes are decoded
+    // where they stand and moved down over the escape bytes dropped before them.
     const std::uint8_t offset = FOffset;
-    const auto plain = [offset](std::uint8_t stored) -> std::uint8_t {
-        const auto d = static_cast<std::uint8_t>(stored - offset);
-        return d == 0 ? '\n' : d;
-    };
+    const auto escape = static_cast<std::uint8_t>(kEscapeDecoded + offset);
     std::size_t i = 0, k = 0;
     if (FEscapePending) {
-        bytes[k++] = plain(static_cast<std::uint8_t>(bytes[0] + kEscapeShift));
-        i = 1;
+        bytes[0] = static_cast<std::uint8_t>(bytes[0] + kEscapeShift);
+        DecodeRun(bytes, 1, offset);
+        i = k = 1;
     }
     FEscapePending = false;
-    for (; i < n; ++i) {
-        std::uint8_t stored = bytes[i];
-        if (static_cast<std::uint8_t>(stored - offset) == kEscapeDecoded) {
-            if (i + 1 == n) {
-                FEscapePending = true;
-                break;
-            }
-            stored = static_cast<std::uint8_t>(bytes[++i] + kEscapeShift);
+    while (i < n) {
+        const auto* found = static_cast<const std::uint8_t*>(std::memchr(bytes + i, escape, n - i));
+        const std::size_t runEnd = found ? static_cast<std::size_t>(found - bytes) : n;
+        DecodeRun(bytes + i, runEnd - i, offset);
+        if (k != i)
+            std::memmove(bytes + k, bytes + i, runEnd - i);
+        k += runEnd - i;
+        i = runEnd;
+        if (i == n)
+            break;
+        if (i + 1 == n) { // the escaped byte is the first of the next block
+            FEscapePending = true;
+            break;
         }
-        bytes[k++] = plain(stored);
+        bytes[i + 1] = static_cast<std::uint8_t>(bytes[i + 1] + kEscapeShift);
+        DecodeRun(bytes + i + 1, 1, offset);
+        bytes[k++] = bytes[i + 1];
+        i += 2;
     }
     return static_cast<int>(k);
 }
