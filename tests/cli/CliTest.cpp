@@ -5,8 +5,10 @@
 
 #include "app/Tini_wnd.h"
 #include "editor/ScriptEditor.h"
+#include "fxt/FixerPage.h"
 
 #include <QComboBox>
+#include <QListWidget>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -108,6 +110,41 @@ private slots:
         QCOMPARE(result.exitCode, exitCode);
         QCOMPARE(result.err.split('\n').first(), firstErrorLine);
         QCOMPARE(result.out, QByteArray());
+    }
+
+    void fxtEncodeThenDecode_givesTheTextBack() {
+        WriteAll(path("game.txt"), "[1000]Hello\n[1001]Caf\xe9 \xc3\n");
+        const CliResult encoded = RunCli({"fxt-encode", path("game.txt")});
+        QCOMPARE(encoded.exitCode, 0);
+        WriteAll(path("game.fxt"), encoded.out);
+        const CliResult decoded = RunCli({"fxt-decode", path("game.fxt")});
+        QCOMPARE(decoded.exitCode, 0);
+        QCOMPARE(decoded.out, QByteArray("[1000]Hello\n[1001]Caf\xe9 \xc3\n"));
+    }
+
+    void brokenRefs_matchesTheScanInTheWindow() {
+        WriteAll(path("refs.txt"), "[1000]Hello\n[2000]x\n");
+        WriteAll(path("refs.fxt"), RunCli({"fxt-encode", path("refs.txt")}).out);
+        WriteAll(path("refs.ini"), "[1]\r\n1 BRIEF 0 2 0 0 1000\r\n2  P_BRIEF 0 3 0 0 1001\r\n"
+                                   "3 MOBILE_BRIEF 0 0 0 0 1002\r\n4 SPEECH_BRIEF 0 0 0 0 3000\r\n");
+        WriteAll(path("refs.comments"), "\n\n// missing\n");
+
+        Tini_wnd window;
+        window.OpenDocument(path("refs.ini"));
+        auto* page = window.findChild<FixerPage*>("Fixer");
+        page->loadFxt(path("refs.fxt"));
+        page->btn_findfxtClick();
+        QByteArray listed;
+        auto* output = window.findChild<QListWidget*>("output");
+        for (int i = 0; i < output->count(); ++i)
+            listed += output->item(i)->text().toLatin1() + '\n';
+        QCOMPARE(listed, QByteArray("2 P_BRIEF 0 3 0 0 1001\n3 MOBILE_BRIEF 0 0 0 0 1002\n"
+                                    "4 SPEECH_BRIEF 0 0 0 0 3000\n"));
+        QCOMPARE(RunCli({"broken-refs", path("refs.ini"), path("refs.fxt")}).out, listed);
+
+        WriteAll(path("words.txt"), "SPEECH_BRIEF\n");
+        QCOMPARE(RunCli({"broken-refs", "--commands", path("words.txt"), path("refs.ini"), path("refs.fxt")}).out,
+                 QByteArray("4 SPEECH_BRIEF 0 0 0 0 3000\n"));
     }
 
     void complete_keepsMatchingEntries_andDoubleDashEndsOptions() {

@@ -1,0 +1,34 @@
+#!/usr/bin/env bash
+# Times tessary-cli on game text files: fxt-decode of a generated 64 MB file against cat of the
+# same file, and broken-refs of a generated 100,000-line script against a generated 1 MB file.
+# Needs hyperfine (Debian package hyperfine). Usage: bench/fxt-vs-tools.sh [path/to/tessary-cli]
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+cli=${1:-$here/../build/release/src/tessary-cli}
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+# Game text of about N bytes: entries "[number]words", every fifth with an accented letter.
+game_text() {
+    awk -v bytes="$1" 'BEGIN {
+        for (n = 0; total < bytes; n++) {
+            line = "[" (2 * n) "]Go to the " (n % 5 ? "docks" : "caf\351") " and wait for the call."
+            print line; total += length(line) + 1
+        }
+    }'
+}
+game_text 67108864 > "$work/big.txt"
+"$cli" fxt-encode "$work/big.txt" > "$work/big.fxt"
+game_text 1048576 > "$work/small.txt"
+"$cli" fxt-encode "$work/small.txt" > "$work/small.fxt"
+# Half the script's text numbers exist in the small file (the even ones), half do not.
+awk 'BEGIN { printf "[1]\r\n"; for (i = 0; i < 100000; i++) printf "%d BRIEF 0 %d 0 0 %d\r\n", i, i + 1, i }' \
+    > "$work/script.ini"
+
+hyperfine --warmup 2 --runs 10 --export-markdown "$work/decode.md" \
+    -n "tessary-cli fxt-decode (64 MB)" "$cli fxt-decode $work/big.fxt > /dev/null" \
+    -n "cat (64 MB)" "cat $work/big.fxt > /dev/null"
+hyperfine --warmup 2 --runs 10 --export-markdown "$work/scan.md" \
+    -n "tessary-cli broken-refs (100,000 lines, 1 MB)" \
+    "$cli broken-refs $work/script.ini $work/small.fxt > /dev/null"
+cat "$work/decode.md" "$work/scan.md"
