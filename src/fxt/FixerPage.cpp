@@ -81,6 +81,7 @@ QWidget* FixerPage::createFindGroup() {
     progress_->setValue(0);
     progress_->setTextVisible(false);
     auto* layout = new QVBoxLayout(group);
+    layout->setContentsMargins(3, 6, 3, 6);
     layout->addWidget(btn_findfxt_);
     layout->addStretch(1);
     layout->addWidget(progress_);
