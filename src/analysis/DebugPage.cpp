@@ -1,35 +1,39 @@
 #include "analysis/DebugPage.h"
 
+#include "analysis/BitmapFile.h"
 #include "analysis/SectionIndex.h"
+#include "document/FileNames.h"
+#include "document/LineFile.h"
+#include "editor/ScriptEditor.h"
 #include "widgets/Named.h"
 #include "widgets/Tavikbtn.h"
 
+#include <QFile>
+#include <QFileDialog>
 #include <QFrame>
 #include <QLabel>
 #include <QListWidget>
+#include <QPixmap>
 
 #include <array>
 
 namespace {
-struct Category {
-    const char* caption;
-    QColor colour;
-};
+std::string CorePath(const QString& path) {
+    return QFile::encodeName(path).toStdString();
+}
 
-const std::array<Category, 6> kCategories = {{{"shops", QColor(255, 0, 128)},
-                                              {"objects", QColor(0, 128, 0)},
-                                              {"powerups", QColor(255, 128, 0)},
-                                              {"cars", QColor(0, 0, 255)},
-                                              {"peds", QColor(149, 149, 0)},
-                                              {"triggers", QColor(255, 0, 0)}}};
-
+QColor Colour(Rgb rgb) {
+    return QColor(rgb.red, rgb.green, rgb.blue);
+}
 } // namespace
 
-DebugPage::DebugPage(QWidget* parent) : QWidget(parent) {
+DebugPage::DebugPage(const ScriptEditor* script, QWidget* parent)
+    : QWidget(parent), script_(script) {
     createButtons();
     createCategories();
     createLegend();
     createPicture();
+    createDialogs();
 }
 
 void DebugPage::createButtons() {
@@ -37,22 +41,28 @@ void DebugPage::createButtons() {
         const char* name;
         const char* caption;
         QRect place;
+        void (DebugPage::*click)();
     };
-    const std::array<Button, 3> buttons = {
-        {{"btn_debug", "Create debug map", {3, 3, 117, 23}},
-         {"btn_sebug_background", "i have a background map", {123, 3, 170, 23}},
-         {"btn_exportdebug", "export this...", {294, 3, 100, 23}}}};
+    const std::array<Button, 3> buttons = {{
+        {"btn_debug", "Create debug map", {3, 3, 117, 23}, &DebugPage::btn_debugClick},
+        {"btn_sebug_background",
+         "i have a background map",
+         {123, 3, 170, 23},
+         &DebugPage::btn_sebug_backgroundClick},
+        {"btn_exportdebug", "export this...", {294, 3, 100, 23}, &DebugPage::btn_exportdebugClick},
+    }};
     for (const Button& b : buttons) {
         auto* button = Named(new TTavikbtn(tr(b.caption), this), b.name);
         button->setGeometry(b.place);
+        connect(button, &TTavikbtn::OnClick, this, b.click);
     }
 }
 
 void DebugPage::createCategories() {
     drawobjects_ = Named(new QListWidget(this), "drawobjects");
     drawobjects_->setGeometry(3, 32, 195, 130);
-    for (const Category& category : kCategories) {
-        auto* item = new QListWidgetItem(tr(category.caption), drawobjects_);
+    for (const MapCategoryLook& look : MapCategoryLooks()) {
+        auto* item = new QListWidgetItem(tr(look.caption.data()), drawobjects_);
         item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
         item->setCheckState(Qt::Unchecked);
     }
@@ -65,17 +75,18 @@ void DebugPage::createCategories() {
 void DebugPage::createLegend() {
     const std::array<QPoint, 6> swatches = {
         {{3, 169}, {3, 187}, {3, 205}, {3, 223}, {95, 169}, {95, 187}}};
-    for (std::size_t i = 0; i < kCategories.size(); ++i) {
+    for (std::size_t i = 0; i < swatches.size(); ++i) {
+        const MapCategoryLook& look = MapCategoryLooks()[i];
         auto* swatch = new QFrame(this);
         swatch->setObjectName(QStringLiteral("Shape%1").arg(i + 1));
         swatch->setGeometry(QRect(swatches[i], QSize(17, 17)));
         swatch->setFrameShape(QFrame::Box);
         swatch->setAutoFillBackground(true);
         QPalette palette = swatch->palette();
-        palette.setColor(QPalette::Window, kCategories[i].colour);
+        palette.setColor(QPalette::Window, Colour(look.colour));
         palette.setColor(QPalette::WindowText, Qt::black);
         swatch->setPalette(palette);
-        auto* label = new QLabel(tr(kCategories[i].caption), this);
+        auto* label = new QLabel(tr(look.caption.data()), this);
         label->setObjectName(QStringLiteral("Label%1").arg(i + 7));
         label->move(swatches[i] + QPoint(21, 1));
     }
@@ -94,7 +105,71 @@ void DebugPage::createPicture() {
     report_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 }
 
+void DebugPage::createDialogs() {
+    const QString filter = tr("*.bmp (*.bmp)");
+    OpenDialog2 = Named(new QFileDialog(this, QString(), QString(), filter), "OpenDialog2");
+    OpenDialog2->setFileMode(QFileDialog::ExistingFile);
+    SaveDialog2 = Named(new QFileDialog(this, QString(), QString(), filter), "SaveDialog2");
+    SaveDialog2->setAcceptMode(QFileDialog::AcceptSave);
+    SaveDialog2->setOption(QFileDialog::DontConfirmOverwrite);
+}
+
 void DebugPage::checkAllCategories() {
     for (int i = 0; i < drawobjects_->count(); ++i)
         drawobjects_->item(i)->setCheckState(Qt::Checked);
+}
+
+std::vector<std::string> DebugPage::sectionHeaders() const {
+    std::vector<std::string> headers;
+    for (int i = 0; i < validsections_->count(); ++i)
+        headers.push_back(validsections_->item(i)->text().toLatin1().toStdString());
+    return headers;
+}
+
+MapCategorySet DebugPage::tickedCategories() const {
+    MapCategorySet ticked{};
+    for (int i = 0; i < drawobjects_->count(); ++i)
+        ticked[static_cast<std::size_t>(i)] = drawobjects_->item(i)->checkState() == Qt::Checked;
+    return ticked;
+}
+
+void DebugPage::showPicture() {
+    report_->setPixmap(QPixmap::fromImage(ToImage(picture_)));
+}
+
+// The map of the chosen section: white, or the background file when one can be loaded.
+void DebugPage::btn_debugClick() {
+    emit goToSectionRequested();
+    picture_ = PixelBuffer(256, 256);
+    if (!background_.isEmpty()) {
+        try {
+            picture_ = LoadBitmapFile(CorePath(background_));
+        } catch (const std::exception&) {
+            // A background that cannot be loaded leaves the map white.
+        }
+    }
+    DrawDebugMap(picture_, EditorLineViews(script_->bytes()),
+                 static_cast<std::size_t>(script_->caretLine()), tickedCategories());
+    showPicture();
+}
+
+void DebugPage::btn_sebug_backgroundClick() {
+    if (OpenDialog2->exec() == QDialog::Accepted && !OpenDialog2->selectedFiles().isEmpty())
+        chooseBackground(OpenDialog2->selectedFiles().constFirst());
+}
+
+// The name is remembered even when the file cannot be read; the error is reported.
+void DebugPage::chooseBackground(const QString& path) {
+    background_ = path;
+    picture_ = LoadBitmapFile(CorePath(path));
+    showPicture();
+}
+
+void DebugPage::btn_exportdebugClick() {
+    if (SaveDialog2->exec() == QDialog::Accepted && !SaveDialog2->selectedFiles().isEmpty())
+        exportTo(SaveDialog2->selectedFiles().constFirst());
+}
+
+void DebugPage::exportTo(const QString& chosenName) {
+    SaveBitmapFile(picture_, ChangeFileExt(CorePath(chosenName), ".bmp"));
 }

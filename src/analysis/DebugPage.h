@@ -1,27 +1,56 @@
 #pragma once
 
+#include "analysis/DebugMap.h"
+
 #include <QWidget>
 
+#include <string>
+
+class QFileDialog;
 class QLabel;
 class QListWidget;
-class QPushButton;
+class ScriptEditor;
 
-// The "DE-bug" page: the map buttons, the check list of the six map categories with their
-// legend, and the 256 x 256 map picture.
+// The "DE-bug" page: draws the objects of the chosen section as coloured pixels on a 256 x 256
+// map of the city's blocks, over an optional background bitmap, and exports the picture.
 class DebugPage : public QWidget {
     Q_OBJECT
 public:
-    explicit DebugPage(QWidget* parent = nullptr);
+    // script: the editor whose section is drawn.
+    explicit DebugPage(const ScriptEditor* script, QWidget* parent = nullptr);
 
     void checkAllCategories();
+    // The known section headers, as the hidden list holds them.
+    std::vector<std::string> sectionHeaders() const;
+
+    void btn_debugClick();
+    void btn_sebug_backgroundClick();
+    void btn_exportdebugClick();
+    // The steps after the dialogs: choosing a background file, exporting to a chosen name.
+    void chooseBackground(const QString& path);
+    void exportTo(const QString& chosenName);
+
+    const PixelBuffer& picture() const { return picture_; }
+
+signals:
+    // Asks for the go-to step of the chosen section; it puts the script's caret on the anchor.
+    void goToSectionRequested();
 
 private:
     void createButtons();
     void createCategories();
     void createLegend();
     void createPicture();
+    void createDialogs();
+    MapCategorySet tickedCategories() const;
+    void showPicture();
 
+    const ScriptEditor* script_;
+    PixelBuffer picture_{256, 256};
+    QString background_; // the file last chosen as background, for this run
     QListWidget* drawobjects_ = nullptr;
     QListWidget* validsections_ = nullptr;
     QLabel* report_ = nullptr;
+    QFileDialog* OpenDialog2 = nullptr;
+    QFileDialog* SaveDialog2 = nullptr;
 };

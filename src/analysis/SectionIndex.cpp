@@ -18,8 +18,13 @@ const std::string& LabelFrom(const std::vector<std::string>& lines, std::size_t 
 } // namespace
 
 std::vector<std::string> SectionLabels(const std::vector<std::string>& lines) {
+    return SectionLabels(lines, {kKnownSectionHeaders.begin(), kKnownSectionHeaders.end()});
+}
+
+std::vector<std::string> SectionLabels(const std::vector<std::string>& lines,
+                                       const std::vector<std::string>& headers) {
     std::vector<std::string> labels;
-    for (std::string_view header : kKnownSectionHeaders) {
+    for (const std::string& header : headers) {
         if (const auto match = FindFirstNoCase(lines, header))
             labels.push_back(LabelFrom(lines, match->line));
     }

@@ -15,3 +15,6 @@ inline constexpr std::array<std::string_view, 17> kKnownSectionHeaders = {
 // The label is the line that holds it when that line has at least 10 characters, else the
 // first later line of more than 10; when no later line is that long, the header's own line.
 std::vector<std::string> SectionLabels(const std::vector<std::string>& lines);
+// The same with the given header texts in place of the known ones.
+std::vector<std::string> SectionLabels(const std::vector<std::string>& lines,
+                                       const std::vector<std::string>& headers);

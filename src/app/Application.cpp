@@ -2,8 +2,8 @@
 
 #include <QMessageBox>
 
+#include <algorithm>
 #include <exception>
-#include <utility>
 
 TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {
     setApplicationName(QStringLiteral("Tessary"));
@@ -14,13 +14,17 @@ TApplication* TApplication::instance() {
     return qobject_cast<TApplication*>(QCoreApplication::instance());
 }
 
-TApplication::ErrorHandler TApplication::setErrorHandler(ErrorHandler handler) {
-    return std::exchange(errorHandler_, std::move(handler));
+void TApplication::installErrorHandler(const void* owner, ErrorHandler handler) {
+    errorHandlers_.emplace_back(owner, std::move(handler));
+}
+
+void TApplication::removeErrorHandler(const void* owner) {
+    std::erase_if(errorHandlers_, [owner](const auto& entry) { return entry.first == owner; });
 }
 
 void TApplication::reportError(const QString& message) {
-    if (errorHandler_)
-        errorHandler_(message);
+    if (!errorHandlers_.empty())
+        errorHandlers_.back().second(message);
     else
         QMessageBox::critical(activeWindow(), applicationName(), message);
 }

@@ -3,6 +3,8 @@
 #include <QApplication>
 
 #include <functional>
+#include <utility>
+#include <vector>
 
 // The application object. No exception ever leaves an event handler: notify() catches it and
 // hands its message to the error handler, which the error report component installs.
@@ -15,12 +17,14 @@ public:
 
     static TApplication* instance();
 
-    // Installs the handler of unhandled errors and returns the one it replaces.
-    ErrorHandler setErrorHandler(ErrorHandler handler);
+    // Makes handler the one that reports unhandled errors, until its owner removes it; the
+    // handler it replaces takes over again then. Owners may go in any order.
+    void installErrorHandler(const void* owner, ErrorHandler handler);
+    void removeErrorHandler(const void* owner);
     void reportError(const QString& message);
 
     bool notify(QObject* receiver, QEvent* event) override;
 
 private:
-    ErrorHandler errorHandler_;
+    std::vector<std::pair<const void*, ErrorHandler>> errorHandlers_; // the last one reports
 };

@@ -45,6 +45,7 @@ public:
     void VKO_dragdrop1filesdropped(int numitems, const QStringList& list);
     void btn_freshlistClick();
     void sectiondropdownClick();
+    void btn_sectioninfoClick();
     void HelpContentsItemClick();
     void HelpAboutItemClick();
     void undobuttonClick();

@@ -130,7 +130,8 @@ void Tini_wnd::createToolbar() {
     addButton({"ToolbarButton9718", Glyph::InsertCommand, "insert command",
                &Tini_wnd::ToolbarButton9718Click});
     addSeparator("ToolbarSep974");
-    addButton({"btn_sectioninfo", Glyph::SectionInfo, "section information", nullptr});
+    addButton({"btn_sectioninfo", Glyph::SectionInfo, "section information",
+               &Tini_wnd::btn_sectioninfoClick});
 
     sectiondropdown = Named(new QComboBox(Toolbar971), "sectiondropdown");
     sectiondropdown->setEditable(false);
@@ -183,7 +184,8 @@ void Tini_wnd::createPages() {
     connect(fixer_, &FixerPage::jumpRequested, this, &Tini_wnd::outputDblClick);
     PageControl1->addTab(fixer_, tr("Find && fix"));
 
-    debugPage_ = Named(new DebugPage, "TabSheet5");
+    debugPage_ = Named(new DebugPage(text_), "TabSheet5");
+    connect(debugPage_, &DebugPage::goToSectionRequested, this, &Tini_wnd::sectiondropdownClick);
     PageControl1->addTab(debugPage_, tr("DE-bug"));
     PageControl1->setCurrentWidget(debugPage_);
 }

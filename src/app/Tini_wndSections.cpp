@@ -1,6 +1,9 @@
 // The toolbar's section list and the go-to step.
+#include "analysis/DebugPage.h"
 #include "analysis/SectionIndex.h"
+#include "analysis/SectionSummary.h"
 #include "app/Tini_wnd.h"
+#include "document/LineFile.h"
 #include "editor/ScriptEditor.h"
 #include "editor/TextSearch.h"
 #include "widgets/Named.h"
@@ -10,7 +13,8 @@
 
 void Tini_wnd::btn_freshlistClick() {
     sectiondropdown->clear();
-    for (const std::string& label : SectionLabels(text_->scriptLines()))
+    for (const std::string& label :
+         SectionLabels(text_->scriptLines(), debugPage_->sectionHeaders()))
         sectiondropdown->addItem(Latin1(label));
     if (sectiondropdown->count() > 0)
         sectiondropdown->setCurrentIndex(0);
@@ -23,6 +27,18 @@ void Tini_wnd::sectiondropdownClick() {
         text_->selectMatch(*match);
     else
         showMessage(tr("cannot find section, try refresh button."));
+}
+
+// The section information: the go-to step, then the size of the section below the caret.
+void Tini_wnd::btn_sectioninfoClick() {
+    sectiondropdownClick();
+    const SectionSummary summary = SummariseSection(EditorLineViews(text_->bytes()),
+                                                    static_cast<std::size_t>(text_->caretLine()));
+    QStringList lines;
+    for (const std::string& line :
+         SummaryLines(sectiondropdown->currentText().toLatin1().toStdString(), summary))
+        lines << Latin1(line);
+    showMessage(lines.join(QLatin1Char('\n')));
 }
 
 // A double click on a broken reference: the script page, the caret at the start, and the

@@ -1,15 +1,21 @@
 #include "cli/Commands.h"
 
+#include "analysis/BitmapFile.h"
+#include "analysis/DebugMap.h"
+#include "analysis/LineModel.h"
 #include "analysis/SectionIndex.h"
+#include "analysis/SectionSummary.h"
 #include "cli/CliArgs.h"
 #include "document/LineFile.h"
 #include "document/ScriptFiles.h"
 #include "editor/CompletionEntries.h"
+#include "editor/TextSearch.h"
 #include "errors/Exceptions.h"
 #include "fxt/BrokenReferences.h"
 #include "fxt/DefaultCommandWords.h"
 #include "fxt/FXTConv.h"
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <optional>
@@ -85,6 +91,74 @@ void BrokenRefs(const CliArgs& args, std::ostream& out) {
     WriteLines(out, FindBrokenReferences(FileLineViews(script), commands, fxt));
 }
 
+// The opened script's lines and the anchor line of its n-th section label (1-based), as the
+// go-to step finds it.
+struct ChosenSection {
+    Lines lines;
+    std::string label;
+    std::size_t anchor = 0;
+};
+
+ChosenSection ChooseSection(const CliArgs& args) {
+    const ScriptBytes bytes = ReadScript(args.positional[0]);
+    ChosenSection section{
+        SplitFileLines(MergeComments(bytes.mission, bytes.commentsText())), {}, 0};
+    const auto number = ToInteger(args.positional[1]);
+    if (!number)
+        throw UsageError("'" + args.positional[1] + "' is not a section number");
+    const std::vector<std::string> labels = SectionLabels(section.lines);
+    if (*number < 1 || static_cast<std::size_t>(*number) > labels.size())
+        throw ETessaryError("cannot find section, try refresh button.");
+    section.label = labels[static_cast<std::size_t>(*number) - 1];
+    section.anchor = FindFirstNoCase(section.lines, section.label)->line;
+    return section;
+}
+
+std::vector<std::string_view> Views(const Lines& lines) {
+    return {lines.begin(), lines.end()};
+}
+
+void Summary(const CliArgs& args, std::ostream& out) {
+    const ChosenSection section = ChooseSection(args);
+    WriteLines(out,
+               SummaryLines(section.label, SummariseSection(Views(section.lines), section.anchor)));
+}
+
+MapCategorySet CategoriesFrom(const std::optional<std::string>& list) {
+    MapCategorySet ticked{};
+    if (!list) {
+        ticked.fill(true);
+        return ticked;
+    }
+    for (std::string_view rest = *list; !rest.empty();) {
+        const std::string_view name = rest.substr(0, rest.find(','));
+        rest.remove_prefix(std::min(rest.size(), name.size() + 1));
+        const auto& looks = MapCategoryLooks();
+        const auto found =
+            std::find_if(looks.begin(), looks.end(),
+                         [name](const MapCategoryLook& look) { return look.caption == name; });
+        if (found == looks.end())
+            throw UsageError("unknown map category " + std::string(name));
+        ticked[static_cast<std::size_t>(found - looks.begin())] = true;
+    }
+    return ticked;
+}
+
+void Map(const CliArgs& args, std::ostream&) {
+    const ChosenSection section = ChooseSection(args);
+    const MapCategorySet ticked = CategoriesFrom(args.option("--only"));
+    PixelBuffer picture(256, 256);
+    if (const auto background = args.option("--background")) {
+        try {
+            picture = LoadBitmapFile(*background);
+        } catch (const ETessaryError&) {
+            // A background that cannot be loaded leaves the map white, as in the window.
+        }
+    }
+    DrawDebugMap(picture, Views(section.lines), section.anchor, ticked);
+    SaveBitmapFile(picture, args.positional[2]);
+}
+
 struct Command {
     std::size_t positionalCount;
     std::function<void(const CliArgs&, std::ostream&)> run;
@@ -100,6 +174,8 @@ const std::map<std::string, Command>& Commands() {
         {"fxt-decode", {1, FxtDecode}},
         {"fxt-encode", {1, FxtEncode}},
         {"broken-refs", {2, BrokenRefs, {"--commands"}}},
+        {"summary", {2, Summary}},
+        {"map", {3, Map, {"--background", "--only"}}},
     };
     return commands;
 }
@@ -112,7 +188,9 @@ std::string CliUsage() {
            "       tessary-cli complete PREFIX\n"
            "       tessary-cli fxt-decode FXT\n"
            "       tessary-cli fxt-encode TEXT\n"
-           "       tessary-cli broken-refs MISSION FXT [--commands FILE]\n";
+           "       tessary-cli broken-refs MISSION FXT [--commands FILE]\n"
+           "       tessary-cli summary MISSION N\n"
+           "       tessary-cli map MISSION N OUT [--background BMP] [--only LIST]\n";
 }
 
 void RunCliCommand(const std::vector<std::string>& words, std::ostream& out) {

@@ -45,15 +45,14 @@ void CentreOnDesktop(QDialog* dialog) {
 } // namespace
 
 TVKO_friendlyexception::TVKO_friendlyexception(QObject* parent) : QObject(parent) {
-    if (TApplication* app = TApplication::instance()) {
-        replacedHandler_ =
-            app->setErrorHandler([this](const QString& message) { DisplayException(message); });
-    }
+    if (TApplication* app = TApplication::instance())
+        app->installErrorHandler(this,
+                                 [this](const QString& message) { DisplayException(message); });
 }
 
 TVKO_friendlyexception::~TVKO_friendlyexception() {
     if (TApplication* app = TApplication::instance())
-        app->setErrorHandler(std::move(replacedHandler_));
+        app->removeErrorHandler(this);
 }
 
 void TVKO_friendlyexception::DisplayException(const QString& text) {

@@ -31,7 +31,6 @@ private:
 
     bool ignoreExceptions_ = false;
     bool terminateButton_ = false;
-    TApplication::ErrorHandler replacedHandler_;
 
     // One open report for the whole program.
     static bool showing_;

@@ -8,8 +8,8 @@
 #include "fxt/FixerPage.h"
 
 #include <QComboBox>
-#include <QListWidget>
 #include <QFile>
+#include <QListWidget>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -125,8 +125,9 @@ private slots:
     void brokenRefs_matchesTheScanInTheWindow() {
         WriteAll(path("refs.txt"), "[1000]Hello\n[2000]x\n");
         WriteAll(path("refs.fxt"), RunCli({"fxt-encode", path("refs.txt")}).out);
-        WriteAll(path("refs.ini"), "[1]\r\n1 BRIEF 0 2 0 0 1000\r\n2  P_BRIEF 0 3 0 0 1001\r\n"
-                                   "3 MOBILE_BRIEF 0 0 0 0 1002\r\n4 SPEECH_BRIEF 0 0 0 0 3000\r\n");
+        WriteAll(path("refs.ini"),
+                 "[1]\r\n1 BRIEF 0 2 0 0 1000\r\n2  P_BRIEF 0 3 0 0 1001\r\n"
+                 "3 MOBILE_BRIEF 0 0 0 0 1002\r\n4 SPEECH_BRIEF 0 0 0 0 3000\r\n");
         WriteAll(path("refs.comments"), "\n\n// missing\n");
 
         Tini_wnd window;
@@ -143,7 +144,9 @@ private slots:
         QCOMPARE(RunCli({"broken-refs", path("refs.ini"), path("refs.fxt")}).out, listed);
 
         WriteAll(path("words.txt"), "SPEECH_BRIEF\n");
-        QCOMPARE(RunCli({"broken-refs", "--commands", path("words.txt"), path("refs.ini"), path("refs.fxt")}).out,
+        QCOMPARE(RunCli({"broken-refs", "--commands", path("words.txt"), path("refs.ini"),
+                         path("refs.fxt")})
+                     .out,
                  QByteArray("4 SPEECH_BRIEF 0 0 0 0 3000\n"));
     }
 

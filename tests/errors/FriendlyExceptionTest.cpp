@@ -111,13 +111,23 @@ private slots:
         QVERIFY(watcher_->objectNames.isEmpty());
     }
 
-    void destroyingTheComponent_putsTheReplacedHandlerBack() {
+    void destroyingTheComponent_putsTheReplacedHandlerBack_inAnyOrder() {
         QString seen;
-        TApplication::instance()->setErrorHandler([&seen](const QString& m) { seen = m; });
-        { TVKO_friendlyexception component; }
+        TApplication::instance()->installErrorHandler(this,
+                                                      [&seen](const QString& m) { seen = m; });
+        {
+            auto first = std::make_unique<TVKO_friendlyexception>();
+            auto second = std::make_unique<TVKO_friendlyexception>();
+            second->setIgnoreExceptions(true);
+            first.reset(); // not the last installed: the second still reports
+            ThrowSoon("ignored by the second");
+            QTest::qWait(20);
+            QCOMPARE(seen, QString());
+            QVERIFY(watcher_->objectNames.isEmpty());
+        }
         ThrowSoon("back to the old handler");
         QTRY_COMPARE(seen, QStringLiteral("back to the old handler"));
-        TApplication::instance()->setErrorHandler({});
+        TApplication::instance()->removeErrorHandler(this);
     }
 
     void terminateProgram_endsTheProcessAtOnceWithCodeZero() {

@@ -1,0 +1,48 @@
+#include "analysis/BitmapFile.h"
+
+#include "document/LineFile.h"
+#include "errors/Exceptions.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QImage>
+#include <QImageReader>
+#include <QSaveFile>
+
+#include <cstring>
+
+namespace {
+PixelBuffer FromImage(const QImage& source) {
+    const QImage image = source.convertToFormat(QImage::Format_RGB888);
+    PixelBuffer picture(image.width(), image.height());
+    const std::size_t rowBytes = static_cast<std::size_t>(image.width()) * 3;
+    for (int y = 0; y < image.height(); ++y)
+        std::memcpy(picture.bytes().data() + y * rowBytes, image.constScanLine(y), rowBytes);
+    return picture;
+}
+} // namespace
+
+PixelBuffer LoadBitmapFile(const std::string& path) {
+    const std::string bytes = ReadFileBytes(path);
+    QByteArray data = QByteArray::fromRawData(bytes.data(), static_cast<qsizetype>(bytes.size()));
+    QBuffer buffer(&data);
+    QImageReader reader(&buffer, "BMP");
+    const QImage image = reader.read();
+    if (image.isNull())
+        throw ETessaryError("Bitmap image is not valid");
+    return FromImage(image);
+}
+
+QImage ToImage(const PixelBuffer& picture) {
+    QImage image(picture.width(), picture.height(), QImage::Format_RGB888);
+    const std::size_t rowBytes = static_cast<std::size_t>(picture.width()) * 3;
+    for (int y = 0; y < picture.height(); ++y)
+        std::memcpy(image.scanLine(y), picture.bytes().data() + y * rowBytes, rowBytes);
+    return image;
+}
+
+void SaveBitmapFile(const PixelBuffer& picture, const std::string& path) {
+    QSaveFile file(QFile::decodeName(QByteArray::fromStdString(path)));
+    if (!file.open(QIODevice::WriteOnly) || !ToImage(picture).save(&file, "BMP") || !file.commit())
+        throw EFCreateError(path);
+}

@@ -1,0 +1,102 @@
+#include "analysis/DebugMap.h"
+
+#include "analysis/LineModel.h"
+
+namespace {
+struct MapWord {
+    std::string_view word;
+    bool pixelUnits = false; // coordinates in pixels, 64 to a block
+};
+
+struct CategoryWords {
+    MapCategory category;
+    std::vector<MapWord> words;
+};
+
+// The categories in the order they are tested; a later mark overwrites an earlier one.
+const std::vector<CategoryWords>& TestOrder() {
+    static const std::vector<CategoryWords> order = {
+        {MapCategory::Triggers,
+         {{"TRIGGER"},
+          {"DUM_PED_BLOCK_TRIG"},
+          {"MID_MULTI_SETUP"},
+          {"MIDPOINT_MULTI"},
+          {"MPHONES"}}},
+        {MapCategory::Powerups, {{"POWERUP"}}},
+        {MapCategory::Peds, {{"PED"}, {"FUTUREPED"}}},
+        {MapCategory::Shops, {{"BOMBSHOP"}, {"CRANE", true}, {"SPRAY"}}},
+        {MapCategory::Objects, {{"FUTURE", true}, {"OBJECT", true}, {"TELEPHONE"}}},
+        {MapCategory::Cars,
+         {{"CAR"},
+          {"CARBOMB"},
+          {"FUTURECAR"},
+          {"HELLS"},
+          {"PARKED"},
+          {"STOPPED"},
+          {"PARKED_PIXELS", true}}},
+    };
+    return order;
+}
+
+constexpr int kPixelsPerBlock = 64;
+constexpr int kLargestTriggerRange = 128;
+
+// A block coordinate keeps its low eight bits; a pixel coordinate is divided by 64, rounding down.
+int MapPosition(std::int32_t value, bool pixelUnits) {
+    if (pixelUnits) {
+        const std::int32_t block = value / kPixelsPerBlock;
+        return (value < 0 && value % kPixelsPerBlock != 0) ? block - 1 : block;
+    }
+    return static_cast<int>(static_cast<std::uint32_t>(value) & 0xFF);
+}
+
+void DrawTriggerSquare(PixelBuffer& picture, std::string_view line, int column, int row,
+                       Rgb colour) {
+    const auto range = ToInteger(LastWord(line));
+    if (!range || *range < 1 || *range > kLargestTriggerRange)
+        return;
+    picture.fillRect(column - *range, row - *range, column + *range, row + *range, colour);
+}
+
+void DrawLine(PixelBuffer& picture, std::string_view raw, const MapCategorySet& ticked) {
+    const std::string line = NormaliseLine(raw);
+    const auto triple = ParseCoordinates(line);
+    if (!triple)
+        return;
+    for (const CategoryWords& category : TestOrder()) {
+        if (!ticked[static_cast<std::size_t>(category.category)])
+            continue;
+        const Rgb colour = MapCategoryLooks()[static_cast<std::size_t>(category.category)].colour;
+        for (const MapWord& word : category.words) {
+            if (FindOffset(line, word.word) < 0)
+                continue;
+            const int column = MapPosition(triple->x, word.pixelUnits);
+            const int row = MapPosition(triple->y, word.pixelUnits);
+            picture.setPixel(column, row, colour);
+            if (word.word == "TRIGGER")
+                DrawTriggerSquare(picture, line, column, row, colour);
+        }
+    }
+}
+} // namespace
+
+const std::array<MapCategoryLook, kMapCategoryCount>& MapCategoryLooks() {
+    static const std::array<MapCategoryLook, kMapCategoryCount> looks = {{
+        {"shops", {255, 0, 128}},
+        {"objects", {0, 128, 0}},
+        {"powerups", {255, 128, 0}},
+        {"cars", {0, 0, 255}},
+        {"peds", {149, 149, 0}},
+        {"triggers", {255, 0, 0}},
+    }};
+    return looks;
+}
+
+void DrawDebugMap(PixelBuffer& picture, const std::vector<std::string_view>& lines,
+                  std::size_t anchorLine, const MapCategorySet& ticked) {
+    for (std::size_t i = anchorLine + 1; i < lines.size(); ++i) {
+        if (i > anchorLine + 1 && IsEndMarker(lines[i]))
+            break;
+        DrawLine(picture, lines[i], ticked);
+    }
+}

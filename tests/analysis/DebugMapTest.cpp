@@ -1,0 +1,131 @@
+#include "analysis/DebugMap.h"
+
+#include <gtest/gtest.h>
+#include <string>
+
+namespace {
+constexpr Rgb kWhite{255, 255, 255}, kBlue{0, 0, 255}, kRed{255, 0, 0}, kGreen{0, 128, 0},
+    kOlive{149, 149, 0}, kPink{255, 0, 128}, kOrange{255, 128, 0};
+constexpr MapCategorySet kAll = {true, true, true, true, true, true};
+
+// The section: a short header line as the anchor, then the given lines, then an end marker
+// and a line that must never be drawn.
+PixelBuffer Draw(const std::vector<std::string>& objects, MapCategorySet ticked = kAll,
+                 int size = 256) {
+    std::vector<std::string> text = {"[1]"};
+    text.insert(text.end(), objects.begin(), objects.end());
+    text.push_back("-1");
+    text.push_back("99 (200,200,1) CAR 1 0");
+    const std::vector<std::string_view> lines(text.begin(), text.end());
+    PixelBuffer picture(size, size);
+    DrawDebugMap(picture, lines, 0, ticked);
+    return picture;
+}
+
+int CountOf(const PixelBuffer& picture, Rgb colour) {
+    int count = 0;
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x)
+            count += picture.pixel(x, y) == colour;
+    }
+    return count;
+}
+
+struct Mark {
+    int x, y;
+    Rgb colour;
+};
+
+struct MapCase {
+    const char* name;
+    std::vector<std::string> lines;
+    std::vector<Mark> marks; // pixels that must have these colours
+    int nonWhite;            // how many pixels are not white in all
+    MapCategorySet ticked = kAll;
+};
+
+class DebugMapTest : public testing::TestWithParam<MapCase> {};
+
+TEST_P(DebugMapTest, drawsTheSectionsObjects) {
+    const MapCase& c = GetParam();
+    const PixelBuffer picture = Draw(c.lines, c.ticked);
+    for (const Mark& mark : c.marks) {
+        const Rgb at = picture.pixel(mark.x, mark.y);
+        EXPECT_EQ(at, mark.colour) << mark.x << "," << mark.y << " is " << int(at.red) << ","
+                                   << int(at.green) << "," << int(at.blue);
+    }
+    EXPECT_EQ(256 * 256 - CountOf(picture, kWhite), c.nonWhite);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DebugMapTest,
+    testing::Values(
+        MapCase{"car", {"12 (45,60,4) CAR 5 0"}, {{45, 60, kBlue}}, 1},
+        MapCase{
+            "carUnticked", {"12 (45,60,4) CAR 5 0"}, {}, 0, {true, true, true, false, true, true}},
+        MapCase{"triggerSquare",
+                {"3 (100,100,2) TRIGGER 20 4"},
+                {{100, 100, kRed},
+                 {96, 96, kRed},
+                 {103, 103, kRed},
+                 {104, 104, kWhite},
+                 {95, 95, kWhite}},
+                64},
+        MapCase{"triggerRangeZero", {"3 (100,100,2) TRIGGER 20 0"}, {{100, 100, kRed}}, 1},
+        MapCase{"triggerRange129", {"3 (100,100,2) TRIGGER 20 129"}, {{100, 100, kRed}}, 1},
+        MapCase{"triggerRangeNotANumber", {"3 (100,100,2) TRIGGER 20 x"}, {{100, 100, kRed}}, 1},
+        MapCase{"objectInPixels", {"7 (4096,2048,4) OBJECT 5 0"}, {{64, 32, kGreen}}, 1},
+        MapCase{"objectSmallPixels", {"7 (64,32,4) OBJECT 5 0"}, {{1, 0, kGreen}}, 1},
+        MapCase{"parkedPixelsTwoMarks",
+                {"8 (300,130,4) PARKED_PIXELS 5 0"},
+                {{44, 130, kBlue}, {4, 2, kBlue}},
+                2},
+        MapCase{"futureCarAndPed",
+                {"9 (128,129,4) FUTURECAR 5 0", "9 (20,30,4) FUTUREPED 5 0"},
+                {{128, 129, kBlue}, {2, 2, kGreen}, {20, 30, kOlive}, {0, 0, kGreen}},
+                4},
+        MapCase{"carTriggerAndPedcar",
+                {"5 (50,50,1) CARTRIGGER 6 2", "6 (10,10,1) PEDCAR_TRIG 7 8 9"},
+                {{50, 50, kBlue}, {48, 48, kRed}, {51, 51, kRed}, {10, 10, kBlue}},
+                17},
+        MapCase{"dumPedBlockRedThenOlive",
+                {"5 (70,80,1) DUM_PED_BLOCK_TRIG 1 2 3"},
+                {{70, 80, kOlive}},
+                1},
+        MapCase{"dumPedBlockRedWithoutPeds",
+                {"5 (70,80,1) DUM_PED_BLOCK_TRIG 1 2 3"},
+                {{70, 80, kRed}},
+                1,
+                {true, true, true, true, false, true}},
+        MapCase{"shopsAndPowerups",
+                {"1 (3,4,1) BOMBSHOP 0 0", "2 (640,64,1) CRANE 1 0", "3 (9,9,1) POWERUP 3 0"},
+                {{3, 4, kPink}, {10, 1, kPink}, {9, 9, kOrange}},
+                3},
+        MapCase{"lowerCaseNotFound", {"12 (45,60,4) car 5 0"}, {}, 0},
+        MapCase{"spaceInTriple", {"12 (45 ,60,4) CAR 5 0"}, {}, 0},
+        MapCase{"lowEightBits", {"12 (-1,300,4) CAR 5 0"}, {{255, 44, kBlue}}, 1},
+        MapCase{"outsideIgnored", {"12 (99999,0,4) OBJECT 5 0", "13 (-64,0,4) OBJECT 5 0"}, {}, 0},
+        MapCase{"headingIsDrawnEvenAsEndMarker",
+                {"-1 (5,5,1) CAR 1 0", "2 (6,6,1) CAR 1 0"},
+                {{5, 5, kBlue}, {6, 6, kBlue}},
+                2}),
+    [](const auto& info) { return info.param.name; });
+
+TEST(DebugMap, walkStopsAtTheEndOfTheText_andDrawsNothingFromTheLastLine) {
+    const std::vector<std::string_view> noMarker = {"[1]", "1 (1,1,1) CAR 1 0",
+                                                    "2 (2,2,1) CAR 1 0"};
+    PixelBuffer picture(256, 256);
+    DrawDebugMap(picture, noMarker, 0, kAll);
+    EXPECT_EQ(picture.pixel(2, 2), kBlue);
+
+    PixelBuffer untouched(256, 256);
+    DrawDebugMap(untouched, noMarker, 2, kAll);
+    EXPECT_EQ(CountOf(untouched, kWhite), 256 * 256);
+}
+
+TEST(DebugMap, drawsOnAPictureOfAnotherSize) {
+    const PixelBuffer small = Draw({"1 (45,60,1) CAR 1 0", "2 (5,5,1) CAR 1 0"}, kAll, 50);
+    EXPECT_EQ(small.pixel(5, 5), kBlue);
+    EXPECT_EQ(CountOf(small, kWhite), 50 * 50 - 1); // 45,60 lies outside
+}
+} // namespace

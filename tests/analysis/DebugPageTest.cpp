@@ -1,0 +1,157 @@
+#include "analysis/DebugPage.h"
+
+#include "support/ModalWatcher.h"
+#include "support/TestFiles.h"
+#include "support/TestMain.h"
+
+#include "analysis/BitmapFile.h"
+#include "app/Tini_wnd.h"
+#include "editor/ScriptEditor.h"
+#include "widgets/Tavikbtn.h"
+
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QListWidget>
+#include <QTemporaryDir>
+#include <QTimer>
+
+namespace {
+const QColor kBlue(0, 0, 255), kWhite(255, 255, 255), kTeal(10, 80, 90);
+
+QColor ShownAt(QLabel* report, int x, int y) {
+    return report->pixmap().toImage().pixelColor(x, y);
+}
+} // namespace
+
+class DebugPageTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<QTemporaryDir> dir_;
+    std::unique_ptr<ModalWatcher> watcher_;
+    std::unique_ptr<Tini_wnd> window_;
+    DebugPage* page_ = nullptr;
+
+    template <typename T> T* find(const char* name) { return window_->findChild<T*>(name); }
+
+    void click(const char* button) {
+        QTest::mouseClick(find<TTavikbtn>(button), Qt::LeftButton, {}, {5, 5});
+    }
+
+    QString writeBackground(int width, int height) {
+        PixelBuffer background(width, height, {10, 80, 90});
+        const QString path = dir_->filePath("city.bmp");
+        SaveBitmapFile(background, QFile::encodeName(path).toStdString());
+        return path;
+    }
+
+private slots:
+    void init() {
+        dir_ = std::make_unique<QTemporaryDir>();
+        watcher_ = std::make_unique<ModalWatcher>();
+        window_ = std::make_unique<Tini_wnd>();
+        window_->show();
+        page_ = find<DebugPage>("TabSheet5");
+        find<ScriptEditor>("text_")->setLines({"[1]", "1 (118,129,4) PLAYER 0 256",
+                                               "12 (45,60,4) CAR 5 0", "3 (100,100,2) TRIGGER 20 4",
+                                               "-1", "99 (7,7,1) CAR 1 0"});
+        window_->btn_freshlistClick();
+    }
+
+    void layout() {
+        QCOMPARE(find<TTavikbtn>("btn_debug")->geometry(), QRect(3, 3, 117, 23));
+        QCOMPARE(find<TTavikbtn>("btn_sebug_background")->geometry(), QRect(123, 3, 170, 23));
+        QCOMPARE(find<TTavikbtn>("btn_exportdebug")->geometry(), QRect(294, 3, 100, 23));
+        QCOMPARE(find<TTavikbtn>("btn_exportdebug")->Caption(), QStringLiteral("export this..."));
+        auto* sections = find<QListWidget>("validsections");
+        QCOMPARE(sections->count(), 17);
+        QVERIFY(sections->isHidden());
+        QCOMPARE(find<QLabel>("report")->size(), QSize(256, 256));
+    }
+
+    void map_drawsTheChosenSection() {
+        click("btn_debug");
+        auto* report = find<QLabel>("report");
+        QCOMPARE(ShownAt(report, 45, 60), kBlue);
+        QCOMPARE(ShownAt(report, 96, 96), QColor(255, 0, 0));
+        QCOMPARE(ShownAt(report, 7, 7), kWhite); // after the end marker
+        QVERIFY(watcher_->texts.isEmpty());
+    }
+
+    void untickedCategory_isNotDrawn() {
+        find<QListWidget>("drawobjects")->item(3)->setCheckState(Qt::Unchecked); // cars
+        click("btn_debug");
+        QCOMPARE(ShownAt(find<QLabel>("report"), 45, 60), kWhite);
+        QCOMPARE(ShownAt(find<QLabel>("report"), 100, 100), QColor(255, 0, 0));
+    }
+
+    void background_isShownAndDrawnOn() {
+        const QString background = writeBackground(300, 200);
+        watcher_->answerNext(ModalWatcher::chooseFile(background));
+        click("btn_sebug_background");
+        QCOMPARE(ShownAt(find<QLabel>("report"), 0, 0), kTeal);
+        click("btn_debug");
+        QCOMPARE(page_->picture().width(), 300);
+        QCOMPARE(page_->picture().height(), 200);
+        QCOMPARE(ShownAt(find<QLabel>("report"), 45, 60), kBlue);
+        QCOMPARE(ShownAt(find<QLabel>("report"), 10, 10), kTeal);
+    }
+
+    void unreadableBackground_isReported_thenMapsFallBackToWhite() {
+        const QString notABitmap = dir_->filePath("notes.bmp");
+        WriteAll(notABitmap, "not a picture");
+        QTimer::singleShot(0, page_, [this, notABitmap] { page_->chooseBackground(notABitmap); });
+        QTRY_COMPARE(watcher_->texts, QStringList({"Bitmap image is not valid"}));
+        click("btn_debug");
+        QCOMPARE(ShownAt(find<QLabel>("report"), 10, 10), kWhite);
+        QCOMPARE(ShownAt(find<QLabel>("report"), 45, 60), kBlue);
+        QCOMPARE(watcher_->texts.size(), 1); // the map itself reports nothing
+    }
+
+    void export_replacesTheExtensionByBmp() {
+        click("btn_debug");
+        watcher_->answerNext(ModalWatcher::chooseFile(dir_->filePath("map.txt")));
+        click("btn_exportdebug");
+        const PixelBuffer written =
+            LoadBitmapFile(QFile::encodeName(dir_->filePath("map.bmp")).toStdString());
+        QCOMPARE(written.width(), 256);
+        QCOMPARE(written.bytes(), page_->picture().bytes());
+        QVERIFY(!QFile::exists(dir_->filePath("map.txt")));
+    }
+
+    void exportBeforeAnyMap_writesWhite() {
+        QDir(dir_->path()).mkdir("old.maps");
+        page_->exportTo(dir_->filePath("old.maps/map"));
+        const PixelBuffer written =
+            LoadBitmapFile(QFile::encodeName(dir_->filePath("old.maps/map.bmp")).toStdString());
+        QCOMPARE(written.width(), 256);
+        QCOMPARE(written.height(), 256);
+        QCOMPARE(written.pixel(0, 0), (Rgb{255, 255, 255}));
+    }
+
+    void sectionInformation_reportsTheCounts() {
+        find<ScriptEditor>("text_")->setLines({"[1] // bank job", "1 (10,10,3) PLAYER 0 0",
+                                               "2 (11,10,3) CAR 5 0", "3 (12,10,3) CAR 5 0", "-1",
+                                               "10 A", "11 B", "12 C", "13 D", "-1"});
+        window_->btn_freshlistClick();
+        watcher_->texts.clear();
+        QTest::mouseClick(window_->findChild<QWidget*>("btn_sectioninfo"), Qt::LeftButton);
+        QCOMPARE(watcher_->texts,
+                 QStringList({"[1] // bank job\n1 (10,10,3) PLAYER 0 0\n------------------\n"
+                              "object lines: 2\naction lines: 4"}));
+    }
+
+    void sectionInformation_withAnEmptyList_firstSaysSo() {
+        find<ScriptEditor>("text_")->setLines({"x", "h", "o"});
+        window_->btn_freshlistClick();
+        watcher_->texts.clear();
+        window_->btn_sectioninfoClick();
+        QCOMPARE(watcher_->texts.value(0),
+                 QStringLiteral("cannot find section, try refresh button."));
+        QCOMPARE(watcher_->texts.value(1),
+                 QStringLiteral("\nh\n------------------\nobject lines: 1\naction lines: 0"));
+    }
+};
+
+TESSARY_TEST_MAIN(DebugPageTest)
+#include "DebugPageTest.moc"
