@@ -57,3 +57,28 @@ void BM_SectionLabels(benchmark::State& state) {
 }
 BENCHMARK(BM_SectionLabels)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
 } // namespace
+
+#include "analysis/DebugMap.h"
+
+namespace {
+// A section of 200,000 object lines of every category, most of them with runs of spaces and
+// comments to normalise.
+void BM_DrawDebugMap(benchmark::State& state) {
+    const char* words[] = {"CAR 5 0",     "PED 3 0 0",         "TRIGGER 20 4", "POWERUP 3 0",
+                           "OBJECT 41 0", "PARKED_PIXELS 5 0", "BOMBSHOP 0 0", "FUTURECAR 9 0"};
+    std::vector<std::string> text = {"[1]"};
+    for (int i = 0; i < state.range(0); ++i) {
+        text.push_back(std::to_string(i) + " (" + std::to_string(i % 256) + "," +
+                       std::to_string((i / 256) % 256) + ",4)  " + words[i % 8] + "  // n");
+    }
+    text.push_back("-1");
+    const std::vector<std::string_view> lines(text.begin(), text.end());
+    const MapCategorySet all = {true, true, true, true, true, true};
+    for (auto _ : state) {
+        PixelBuffer picture(256, 256);
+        DrawDebugMap(picture, lines, 0, all);
+        benchmark::DoNotOptimize(picture.bytes().data());
+    }
+}
+BENCHMARK(BM_DrawDebugMap)->Arg(200'000)->Unit(benchmark::kMillisecond);
+} // namespace

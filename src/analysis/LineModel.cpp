@@ -57,11 +57,27 @@ bool IsEndMarker(std::string_view line) {
     return line.starts_with("-1");
 }
 
+// Two passes that each replace every pair of spaces by one turn a run of n spaces into
+// ceil(n / 4) spaces; done here in one pass over the line.
 std::string NormaliseLine(std::string_view line) {
     std::string_view text = CommentFreeText(line);
     while (text.ends_with(' '))
         text.remove_suffix(1);
-    return ReplaceAllNoCase(ReplaceAllNoCase(text, "  ", " "), "  ", " ");
+    std::string normalised;
+    normalised.reserve(text.size());
+    for (std::size_t i = 0; i < text.size();) {
+        if (text[i] != ' ') {
+            normalised += text[i++];
+            continue;
+        }
+        std::size_t run = 0;
+        while (i < text.size() && text[i] == ' ') {
+            ++run;
+            ++i;
+        }
+        normalised.append((run + 3) / 4, ' ');
+    }
+    return normalised;
 }
 
 std::string ReplaceAllNoCase(std::string_view text, std::string_view pattern,

@@ -32,6 +32,15 @@ INSTANTIATE_TEST_SUITE_P(
                     NormaliseCase{"// only a comment", ""}, NormaliseCase{"     ", ""},
                     NormaliseCase{"", ""}));
 
+TEST(LineModel, normaliseShortensRunsAsTwoPairwisePasses) {
+    for (int run = 1; run <= 20; ++run) {
+        const std::string line = "a" + std::string(run, ' ') + "b";
+        EXPECT_EQ(NormaliseLine(line),
+                  ReplaceAllNoCase(ReplaceAllNoCase(line, "  ", " "), "  ", " "))
+            << run << " spaces";
+    }
+}
+
 TEST(LineModel, replaceAllNoCase) {
     EXPECT_EQ(ReplaceAllNoCase("aXbxc", "x", "-"), "a-b-c");
     EXPECT_EQ(ReplaceAllNoCase("aXbxc", "", "-"), "aXbxc");
