@@ -10,9 +10,10 @@ Lines ScriptLines(std::size_t count) {
     Lines lines;
     lines.reserve(count);
     for (std::size_t i = 0; i < count; ++i) {
-        std::string line = std::to_string(i) + " (12,34,4) CAR 5 0";
+        std::string line = std::to_string(i);
+        line.append(" (12,34,4) CAR 5 0");
         if (i % 3 == 0)
-            line += "   // car number " + std::to_string(i);
+            line.append("   // car number ").append(std::to_string(i));
         lines.push_back(std::move(line));
     }
     return lines;
@@ -68,8 +69,13 @@ void BM_DrawDebugMap(benchmark::State& state) {
                            "OBJECT 41 0", "PARKED_PIXELS 5 0", "BOMBSHOP 0 0", "FUTURECAR 9 0"};
     std::vector<std::string> text = {"[1]"};
     for (int i = 0; i < state.range(0); ++i) {
-        text.push_back(std::to_string(i) + " (" + std::to_string(i % 256) + "," +
-                       std::to_string((i / 256) % 256) + ",4)  " + words[i % 8] + "  // n");
+        std::string line = std::to_string(i);
+        line.append(" (").append(std::to_string(i % 256)).append(",");
+        line.append(std::to_string((i / 256) % 256))
+            .append(",4)  ")
+            .append(words[i % 8])
+            .append("  // n");
+        text.push_back(std::move(line));
     }
     text.push_back("-1");
     const std::vector<std::string_view> lines(text.begin(), text.end());
