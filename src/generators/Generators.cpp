@@ -1,0 +1,115 @@
+#include "generators/Generators.h"
+
+#include "analysis/LineModel.h"
+#include "errors/Exceptions.h"
+
+namespace {
+// Line numbers are worked out in 32-bit signed arithmetic that wraps.
+std::int32_t Add(std::int32_t a, std::int64_t b) {
+    return static_cast<std::int32_t>(static_cast<std::uint32_t>(a) + static_cast<std::uint32_t>(b));
+}
+
+std::string Number(std::int32_t value) {
+    return std::to_string(value);
+}
+
+std::int32_t DrawValue(const std::vector<std::string>& list, RandomSource& random) {
+    const std::size_t index = random.Draw(list.size());
+    return FieldValue(index < list.size() ? list[index] : std::string());
+}
+
+void AddPowerupChain(std::vector<std::string>& actions, std::int32_t powerup, std::int32_t first) {
+    const std::string g = Number(powerup), trigger = Number(Add(powerup, 1));
+    actions.push_back(Number(first) + " DISABLE " + trigger + " 0 0 0 0");
+    actions.push_back(Number(Add(first, 1)) + " IS_POWERUP_DONE " + g + " 0 " +
+                      Number(Add(first, 5)) + " -1 0");
+    actions.push_back(Number(Add(first, 2)) + " SURVIVE 0 0 0 500 0");
+    actions.push_back(Number(Add(first, 3)) + " GENERAL_ONSCREEN " + g + " " +
+                      Number(Add(first, 3)) + " 0 0 0");
+    actions.push_back(Number(Add(first, 4)) + " POWERUP_ON " + g + " 0 0 0 0");
+    actions.push_back(Number(Add(first, 5)) + " ENABLE " + trigger + " -1 0 0 0");
+    actions.emplace_back();
+}
+
+// Which of the four sides of the box a block lies on, in the order they are written.
+std::vector<int> SidesOf(std::int64_t row, std::int64_t column, std::int64_t left, std::int64_t top,
+                         std::int64_t right, std::int64_t bottom) {
+    std::vector<int> sides;
+    if (column == left)
+        sides.push_back(0);
+    if (column == right)
+        sides.push_back(1);
+    if (row == top)
+        sides.push_back(2);
+    if (row == bottom)
+        sides.push_back(3);
+    return sides;
+}
+} // namespace
+
+std::size_t RandomSource::Draw(std::size_t count) {
+    state_ = state_ * 134775813u + 1u;
+    return static_cast<std::size_t>((static_cast<std::uint64_t>(state_) * count) >> 32);
+}
+
+std::int32_t FieldValue(const std::string& text) {
+    const auto value = ToInteger(text);
+    if (!value)
+        throw EConvertError(text);
+    return *value;
+}
+
+void GeneratePowerups(const PowerupRequest& request, RandomSource& random,
+                      GeneratorOutput& output) {
+    if (request.count == 0)
+        return;
+    output = {};
+    output.objects = {"Objects, please modify coordinates for your city:", ""};
+    output.actions2 = {"Powerup on's, execute this to turn them on first:", ""};
+    std::int32_t object = request.startObject, startup = request.startStartup;
+    for (std::int32_t i = 0; i < request.count; ++i) {
+        const std::int32_t content = DrawValue(request.contents, random);
+        const std::int32_t amount = DrawValue(request.amounts, random);
+        output.objects.push_back(Number(object) + " (0,0,3) POWERUP " + Number(content) + " " +
+                                 Number(amount));
+        output.actions2.push_back(Number(startup) + " POWERUP_ON " + Number(object) + " 0 0 0 0");
+        output.objects.push_back(Number(Add(object, 1)) + " (0,0,3) TRIGGER " +
+                                 Number(Add(request.startAction, 6LL * i)) + " 0");
+        output.objects.emplace_back();
+        object = Add(object, 2);
+        startup = Add(startup, 1);
+    }
+    output.actions = {
+        "Actions, for respawnable powerups...", "made with general_onscreen, based on the powerups",
+        "turitorial written by the Tessary developers", "see the Tessary project for more", ""};
+    for (std::int32_t i = 0; i < request.count; ++i)
+        AddPowerupChain(output.actions, Add(request.startObject, 2LL * i),
+                        Add(request.startAction, 6LL * i));
+}
+
+void GenerateExplosions(const ExplosionRequest& request, GeneratorOutput& output) {
+    std::int32_t object = request.startObject, action = request.startAction;
+    output = {};
+    const std::string command = request.explode ? " EXPLODE " : " EXPL_NO_FIRE ";
+    const std::int64_t z0 = FieldValue(request.startZ), z1 = FieldValue(request.endZ);
+    for (std::int64_t z = z0; z <= z1; ++z) {
+        const std::int64_t top = FieldValue(request.top), bottom = FieldValue(request.bottom);
+        for (std::int64_t row = top; row <= bottom; ++row) {
+            const std::int64_t left = FieldValue(request.left), right = FieldValue(request.right);
+            for (std::int64_t column = left; column <= right; ++column) {
+                const bool interior = left < column && column < right && top < row && row < bottom;
+                if (interior)
+                    continue;
+                output.objects.push_back(Number(object) + " (" + std::to_string(row) + "," +
+                                         std::to_string(column) + "," + std::to_string(z) +
+                                         ") DUMMY 0 0");
+                for (int side : SidesOf(row, column, left, top, right, bottom)) {
+                    output.actions.push_back(Number(action) + command + Number(object) + " 0 0 " +
+                                             std::to_string(side) + " 0");
+                    action = Add(action, 1);
+                }
+                object = Add(object, 1);
+            }
+        }
+    }
+}

@@ -1,0 +1,168 @@
+#include "generators/Generators.h"
+
+#include "errors/Exceptions.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+using Lines = std::vector<std::string>;
+
+TEST(Powerups, workedExample) {
+    RandomSource random;
+    GeneratorOutput out;
+    GeneratePowerups({2, 10, 100, 200}, random, out);
+    EXPECT_EQ(out.objects, (Lines{"Objects, please modify coordinates for your city:", "",
+                                  "10 (0,0,3) POWERUP 1 99", "11 (0,0,3) TRIGGER 100 0", "",
+                                  "12 (0,0,3) POWERUP 4 99", "13 (0,0,3) TRIGGER 106 0", ""}));
+    EXPECT_EQ(out.actions2, (Lines{"Powerup on's, execute this to turn them on first:", "",
+                                   "200 POWERUP_ON 10 0 0 0 0", "201 POWERUP_ON 12 0 0 0 0"}));
+    ASSERT_EQ(out.actions.size(), 19u);
+    EXPECT_EQ(out.actions[0], "Actions, for respawnable powerups...");
+    EXPECT_EQ(out.actions[4], "");
+    EXPECT_EQ(Lines(out.actions.begin() + 5, out.actions.end()),
+              (Lines{"100 DISABLE 11 0 0 0 0", "101 IS_POWERUP_DONE 10 0 105 -1 0",
+                     "102 SURVIVE 0 0 0 500 0", "103 GENERAL_ONSCREEN 10 103 0 0 0",
+                     "104 POWERUP_ON 10 0 0 0 0", "105 ENABLE 11 -1 0 0 0", "",
+                     "106 DISABLE 13 0 0 0 0", "107 IS_POWERUP_DONE 12 0 111 -1 0",
+                     "108 SURVIVE 0 0 0 500 0", "109 GENERAL_ONSCREEN 12 109 0 0 0",
+                     "110 POWERUP_ON 12 0 0 0 0", "111 ENABLE 13 -1 0 0 0", ""}));
+}
+
+TEST(Powerups, drawsFromProgramStart) {
+    RandomSource random;
+    std::vector<std::pair<std::string, std::string>> pairs;
+    const std::vector<std::string> contents = {"1", "2", "3", "4"}, amounts = {"99", "22", "88"};
+    for (int i = 0; i < 6; ++i) {
+        const std::size_t content = random.Draw(contents.size());
+        const std::size_t amount = random.Draw(amounts.size());
+        pairs.emplace_back(contents[content], amounts[amount]);
+    }
+    EXPECT_EQ(pairs,
+              (std::vector<std::pair<std::string, std::string>>{
+                  {"1", "99"}, {"4", "99"}, {"2", "88"}, {"2", "99"}, {"2", "22"}, {"1", "22"}}));
+}
+
+TEST(Powerups, countZeroChangesNothing_andSecondPressGoesOn) {
+    RandomSource random;
+    GeneratorOutput out{{"objects"}, {"actions"}, {"actions 2"}};
+    GeneratePowerups({0, 5, 5, 5}, random, out);
+    EXPECT_EQ(out.objects, Lines{"objects"});
+    EXPECT_EQ(out.actions2, Lines{"actions 2"});
+    GeneratePowerups({2, 0, 0, 0}, random, out);
+    GeneratePowerups({2, 0, 0, 0}, random, out);
+    EXPECT_EQ(out.objects[2], "0 (0,0,3) POWERUP 2 88");
+    EXPECT_EQ(out.objects[5], "2 (0,0,3) POWERUP 2 99");
+}
+
+TEST(Powerups, oneWithZeros) {
+    RandomSource random;
+    GeneratorOutput out;
+    GeneratePowerups({1, 0, 0, 0}, random, out);
+    EXPECT_EQ(out.objects[2], "0 (0,0,3) POWERUP 1 99");
+    EXPECT_EQ(out.objects[3], "1 (0,0,3) TRIGGER 0 0");
+    EXPECT_EQ(out.actions2[2], "0 POWERUP_ON 0 0 0 0 0"); // the line format of every start-up line
+    EXPECT_EQ(out.actions[5], "0 DISABLE 1 0 0 0 0");
+    EXPECT_EQ(out.actions[10], "5 ENABLE 1 -1 0 0 0");
+}
+
+TEST(Powerups, badListLineStopsWithTheLinesSoFar) {
+    RandomSource random;
+    GeneratorOutput out;
+    PowerupRequest request{3, 0, 0, 0};
+    request.contents = {"1"};
+    request.amounts = {"x"};
+    try {
+        GeneratePowerups(request, random, out);
+        FAIL();
+    } catch (const EConvertError& error) {
+        EXPECT_STREQ(error.what(), "'x' is not a valid integer value");
+    }
+    EXPECT_EQ(out.objects, (Lines{"Objects, please modify coordinates for your city:", ""}));
+    request.amounts = {};
+    EXPECT_THROW(GeneratePowerups(request, random, out), EConvertError); // an empty list reads ""
+}
+
+TEST(Powerups, numbersWrapIn32Bits) {
+    RandomSource random;
+    GeneratorOutput out;
+    GeneratePowerups({1, 2147483647, 2147483647, 0}, random, out);
+    EXPECT_EQ(out.objects[3], "-2147483648 (0,0,3) TRIGGER 2147483647 0");
+}
+
+ExplosionRequest Box(const char* left, const char* top, const char* right, const char* bottom,
+                     const char* z0, const char* z1, int o = 0, int a = 0) {
+    return {left, top, right, bottom, z0, z1, o, a, false};
+}
+
+TEST(Explosions, workedExample) {
+    GeneratorOutput out{{"old"}, {"old"}, {"old"}};
+    GenerateExplosions(Box("1", "5", "3", "7", "2", "2", 10, 100), out);
+    EXPECT_EQ(out.objects,
+              (Lines{"10 (5,1,2) DUMMY 0 0", "11 (5,2,2) DUMMY 0 0", "12 (5,3,2) DUMMY 0 0",
+                     "13 (6,1,2) DUMMY 0 0", "14 (6,3,2) DUMMY 0 0", "15 (7,1,2) DUMMY 0 0",
+                     "16 (7,2,2) DUMMY 0 0", "17 (7,3,2) DUMMY 0 0"}));
+    EXPECT_EQ(out.actions, (Lines{"100 EXPL_NO_FIRE 10 0 0 0 0", "101 EXPL_NO_FIRE 10 0 0 2 0",
+                                  "102 EXPL_NO_FIRE 11 0 0 2 0", "103 EXPL_NO_FIRE 12 0 0 1 0",
+                                  "104 EXPL_NO_FIRE 12 0 0 2 0", "105 EXPL_NO_FIRE 13 0 0 0 0",
+                                  "106 EXPL_NO_FIRE 14 0 0 1 0", "107 EXPL_NO_FIRE 15 0 0 0 0",
+                                  "108 EXPL_NO_FIRE 15 0 0 3 0", "109 EXPL_NO_FIRE 16 0 0 3 0",
+                                  "110 EXPL_NO_FIRE 17 0 0 1 0", "111 EXPL_NO_FIRE 17 0 0 3 0"}));
+    EXPECT_TRUE(out.actions2.empty());
+    ExplosionRequest explode = Box("1", "5", "3", "7", "2", "2", 10, 100);
+    explode.explode = true;
+    GenerateExplosions(explode, out);
+    EXPECT_EQ(out.actions[0], "100 EXPLODE 10 0 0 0 0");
+}
+
+struct CountCase {
+    const char* name;
+    ExplosionRequest request;
+    std::size_t objects, actions;
+};
+
+class ExplosionCounts : public testing::TestWithParam<CountCase> {};
+
+TEST_P(ExplosionCounts, borderBlocksAndSides) {
+    GeneratorOutput out;
+    GenerateExplosions(GetParam().request, out);
+    EXPECT_EQ(out.objects.size(), GetParam().objects);
+    EXPECT_EQ(out.actions.size(), GetParam().actions);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Boxes, ExplosionCounts,
+    testing::Values(CountCase{"initialValues", Box("3", "3", "8", "8", "3", "4"), 40, 48},
+                    CountCase{"oneBlock", Box("4", "4", "4", "4", "1", "1"), 1, 4},
+                    CountCase{"oneWideThreeTall", Box("2", "1", "2", "3", "0", "0"), 3, 8},
+                    CountCase{"threeLayers", Box("0", "0", "1", "1", "0", "2"), 12, 24},
+                    CountCase{"negativeValues", Box("-2", "-2", "-1", "-1", "-1", "-1"), 4, 8},
+                    CountCase{"emptyRows", Box("5", "3", "4", "8", "3", "4"), 0, 0},
+                    CountCase{"endZBelowStartSkipsTheOtherFields",
+                              Box("-", "-", "x", "y", "4", "3"), 0, 0}),
+    [](const auto& info) { return info.param.name; });
+
+TEST(Explosions, initialValuesStartAtZero) {
+    GeneratorOutput out;
+    GenerateExplosions(Box("3", "3", "8", "8", "3", "4"), out);
+    EXPECT_EQ(out.objects.front(), "0 (3,3,3) DUMMY 0 0");
+    EXPECT_EQ(out.objects.back(), "39 (8,8,4) DUMMY 0 0");
+    EXPECT_EQ(out.actions[0], "0 EXPL_NO_FIRE 0 0 0 0 0");
+    EXPECT_EQ(out.actions[1], "1 EXPL_NO_FIRE 0 0 0 2 0");
+    EXPECT_EQ(out.actions.back().substr(0, 3), "47 ");
+}
+
+// The fields are the same for every layer and row, so a bad one stops the generation before
+// its first line; the boxes are empty then, their old content gone.
+TEST(Explosions, aLoneMinusStopsTheGeneration) {
+    GeneratorOutput out{{"old"}, {"old"}, {"old"}};
+    try {
+        GenerateExplosions(Box("1", "1", "-", "2", "0", "0"), out);
+        FAIL();
+    } catch (const EConvertError& error) {
+        EXPECT_STREQ(error.what(), "'-' is not a valid integer value");
+    }
+    EXPECT_TRUE(out.objects.empty() && out.actions.empty() && out.actions2.empty());
+    EXPECT_NO_THROW(GenerateExplosions(Box("-", "5", "-", "4", "0", "0"), out)); // rows empty
+}
+
+} // namespace
