@@ -9,6 +9,7 @@
 #include "editor/SearchDialog.h"
 #include "errors/TVKO_friendlyexception.h"
 #include "fxt/FixerPage.h"
+#include "generators/CodeGeneratorPage.h"
 #include "reference/HtmlView.h"
 #include "widgets/Named.h"
 
@@ -178,7 +179,7 @@ void Tini_wnd::createPages() {
 
     createReferencePages();
 
-    PageControl1->addTab(Named(new QWidget, "TabSheet1"), tr("Code generator"));
+    PageControl1->addTab(Named(new CodeGeneratorPage, "TabSheet1"), tr("Code generator"));
 
     fixer_ = Named(new FixerPage(text_), "Fixer");
     connect(fixer_, &FixerPage::jumpRequested, this, &Tini_wnd::outputDblClick);

@@ -1,0 +1,189 @@
+#include "generators/CodeGeneratorPage.h"
+
+#include "widgets/Named.h"
+#include "widgets/Tavikbtn.h"
+#include "widgets/VKO_NumericEditControl.h"
+#include "widgets/VKO_captionedit.h"
+
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QScopeGuard>
+#include <QTabWidget>
+
+namespace {
+const QStringList kWeaponNumbers = {"powerup content numbers",
+                                    "1 - Pistol",
+                                    "2 - Machine Gun",
+                                    "3 - Rocket Launcher",
+                                    "4 - Flame Thrower",
+                                    "6 - Speedup",
+                                    "9 - Police Bribe",
+                                    "10 - Armour",
+                                    "11 - Multiplier Up",
+                                    "12 - Get out of jail free card",
+                                    "13 - Extra Life",
+                                    "14 - Info sign (want it respawn?)",
+                                    "15 - Extra Life (different sound)"};
+
+QFont PageFont() {
+    QFont font(QStringLiteral("Tahoma"));
+    font.setPixelSize(9);
+    return font;
+}
+
+QLabel* Label(QWidget* parent, const QString& text, const QRect& place) {
+    auto* label = new QLabel(text, parent);
+    label->setGeometry(place);
+    return label;
+}
+
+QPlainTextEdit* Memo(QWidget* parent, const char* name, const QStringList& lines,
+                     const QRect& place, bool wrap = true) {
+    auto* memo = Named(new QPlainTextEdit(parent), name);
+    memo->setReadOnly(true);
+    memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    memo->setLineWrapMode(wrap ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
+    memo->setPlainText(lines.join(QLatin1Char('\n')));
+    memo->setGeometry(place);
+    return memo;
+}
+
+TVKO_NumericEditControl* NumberField(QWidget* parent, const char* name, const QRect& place) {
+    auto* field = Named(new TVKO_NumericEditControl(parent), name);
+    field->setMax(100000);
+    field->setMin(0);
+    field->setPosition(0);
+    field->setGeometry(place);
+    return field;
+}
+
+std::vector<std::string> LinesOf(const QPlainTextEdit* memo) {
+    std::vector<std::string> lines;
+    for (const QString& line : memo->toPlainText().split(QLatin1Char('\n')))
+        lines.push_back(line.toLatin1().toStdString());
+    return lines;
+}
+
+QString Joined(const std::vector<std::string>& lines) {
+    std::string text;
+    for (const std::string& line : lines)
+        text.append(line).append("\n");
+    if (!text.empty())
+        text.pop_back();
+    return Latin1(text);
+}
+} // namespace
+
+CodeGeneratorPage::CodeGeneratorPage(QWidget* parent) : QWidget(parent) {
+    setFont(PageFont());
+    createSharedControls();
+    auto* pages = Named(new QTabWidget(this), "PageControl2");
+    pages->setGeometry(3, 48, 227, 248);
+    pages->addTab(createPowerupsPage(), tr("Powerups"));
+    pages->addTab(createExplosionsPage(), tr("Explosions"));
+    const int checkpoints = pages->addTab(Named(new QWidget, "TabSheet4"), tr("Checkpoints"));
+    pages->setTabEnabled(checkpoints, false);
+    pages->setTabVisible(checkpoints, false);
+    pages->setCurrentIndex(0);
+}
+
+void CodeGeneratorPage::createSharedControls() {
+    Label(this, tr("start objects"), {3, 3, 70, 11});
+    startObjects_ = NumberField(this, "VKO_NumericEditControl1", {3, 18, 70, 23});
+    Label(this, tr("start actions"), {80, 3, 70, 11});
+    startActions_ = NumberField(this, "VKO_NumericEditControl2", {80, 18, 70, 23});
+    Label(this, tr("start actions(2)"), {152, 3, 80, 11});
+    startActions2_ = NumberField(this, "inp_act2", {152, 18, 70, 23});
+    out_obj_ = Memo(this, "out_obj", {"objects"}, {237, 0, 433, 100}, false);
+    out_act_ = Memo(this, "out_act", {"actions"}, {237, 101, 433, 100}, false);
+    out_act2_ = Memo(this, "out_act2", {"actions 2"}, {237, 202, 433, 100}, false);
+}
+
+QWidget* CodeGeneratorPage::createPowerupsPage() {
+    auto* page = Named(new QWidget, "TabSheet3");
+    auto* button = Named(new TTavikbtn(tr("generate respawnable powerups"), page), "Tavikbtn3");
+    button->setGeometry(3, 3, 143, 22);
+    button->setToolTip(
+        tr("writes the lines the way experienced mission authors check whether a spot is "
+           "on screen"));
+    connect(button, &TTavikbtn::OnClick, this, &CodeGeneratorPage::Tavikbtn3Click);
+    Label(page, tr("random contents"), {3, 30, 72, 11});
+    poweruplines_ = Memo(page, "poweruplines", {"1", "2", "3", "4"}, {3, 43, 70, 70});
+    Label(page, tr("random amouts"), {77, 30, 70, 11});
+    times_ = Memo(page, "times", {"99", "22", "88"}, {77, 43, 70, 70});
+    Label(page, tr("amout:"), {153, 30, 40, 11});
+    count_ = NumberField(page, "inp_number", {153, 43, 58, 23});
+    Memo(page, "weaponnumbers", kWeaponNumbers, {3, 119, 213, 98});
+    return page;
+}
+
+QWidget* CodeGeneratorPage::createExplosionsPage() {
+    auto* page = Named(new QWidget, "TabSheet2");
+    const auto addButton = [&](const char* name, const QString& caption, int top,
+                               void (CodeGeneratorPage::*click)()) {
+        auto* button = Named(new TTavikbtn(caption, page), name);
+        button->setGeometry(3, top, 212, 23);
+        connect(button, &TTavikbtn::OnClick, this, click);
+    };
+    addButton("Tavikbtn1", tr("generate 3D EXPL_NO_FIRE in area defined:"), 2,
+              &CodeGeneratorPage::Tavikbtn1Click);
+    addButton("Tavikbtn2", tr("generate 3D EXPLODE in area defined:"), 24,
+              &CodeGeneratorPage::Tavikbtn2Click);
+    const auto field = [&](const char* name, const QString& caption, const char* text, QPoint at) {
+        auto* edit = Named(new TVKO_CaptionEdit(page), name);
+        edit->setNumbersonly(true);
+        edit->setCaption(caption);
+        edit->setText(QString::fromLatin1(text));
+        edit->setGeometry(QRect(at, QSize(80, 19)));
+        return edit;
+    };
+    area_left_ = field("area_left", tr("left"), "3", {3, 50});
+    area_top_ = field("area_top", tr("top"), "3", {3, 73});
+    area_right_ = field("area_right", tr("right"), "8", {88, 50});
+    area_bottom_ = field("area_bottom", tr("bottom"), "8", {88, 73});
+    area_z_ = field("area_z", tr("start z"), "3", {3, 97});
+    area_endz_ = field("area_endz", tr("end z"), "4", {88, 97});
+    return page;
+}
+
+// The boxes are filled with their repainting held back and shown once.
+void CodeGeneratorPage::showOutput(const GeneratorOutput& output) {
+    for (auto [memo, lines] :
+         {std::pair{out_obj_, &output.objects}, std::pair{out_act_, &output.actions},
+          std::pair{out_act2_, &output.actions2}}) {
+        memo->setUpdatesEnabled(false);
+        memo->setPlainText(Joined(*lines));
+        memo->setUpdatesEnabled(true);
+    }
+}
+
+void CodeGeneratorPage::Tavikbtn3Click() {
+    PowerupRequest request{count_->position(),        startObjects_->position(),
+                           startActions_->position(), startActions2_->position(),
+                           LinesOf(poweruplines_),    LinesOf(times_)};
+    if (request.count == 0)
+        return;
+    GeneratorOutput output;
+    const auto show = qScopeGuard([&] { showOutput(output); }); // also the lines before an error
+    GeneratePowerups(request, random_, output);
+}
+
+void CodeGeneratorPage::Tavikbtn1Click() {
+    generateExplosions(false);
+}
+void CodeGeneratorPage::Tavikbtn2Click() {
+    generateExplosions(true);
+}
+
+void CodeGeneratorPage::generateExplosions(bool explode) {
+    const auto text = [](const TVKO_CaptionEdit* field) {
+        return field->text().toLatin1().toStdString();
+    };
+    const ExplosionRequest request{
+        text(area_left_), text(area_top_),  text(area_right_),         text(area_bottom_),
+        text(area_z_),    text(area_endz_), startObjects_->position(), startActions_->position(),
+        explode};
+    GeneratorOutput output;
+    const auto show = qScopeGuard([&] { showOutput(output); });
+    GenerateExplosions(request, output);
+}

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QToolButton>
+
+// A small speed button showing one character of the Marlett symbol font; where that font is
+// missing it draws an arrow of the same role instead.
+class MarlettButton : public QToolButton {
+    Q_OBJECT
+public:
+    MarlettButton(QChar symbol, QWidget* parent = nullptr);
+
+    QChar symbol() const { return symbol_; }
+    void setSymbol(QChar symbol);
+    void setSymbolBold(bool bold);
+    void setSymbolPixelSize(int pixels);
+
+    static bool marlettAvailable();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    void drawArrow(QPainter& painter, const QRect& area) const;
+
+    QChar symbol_;
+    bool bold_ = false;
+    int pixelSize_ = 9;
+};
+
+// The platform's speed button with its alignment exposed: a MarlettButton by another name.
+class TAlignSpeedButton : public MarlettButton {
+    Q_OBJECT
+public:
+    using MarlettButton::MarlettButton;
+};

@@ -1,0 +1,160 @@
+#include "widgets/NumericFieldParts.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+#include <cmath>
+
+TTimerSpeedButton::TTimerSpeedButton(QChar symbol, QWidget* parent)
+    : MarlettButton(symbol, parent) {
+    connect(&repeat_, &QTimer::timeout, this, &TTimerSpeedButton::repeatTimerFired);
+}
+
+void TTimerSpeedButton::mousePressEvent(QMouseEvent* event) {
+    MarlettButton::mousePressEvent(event);
+    if (event->button() == Qt::LeftButton)
+        repeat_.start(kFirstDelay);
+}
+
+void TTimerSpeedButton::mouseReleaseEvent(QMouseEvent* event) {
+    repeat_.stop();
+    MarlettButton::mouseReleaseEvent(event);
+}
+
+void TTimerSpeedButton::repeatTimerFired() {
+    repeat_.setInterval(kRepeatDelay);
+    if (!isDown())
+        return;
+    try {
+        emit clicked();
+    } catch (...) {
+        repeat_.stop();
+        throw;
+    }
+}
+
+Tpositionbar::Tpositionbar(QWidget* parent) : QWidget(parent) {
+    resize(80, 23);
+}
+
+void Tpositionbar::setPosition(int value) {
+    value = std::clamp(value, std::min(min_, max_), std::max(min_, max_));
+    if (value == position_)
+        return;
+    position_ = value;
+    emit Onchange();
+    if (edit_)
+        edit_->setText(QString::number(value));
+    update();
+}
+
+void Tpositionbar::setMax(int value) {
+    max_ = value;
+    update();
+}
+
+void Tpositionbar::setMin(int value) {
+    min_ = value;
+    update();
+}
+
+void Tpositionbar::setBarcolor(const QColor& colour) {
+    barColour_ = colour;
+    update();
+}
+
+void Tpositionbar::paintEvent(QPaintEvent*) {
+    const long long range = static_cast<long long>(max_) - min_;
+    const long long percent =
+        range == 0 ? 0 : (static_cast<long long>(position_) - min_) * 100 / range;
+    const int split = static_cast<int>(std::trunc(width() * percent * 0.01));
+    QPainter painter(this);
+    painter.fillRect(QRect(0, 0, split, height()), barColour_);
+    painter.fillRect(QRect(split, 0, width() - split, height()), colour_);
+}
+
+void Tpositionbar::setFromMouse(int x) {
+    if (width() <= 0)
+        return setPosition(0);
+    const double value =
+        static_cast<double>(x) / width() * (static_cast<double>(max_) - min_) + min_;
+    setPosition(static_cast<int>(std::trunc(value)));
+}
+
+void Tpositionbar::mousePressEvent(QMouseEvent* event) {
+    setFromMouse(event->position().toPoint().x());
+}
+
+void Tpositionbar::mouseMoveEvent(QMouseEvent* event) {
+    if (event->buttons() != Qt::NoButton)
+        setFromMouse(event->position().toPoint().x());
+}
+
+TVKO_spacer::TVKO_spacer(QWidget* parent, Type type) : QWidget(parent), type_(type) {}
+
+void TVKO_spacer::paintEvent(QPaintEvent*) {
+    if (type_ == Type::Colored)
+        QPainter(this).fillRect(rect(), palette().color(QPalette::Button));
+}
+
+TVKO_spinbtnpack::TVKO_spinbtnpack(QWidget* parent) : QWidget(parent) {
+    up_ = new TTimerSpeedButton(QLatin1Char('t'), this);
+    up_->setObjectName(QStringLiteral("increment"));
+    down_ = new TTimerSpeedButton(QLatin1Char('u'), this);
+    down_->setObjectName(QStringLiteral("decrement"));
+    connect(up_, &QToolButton::clicked, this, [this] {
+        setPosition(position_ + 1);
+        emit OnUpClick();
+    });
+    connect(down_, &QToolButton::clicked, this, [this] {
+        setPosition(position_ - 1);
+        emit OnDownClick();
+    });
+    setFocusPolicy(Qt::NoFocus);
+    resize(20, 25);
+    layoutButtons();
+}
+
+void TVKO_spinbtnpack::setPosition(int value) {
+    value = std::clamp(value, std::min(min_, max_), std::max(min_, max_));
+    if (value == position_)
+        return;
+    position_ = value;
+    emit Ononchange();
+    if (edit_)
+        edit_->setText(QString::number(value));
+    update();
+}
+
+void TVKO_spinbtnpack::setOrientation(Orientation orientation) {
+    orientation_ = orientation;
+    layoutButtons();
+}
+
+void TVKO_spinbtnpack::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    layoutButtons();
+}
+
+void TVKO_spinbtnpack::layoutButtons() {
+    const int w = width(), h = height();
+    if (orientation_ == Orientation::Vertical) {
+        up_->setSymbol(QLatin1Char('t'));
+        down_->setSymbol(QLatin1Char('u'));
+        up_->setGeometry(0, 0, w, h / 2);
+        down_->setGeometry(0, h / 2, w, h - h / 2);
+        up_->setSymbolBold(true);
+        down_->setSymbolBold(true);
+    } else {
+        down_->setSymbol(QLatin1Char('3'));
+        up_->setSymbol(QLatin1Char('4'));
+        down_->setGeometry(0, 0, w / 2, h);
+        up_->setGeometry(w / 2, 0, w - w / 2, h);
+        up_->setSymbolBold(false);
+        down_->setSymbolBold(false);
+    }
+}
+
+TTrackbar_32::TTrackbar_32(QWidget* parent) : QSlider(Qt::Horizontal, parent) {
+    setTickPosition(QSlider::NoTicks);
+}

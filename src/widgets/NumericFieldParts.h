@@ -1,0 +1,128 @@
+#pragma once
+
+#include "widgets/MarlettButton.h"
+
+#include <QLineEdit>
+#include <QPointer>
+#include <QSlider>
+#include <QTimer>
+#include <QWidget>
+
+// A speed button that repeats while held: after 400 ms, then every 100 ms, it clicks; releasing
+// it over the button gives the ordinary click.
+class TTimerSpeedButton : public MarlettButton {
+    Q_OBJECT
+public:
+    static constexpr int kFirstDelay = 400;
+    static constexpr int kRepeatDelay = 100;
+
+    explicit TTimerSpeedButton(QChar symbol, QWidget* parent = nullptr);
+
+    QTimer* repeatTimer() { return &repeat_; }
+    // One expiry of the repeat timer (public so that tests can drive the clock).
+    void repeatTimerFired();
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    QTimer repeat_;
+};
+
+// A thin bar showing a value within its range, filled from the left in barcolor; a press or a
+// drag sets the value where the mouse is.
+class Tpositionbar : public QWidget {
+    Q_OBJECT
+public:
+    explicit Tpositionbar(QWidget* parent = nullptr);
+
+    int position() const { return position_; }
+    void setPosition(int value);
+    void setMax(int value);
+    void setMin(int value);
+    void setBarcolor(const QColor& colour);
+    void setAsociatededit(QLineEdit* edit) { edit_ = edit; }
+    int max() const { return max_; }
+    int min() const { return min_; }
+
+signals:
+    void Onchange();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+
+private:
+    void setFromMouse(int x);
+
+    int position_ = 0, max_ = 100, min_ = 0;
+    QColor colour_{Qt::white};
+    QColor barColour_{Qt::blue};
+    QPointer<QLineEdit> edit_;
+};
+
+// A separator: filled with its colour when `colored`, otherwise invisible.
+class TVKO_spacer : public QWidget {
+    Q_OBJECT
+public:
+    enum class Type { Colored, Lowered, Raised };
+    explicit TVKO_spacer(QWidget* parent = nullptr, Type type = Type::Colored);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    Type type_;
+};
+
+// The spin pair: an increment and a decrement button that step its own position within its
+// bounds and write it into the associated edit.
+class TVKO_spinbtnpack : public QWidget {
+    Q_OBJECT
+public:
+    enum class Orientation { Vertical, Horizontal };
+
+    explicit TVKO_spinbtnpack(QWidget* parent = nullptr);
+
+    int position() const { return position_; }
+    void setPosition(int value);
+    void setMax(int value) {
+        max_ = value;
+        update();
+    }
+    void setMin(int value) {
+        min_ = value;
+        update();
+    }
+    void setOrientation(Orientation orientation);
+    void setAsociatededit(QLineEdit* edit) { edit_ = edit; }
+    TTimerSpeedButton* incrementButton() const { return up_; }
+    TTimerSpeedButton* decrementButton() const { return down_; }
+
+signals:
+    void Ononchange();
+    void OnUpClick();
+    void OnDownClick();
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void layoutButtons();
+
+    TTimerSpeedButton* up_ = nullptr;
+    TTimerSpeedButton* down_ = nullptr;
+    Orientation orientation_ = Orientation::Vertical;
+    int position_ = 0, max_ = 0, min_ = 0;
+    QPointer<QLineEdit> edit_;
+};
+
+// The slider of the numeric field, in the platform's own look (the Normal draw style).
+class TTrackbar_32 : public QSlider {
+    Q_OBJECT
+public:
+    enum class Drawstyle { Normal, Special, Flat, Unknown };
+    explicit TTrackbar_32(QWidget* parent = nullptr);
+};

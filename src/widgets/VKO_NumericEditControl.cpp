@@ -1,0 +1,135 @@
+#include "widgets/VKO_NumericEditControl.h"
+
+#include "analysis/LineModel.h"
+#include "widgets/NumericFieldParts.h"
+#include "widgets/VKO_edit.h"
+
+#include <QKeyEvent>
+#include <QVBoxLayout>
+
+TVKO_NumericEditControl::TVKO_NumericEditControl(QWidget* parent) : QFrame(parent) {
+    setFrameStyle(QFrame::Box | QFrame::Plain);
+    setLineWidth(1);
+    setAutoFillBackground(true);
+    createParts();
+    createSliderWindow();
+    resize(70, 27);
+    edit_->setText(QString::number(position_));
+}
+
+void TVKO_NumericEditControl::createParts() {
+    edit_ = new TVKO_edit(this);
+    edit_->setObjectName(QStringLiteral("text"));
+    edit_->setNumbersonly(true);
+    edit_->setFrame(false);
+    edit_->installEventFilter(this);
+    connect(edit_, &QLineEdit::textChanged, this, &TVKO_NumericEditControl::textEdited);
+    spin_ = new TVKO_spinbtnpack(this);
+    spin_->setAsociatededit(edit_);
+    dropDown_ = new TAlignSpeedButton(QLatin1Char('7'), this);
+    dropDown_->setObjectName(QStringLiteral("dropDown"));
+    dropDown_->setSymbolBold(true);
+    dropDown_->setSymbolPixelSize(11);
+    connect(dropDown_, &QToolButton::clicked, this, &TVKO_NumericEditControl::openSlider);
+    rightSeparator_ = new TVKO_spacer(this);
+    bottomSeparator_ = new TVKO_spacer(this);
+    bar_ = new Tpositionbar(this);
+    bar_->setAsociatededit(edit_);
+    bar_->setMax(0);
+}
+
+// The slider lives in a borderless popup window that hides when the user clicks elsewhere.
+void TVKO_NumericEditControl::createSliderWindow() {
+    sliderWindow_ = new QWidget(this, Qt::Popup | Qt::FramelessWindowHint);
+    sliderWindow_->setObjectName(QStringLiteral("sliderWindow"));
+    slider_ = new TTrackbar_32(sliderWindow_);
+    auto* layout = new QVBoxLayout(sliderWindow_);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(slider_);
+    connect(slider_, &QSlider::valueChanged, this, &TVKO_NumericEditControl::setPosition);
+}
+
+void TVKO_NumericEditControl::setPosition(int value) {
+    if (value < min_)
+        value = min_;
+    if (value > max_)
+        value = max_;
+    if (value == position_)
+        return;
+    position_ = value;
+    emit OnChange();
+    edit_->setText(QString::number(value));
+    bar_->setPosition(value);
+    spin_->setPosition(value);
+    if (position_ < min_ || position_ > max_)
+        setPosition(position_ < min_ ? min_ : max_);
+    update();
+}
+
+void TVKO_NumericEditControl::setMax(int value) {
+    max_ = value;
+    bar_->setMax(value);
+    spin_->setMax(value);
+    setPosition(position_);
+    update();
+}
+
+void TVKO_NumericEditControl::setMin(int value) {
+    min_ = value;
+    bar_->setMin(value);
+    spin_->setMin(value);
+    setPosition(position_);
+    update();
+}
+
+void TVKO_NumericEditControl::setBarcolor(const QColor& colour) {
+    barColour_ = colour;
+    bar_->setBarcolor(colour);
+}
+
+// A text that reads as a whole number sets the value; anything else (a lone minus sign) leaves
+// the value as it was.
+void TVKO_NumericEditControl::textEdited(const QString& text) {
+    if (const auto value = ToInteger(text.toLatin1().toStdString()))
+        setPosition(*value);
+}
+
+bool TVKO_NumericEditControl::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == edit_ && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Up || key == Qt::Key_Down) {
+            setPosition(position_ + (key == Qt::Key_Up ? 1 : -1));
+            return true;
+        }
+    }
+    return QFrame::eventFilter(watched, event);
+}
+
+void TVKO_NumericEditControl::openSlider() {
+    slider_->blockSignals(true);
+    slider_->setMaximum(max_);
+    slider_->setMinimum(min_);
+    slider_->setValue(position_);
+    slider_->blockSignals(false);
+    sliderWindow_->resize(width() + width() / 2, height() - height() / 3);
+    sliderWindow_->move(mapToGlobal(QPoint(0, height())) - QPoint(2, 2));
+    sliderWindow_->show();
+}
+
+void TVKO_NumericEditControl::resizeEvent(QResizeEvent* event) {
+    QFrame::resizeEvent(event);
+    layoutParts();
+}
+
+void TVKO_NumericEditControl::layoutParts() {
+    const QRect inner = contentsRect();
+    const int barTop = inner.bottom() + 1 - 3;
+    bar_->setGeometry(inner.left(), barTop, inner.width(), 3);
+    bottomSeparator_->setGeometry(inner.left(), barTop - 1, inner.width(), 1);
+    const int upperHeight = barTop - 1 - inner.top();
+    const int spinLeft = inner.right() + 1 - 12;
+    spin_->setGeometry(spinLeft, inner.top(), 12, upperHeight);
+    dropDown_->setGeometry(spinLeft - 14, inner.top(), 14, upperHeight);
+    rightSeparator_->setGeometry(spinLeft - 15, inner.top(), 1, upperHeight);
+    edit_->setGeometry(inner.left(), inner.top(), spinLeft - 15 - inner.left(), upperHeight);
+}

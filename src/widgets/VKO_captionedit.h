@@ -1,0 +1,44 @@
+#pragma once
+
+#include "widgets/VKO_edit.h"
+
+#include <QStringList>
+
+class MarlettButton;
+class QFrame;
+class QLabel;
+
+// An entry field with a caption drawn inside its left end and, with Options, a button at its
+// right end that offers the ready-made values of OptionsList.
+class TVKO_CaptionEdit : public TVKO_edit {
+    Q_OBJECT
+    Q_PROPERTY(bool Options READ Options WRITE setOptions)
+    Q_PROPERTY(QStringList OptionsList READ OptionsList WRITE setOptionsList)
+    Q_PROPERTY(QString Caption READ Caption WRITE setCaption)
+public:
+    explicit TVKO_CaptionEdit(QWidget* parent = nullptr);
+
+    bool Options() const { return options_; }
+    void setOptions(bool on);
+    QStringList OptionsList() const { return optionsList_; }
+    void setOptionsList(const QStringList& values) { optionsList_ = values; }
+    QString Caption() const { return caption_; }
+    void setCaption(const QString& caption);
+
+    // Opens the menu of OptionsList at the button's top-right corner.
+    void showOptions();
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void layoutParts();
+
+    bool options_ = false;
+    QStringList optionsList_;
+    QString caption_;
+    QFrame* captionFrame_ = nullptr;
+    QLabel* captionLabel_ = nullptr;
+    QFrame* optionsFrame_ = nullptr;
+    MarlettButton* optionsButton_ = nullptr;
+};

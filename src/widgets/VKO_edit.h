@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QImage>
+#include <QLineEdit>
+
+// The program's single-line entry field: a text alignment, an optional flat border, an optional
+// bitmap caret, and a numbers-only mode in which typing takes only digits, the minus sign and
+// backspace (pasted text still comes in as it is) and an emptied field becomes a selected "0"
+// when the key is released.
+class TVKO_edit : public QLineEdit {
+    Q_OBJECT
+    Q_PROPERTY(Qt::Alignment Alignment READ Alignment WRITE setAlignment_)
+    Q_PROPERTY(bool Flat READ Flat WRITE setFlat)
+    Q_PROPERTY(bool Numbersonly READ Numbersonly WRITE setNumbersonly)
+    Q_PROPERTY(QImage Input_caret READ Input_caret WRITE setInput_caret)
+public:
+    explicit TVKO_edit(QWidget* parent = nullptr);
+
+    Qt::Alignment Alignment() const { return alignment(); }
+    void setAlignment_(Qt::Alignment alignment) { setAlignment(alignment); }
+    bool Flat() const { return flat_; }
+    void setFlat(bool flat);
+    bool Numbersonly() const { return numbersOnly_; }
+    void setNumbersonly(bool on) { numbersOnly_ = on; }
+    QImage Input_caret() const { return caret_; }
+    // The caret takes the bitmap's width.
+    void setInput_caret(const QImage& caret);
+
+signals:
+    void OnKeypress(QKeyEvent* event);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+
+private:
+    bool flat_ = false;
+    bool numbersOnly_ = false;
+    QImage caret_;
+};
