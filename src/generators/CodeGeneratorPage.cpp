@@ -102,6 +102,7 @@ void CodeGeneratorPage::createSharedControls() {
 QWidget* CodeGeneratorPage::createPowerupsPage() {
     auto* page = Named(new QWidget, "TabSheet3");
     auto* button = Named(new TTavikbtn(tr("generate respawnable powerups"), page), "Tavikbtn3");
+    button->setFont(PageFont());
     button->setGeometry(3, 3, 143, 22);
     button->setToolTip(
         tr("writes the lines the way experienced mission authors check whether a spot is "
@@ -122,6 +123,7 @@ QWidget* CodeGeneratorPage::createExplosionsPage() {
     const auto addButton = [&](const char* name, const QString& caption, int top,
                                void (CodeGeneratorPage::*click)()) {
         auto* button = Named(new TTavikbtn(caption, page), name);
+        button->setFont(PageFont());
         button->setGeometry(3, top, 212, 23);
         connect(button, &TTavikbtn::OnClick, this, click);
     };

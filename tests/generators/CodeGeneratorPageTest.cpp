@@ -1,0 +1,98 @@
+#include "support/ModalWatcher.h"
+#include "support/TestMain.h"
+
+#include "app/Tini_wnd.h"
+#include "widgets/Tavikbtn.h"
+#include "widgets/VKO_NumericEditControl.h"
+#include "widgets/VKO_captionedit.h"
+
+#include <QPlainTextEdit>
+#include <QTabWidget>
+
+class CodeGeneratorPageTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<ModalWatcher> watcher_;
+    std::unique_ptr<Tini_wnd> window_;
+
+    template <typename T> T* find(const char* name) { return window_->findChild<T*>(name); }
+    QStringList lines(const char* memo) {
+        return find<QPlainTextEdit>(memo)->toPlainText().split('\n');
+    }
+    void click(const char* button) {
+        QTest::mouseClick(find<TTavikbtn>(button), Qt::LeftButton, {}, {5, 5});
+    }
+    void set(const char* field, int value) {
+        find<TVKO_NumericEditControl>(field)->setPosition(value);
+    }
+
+private slots:
+    void init() {
+        watcher_ = std::make_unique<ModalWatcher>();
+        window_ = std::make_unique<Tini_wnd>();
+        window_->show();
+        find<QTabWidget>("PageControl1")->setCurrentIndex(3);
+    }
+
+    void layout() {
+        auto* pages = find<QTabWidget>("PageControl2");
+        QCOMPARE(pages->count(), 3);
+        QCOMPARE(pages->tabText(0), QStringLiteral("Powerups"));
+        QCOMPARE(pages->tabText(1), QStringLiteral("Explosions"));
+        QVERIFY(!pages->isTabVisible(2));
+        QVERIFY(!pages->isTabEnabled(2));
+        QCOMPARE(lines("out_obj"), QStringList({"objects"}));
+        QCOMPARE(lines("times"), QStringList({"99", "22", "88"}));
+        QCOMPARE(lines("weaponnumbers").size(), 13);
+        QCOMPARE(find<TVKO_NumericEditControl>("inp_number")->max(), 100000);
+        QCOMPARE(find<TVKO_CaptionEdit>("area_endz")->Caption(), QStringLiteral("end z"));
+        QCOMPARE(find<TVKO_CaptionEdit>("area_endz")->text(), QStringLiteral("4"));
+    }
+
+    void powerups_zeroCountChangesNothing() {
+        click("Tavikbtn3");
+        QCOMPARE(lines("out_obj"), QStringList({"objects"}));
+        QCOMPARE(lines("out_act2"), QStringList({"actions 2"}));
+    }
+
+    // The first generation of the program's run: the random source starts at 0 in this process.
+    void powerups_workedExampleThroughTheButton() {
+        set("inp_number", 2);
+        set("VKO_NumericEditControl1", 10);
+        set("VKO_NumericEditControl2", 100);
+        set("inp_act2", 200);
+        click("Tavikbtn3");
+        QCOMPARE(lines("out_obj"),
+                 QStringList({"Objects, please modify coordinates for your city:", "",
+                              "10 (0,0,3) POWERUP 1 99", "11 (0,0,3) TRIGGER 100 0", "",
+                              "12 (0,0,3) POWERUP 4 99", "13 (0,0,3) TRIGGER 106 0", ""}));
+        QCOMPARE(lines("out_act2").last(), QStringLiteral("201 POWERUP_ON 12 0 0 0 0"));
+        QCOMPARE(lines("out_act").size(), 19);
+        QCOMPARE(lines("out_act")[8], QStringLiteral("103 GENERAL_ONSCREEN 10 103 0 0 0"));
+    }
+
+    void explosions_initialValues() {
+        click("Tavikbtn1");
+        QCOMPARE(lines("out_obj").size(), 40);
+        QCOMPARE(lines("out_obj")[0], QStringLiteral("0 (3,3,3) DUMMY 0 0"));
+        QCOMPARE(lines("out_act").size(), 48);
+        QCOMPARE(lines("out_act")[1], QStringLiteral("1 EXPL_NO_FIRE 0 0 0 2 0"));
+        QCOMPARE(find<QPlainTextEdit>("out_act2")->toPlainText(), QString());
+        click("Tavikbtn2");
+        QCOMPARE(lines("out_act")[0], QStringLiteral("0 EXPLODE 0 0 0 0 0"));
+    }
+
+    void explosions_loneMinus_reportsTheConversionError() {
+        auto* left = find<TVKO_CaptionEdit>("area_left");
+        left->setFocus();
+        left->selectAll();
+        QTest::keyClicks(left, "-");
+        QCOMPARE(left->text(), QStringLiteral("-"));
+        click("Tavikbtn1");
+        QCOMPARE(watcher_->texts, QStringList({"'-' is not a valid integer value"}));
+        QCOMPARE(find<QPlainTextEdit>("out_obj")->toPlainText(), QString());
+    }
+};
+
+TESSARY_TEST_MAIN(CodeGeneratorPageTest)
+#include "CodeGeneratorPageTest.moc"
