@@ -7,6 +7,7 @@
 class DebugPage;
 class FixerPage;
 class HtmlView;
+class QAction;
 class QComboBox;
 class QFileDialog;
 class QTabWidget;
@@ -66,6 +67,7 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    void connectCommand(QAction* action, void (Tini_wnd::*handler)());
     void createToolbar();
     void createMenu();
     void createPages();

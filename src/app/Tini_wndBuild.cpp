@@ -7,6 +7,7 @@
 #include "document/TVKO_dragdrop.h"
 #include "editor/ScriptEditor.h"
 #include "editor/SearchDialog.h"
+#include "errors/RunReportingErrors.h"
 #include "errors/TVKO_friendlyexception.h"
 #include "fxt/FixerPage.h"
 #include "generators/CodeGeneratorPage.h"
@@ -93,6 +94,12 @@ QWidget* PageFilledWith(QWidget* content, const char* name) {
 }
 } // namespace
 
+// A toolbar button or menu item runs its handler with errors reported on the spot.
+void Tini_wnd::connectCommand(QAction* action, void (Tini_wnd::*handler)()) {
+    connect(action, &QAction::triggered, this,
+            [this, handler] { RunReportingErrors([this, handler] { (this->*handler)(); }); });
+}
+
 void Tini_wnd::createToolbar() {
     Toolbar971 = Named(new QToolBar(tr("File"), this), "Toolbar971");
     Toolbar971->setMovable(true);
@@ -109,7 +116,7 @@ void Tini_wnd::createToolbar() {
         if (!item.tooltip)
             button->setToolTip(QString());
         if (item.handler)
-            connect(action, &QAction::triggered, this, item.handler);
+            connectCommand(action, item.handler);
     };
     const auto addSeparator = [this](const char* name) {
         QAction* separator = Toolbar971->addSeparator();
@@ -161,7 +168,7 @@ void Tini_wnd::createMenu() {
             if (!action->shortcut().isEmpty())
                 shortcuts << action->shortcut();
             if (item.handler)
-                connect(action, &QAction::triggered, this, item.handler);
+                connectCommand(action, item.handler);
         }
     }
     connect(findChild<QAction*>(QStringLiteral("FileExitItem")), &QAction::triggered, this,

@@ -1,5 +1,6 @@
 #include "widgets/Tavikbtn.h"
 
+#include "errors/RunReportingErrors.h"
 #include "widgets/GreyLevel.h"
 
 #include <QApplication>
@@ -235,7 +236,7 @@ void TTavikbtn::mouseReleaseEvent(QMouseEvent* event) {
                 update();
             }
             if (checkbox_ || over)
-                emit OnClick();
+                RunReportingErrors([this] { emit OnClick(); });
         }
         openPopup();
     }
@@ -266,7 +267,7 @@ void TTavikbtn::keyReleaseEvent(QKeyEvent* event) {
 }
 
 void TTavikbtn::clickThenPopup() {
-    emit OnClick();
+    RunReportingErrors([this] { emit OnClick(); });
     QApplication::processEvents();
     openPopup();
 }
