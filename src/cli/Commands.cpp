@@ -14,6 +14,7 @@
 #include "fxt/BrokenReferences.h"
 #include "fxt/DefaultCommandWords.h"
 #include "fxt/FXTConv.h"
+#include "generators/Generators.h"
 
 #include <algorithm>
 #include <functional>
@@ -159,10 +160,79 @@ void Map(const CliArgs& args, std::ostream&) {
     SaveBitmapFile(picture, args.positional[2]);
 }
 
+// A start number or count as a numeric field of the page holds it: a whole number clamped to
+// 0..100000.
+std::int32_t FieldPosition(const std::string& text) {
+    return std::clamp<std::int32_t>(FieldValue(text), 0, 100000);
+}
+
+std::vector<std::string> ListOption(const std::optional<std::string>& list,
+                                    std::vector<std::string> shipped) {
+    if (!list)
+        return shipped;
+    std::vector<std::string> items;
+    for (std::string_view rest = *list;;) {
+        const std::size_t comma = rest.find(',');
+        items.emplace_back(rest.substr(0, comma));
+        if (comma == std::string_view::npos)
+            return items;
+        rest.remove_prefix(comma + 1);
+    }
+}
+
+void WriteOutput(std::ostream& out, const GeneratorOutput& output) {
+    WriteLines(out, {"[objects]"});
+    WriteLines(out, output.objects);
+    WriteLines(out, {"[actions]"});
+    WriteLines(out, output.actions);
+    WriteLines(out, {"[actions 2]"});
+    WriteLines(out, output.actions2);
+}
+
+// The boxes as the page shows them at the start.
+GeneratorOutput InitialOutput() {
+    return {{"objects"}, {"actions"}, {"actions 2"}};
+}
+
+void Powerups(const CliArgs& args, std::ostream& out) {
+    const PowerupRequest shipped;
+    PowerupRequest request{FieldPosition(args.positional[0]),
+                           FieldPosition(args.positional[1]),
+                           FieldPosition(args.positional[2]),
+                           FieldPosition(args.positional[3]),
+                           ListOption(args.option("--contents"), shipped.contents),
+                           ListOption(args.option("--amounts"), shipped.amounts)};
+    const std::int32_t presses = FieldValue(args.option("--press").value_or("1"));
+    if (presses < 1)
+        throw UsageError("--press counts from 1");
+    RandomSource random;
+    GeneratorOutput output = InitialOutput();
+    for (std::int32_t press = 0; press < presses; ++press)
+        GeneratePowerups(request, random, output);
+    WriteOutput(out, output);
+}
+
+void Explosions(const CliArgs& args, std::ostream& out) {
+    const auto& p = args.positional;
+    const ExplosionRequest request{p[0],
+                                   p[1],
+                                   p[2],
+                                   p[3],
+                                   p[4],
+                                   p[5],
+                                   FieldPosition(p[6]),
+                                   FieldPosition(p[7]),
+                                   args.option("--explode").has_value()};
+    GeneratorOutput output = InitialOutput();
+    GenerateExplosions(request, output);
+    WriteOutput(out, output);
+}
+
 struct Command {
     std::size_t positionalCount;
     std::function<void(const CliArgs&, std::ostream&)> run;
     std::set<std::string> valueOptions = {};
+    std::set<std::string> flags = {};
 };
 
 const std::map<std::string, Command>& Commands() {
@@ -176,6 +246,8 @@ const std::map<std::string, Command>& Commands() {
         {"broken-refs", {2, BrokenRefs, {"--commands"}}},
         {"summary", {2, Summary}},
         {"map", {3, Map, {"--background", "--only"}}},
+        {"powerups", {4, Powerups, {"--press", "--contents", "--amounts"}}},
+        {"explosions", {8, Explosions, {}, {"--explode"}}},
     };
     return commands;
 }
@@ -190,7 +262,9 @@ std::string CliUsage() {
            "       tessary-cli fxt-encode TEXT\n"
            "       tessary-cli broken-refs MISSION FXT [--commands FILE]\n"
            "       tessary-cli summary MISSION N\n"
-           "       tessary-cli map MISSION N OUT [--background BMP] [--only LIST]\n";
+           "       tessary-cli map MISSION N OUT [--background BMP] [--only LIST]\n"
+           "       tessary-cli powerups N O A B [--press K] [--contents LIST] [--amounts LIST]\n"
+           "       tessary-cli explosions LEFT TOP RIGHT BOTTOM Z0 Z1 O A [--explode]\n";
 }
 
 void RunCliCommand(const std::vector<std::string>& words, std::ostream& out) {
@@ -199,8 +273,8 @@ void RunCliCommand(const std::vector<std::string>& words, std::ostream& out) {
     const auto command = Commands().find(words[0]);
     if (command == Commands().end())
         throw UsageError("unknown command " + words[0]);
-    const CliArgs args =
-        ParseCliArgs({words.begin() + 1, words.end()}, command->second.valueOptions, {});
+    const CliArgs args = ParseCliArgs({words.begin() + 1, words.end()},
+                                      command->second.valueOptions, command->second.flags);
     if (args.positional.size() != command->second.positionalCount)
         throw UsageError(words[0] + " takes " + std::to_string(command->second.positionalCount) +
                          " arguments");

@@ -150,6 +150,30 @@ private slots:
                  QByteArray("4 SPEECH_BRIEF 0 0 0 0 3000\n"));
     }
 
+    void generators_printTheThreeBoxes() {
+        const CliResult second = RunCli({"powerups", "2", "0", "0", "0", "--press", "2"});
+        QCOMPARE(second.exitCode, 0);
+        const QList<QByteArray> lines = second.out.split('\n');
+        QCOMPARE(lines[0], QByteArray("[objects]"));
+        QCOMPARE(lines[3], QByteArray("0 (0,0,3) POWERUP 2 88"));
+        QCOMPARE(lines[6], QByteArray("2 (0,0,3) POWERUP 2 99"));
+        QCOMPARE(RunCli({"powerups", "1", "0", "0", "0", "--contents", "7", "--amounts", "5"})
+                     .out.split('\n')[3],
+                 QByteArray("0 (0,0,3) POWERUP 7 5"));
+
+        const CliResult box =
+            RunCli({"explosions", "3", "3", "8", "8", "3", "4", "0", "0", "--explode"});
+        QCOMPARE(box.exitCode, 0);
+        const QList<QByteArray> out = box.out.split('\n');
+        QCOMPARE(out.indexOf("[actions]") - 1, 40);
+        QCOMPARE(out.indexOf("[actions 2]") - out.indexOf("[actions]") - 1, 48);
+        QCOMPARE(out[out.indexOf("[actions]") + 1], QByteArray("0 EXPLODE 0 0 0 0 0"));
+
+        const CliResult bad = RunCli({"explosions", "--", "-", "3", "8", "8", "3", "4", "0", "0"});
+        QCOMPARE(bad.exitCode, 1);
+        QCOMPARE(bad.err, QByteArray("tessary-cli: '-' is not a valid integer value\n"));
+    }
+
     void complete_keepsMatchingEntries_andDoubleDashEndsOptions() {
         QCOMPARE(RunCli({"complete", "kill_o"}).out,
                  QByteArray("KILL_OBJ [obj num] [succ] [fail] 0 [score]\n"));
