@@ -88,3 +88,17 @@ void BM_DrawDebugMap(benchmark::State& state) {
 }
 BENCHMARK(BM_DrawDebugMap)->Arg(200'000)->Unit(benchmark::kMillisecond);
 } // namespace
+
+#include "generators/Generators.h"
+
+namespace {
+void BM_GeneratePowerups(benchmark::State& state) {
+    for (auto _ : state) {
+        RandomSource random;
+        GeneratorOutput output;
+        GeneratePowerups({static_cast<std::int32_t>(state.range(0)), 0, 0, 0}, random, output);
+        benchmark::DoNotOptimize(output.actions.data());
+    }
+}
+BENCHMARK(BM_GeneratePowerups)->Arg(100'000)->Unit(benchmark::kMillisecond);
+} // namespace

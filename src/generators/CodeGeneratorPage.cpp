@@ -1,6 +1,7 @@
 #include "generators/CodeGeneratorPage.h"
 
 #include "widgets/Named.h"
+#include "widgets/OutputMemo.h"
 #include "widgets/Tavikbtn.h"
 #include "widgets/VKO_NumericEditControl.h"
 #include "widgets/VKO_captionedit.h"
@@ -38,11 +39,11 @@ QLabel* Label(QWidget* parent, const QString& text, const QRect& place) {
 }
 
 QPlainTextEdit* Memo(QWidget* parent, const char* name, const QStringList& lines,
-                     const QRect& place, bool wrap = true) {
+                     const QRect& place) {
     auto* memo = Named(new QPlainTextEdit(parent), name);
     memo->setReadOnly(true);
     memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    memo->setLineWrapMode(wrap ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
+    memo->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     memo->setPlainText(lines.join(QLatin1Char('\n')));
     memo->setGeometry(place);
     return memo;
@@ -64,13 +65,26 @@ std::vector<std::string> LinesOf(const QPlainTextEdit* memo) {
     return lines;
 }
 
-QString Joined(const std::vector<std::string>& lines) {
+std::string Joined(const std::vector<std::string>& lines) {
+    std::size_t size = 0;
+    for (const std::string& line : lines)
+        size += line.size() + 1;
     std::string text;
+    text.reserve(size);
     for (const std::string& line : lines)
         text.append(line).append("\n");
     if (!text.empty())
         text.pop_back();
-    return Latin1(text);
+    return text;
+}
+
+OutputMemo* OutputBox(QWidget* parent, const char* name, std::string_view text,
+                      const QRect& place) {
+    auto* memo = Named(new OutputMemo(parent), name);
+    memo->setFont(PageFont());
+    memo->setBytes(text);
+    memo->setGeometry(place);
+    return memo;
 }
 } // namespace
 
@@ -94,9 +108,9 @@ void CodeGeneratorPage::createSharedControls() {
     startActions_ = NumberField(this, "VKO_NumericEditControl2", {80, 18, 70, 23});
     Label(this, tr("start actions(2)"), {152, 3, 80, 11});
     startActions2_ = NumberField(this, "inp_act2", {152, 18, 70, 23});
-    out_obj_ = Memo(this, "out_obj", {"objects"}, {237, 0, 433, 100}, false);
-    out_act_ = Memo(this, "out_act", {"actions"}, {237, 101, 433, 100}, false);
-    out_act2_ = Memo(this, "out_act2", {"actions 2"}, {237, 202, 433, 100}, false);
+    out_obj_ = OutputBox(this, "out_obj", "objects", {237, 0, 433, 100});
+    out_act_ = OutputBox(this, "out_act", "actions", {237, 101, 433, 100});
+    out_act2_ = OutputBox(this, "out_act2", "actions 2", {237, 202, 433, 100});
 }
 
 QWidget* CodeGeneratorPage::createPowerupsPage() {
@@ -148,15 +162,11 @@ QWidget* CodeGeneratorPage::createExplosionsPage() {
     return page;
 }
 
-// The boxes are filled with their repainting held back and shown once.
+// Each box takes its whole text at once and is painted once.
 void CodeGeneratorPage::showOutput(const GeneratorOutput& output) {
-    for (auto [memo, lines] :
-         {std::pair{out_obj_, &output.objects}, std::pair{out_act_, &output.actions},
-          std::pair{out_act2_, &output.actions2}}) {
-        memo->setUpdatesEnabled(false);
-        memo->setPlainText(Joined(*lines));
-        memo->setUpdatesEnabled(true);
-    }
+    out_obj_->setBytes(Joined(output.objects));
+    out_act_->setBytes(Joined(output.actions));
+    out_act2_->setBytes(Joined(output.actions2));
 }
 
 void CodeGeneratorPage::Tavikbtn3Click() {

@@ -4,6 +4,7 @@
 
 #include <QWidget>
 
+class OutputMemo;
 class QPlainTextEdit;
 class QTabWidget;
 class TTavikbtn;
@@ -33,9 +34,9 @@ private:
     TVKO_NumericEditControl* startActions_ = nullptr;
     TVKO_NumericEditControl* startActions2_ = nullptr;
     TVKO_NumericEditControl* count_ = nullptr;
-    QPlainTextEdit* out_obj_ = nullptr;
-    QPlainTextEdit* out_act_ = nullptr;
-    QPlainTextEdit* out_act2_ = nullptr;
+    OutputMemo* out_obj_ = nullptr;
+    OutputMemo* out_act_ = nullptr;
+    OutputMemo* out_act2_ = nullptr;
     QPlainTextEdit* poweruplines_ = nullptr;
     QPlainTextEdit* times_ = nullptr;
     TVKO_CaptionEdit* area_left_ = nullptr;

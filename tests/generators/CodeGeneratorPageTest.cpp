@@ -2,6 +2,7 @@
 #include "support/TestMain.h"
 
 #include "app/Tini_wnd.h"
+#include "widgets/OutputMemo.h"
 #include "widgets/Tavikbtn.h"
 #include "widgets/VKO_NumericEditControl.h"
 #include "widgets/VKO_captionedit.h"
@@ -17,6 +18,8 @@ class CodeGeneratorPageTest : public QObject {
 
     template <typename T> T* find(const char* name) { return window_->findChild<T*>(name); }
     QStringList lines(const char* memo) {
+        if (auto* output = find<OutputMemo>(memo))
+            return output->plainText().split('\n');
         return find<QPlainTextEdit>(memo)->toPlainText().split('\n');
     }
     void click(const char* button) {
@@ -77,7 +80,7 @@ private slots:
         QCOMPARE(lines("out_obj")[0], QStringLiteral("0 (3,3,3) DUMMY 0 0"));
         QCOMPARE(lines("out_act").size(), 48);
         QCOMPARE(lines("out_act")[1], QStringLiteral("1 EXPL_NO_FIRE 0 0 0 2 0"));
-        QCOMPARE(find<QPlainTextEdit>("out_act2")->toPlainText(), QString());
+        QCOMPARE(find<OutputMemo>("out_act2")->plainText(), QString());
         click("Tavikbtn2");
         QCOMPARE(lines("out_act")[0], QStringLiteral("0 EXPLODE 0 0 0 0 0"));
     }
@@ -90,7 +93,7 @@ private slots:
         QCOMPARE(left->text(), QStringLiteral("-"));
         click("Tavikbtn1");
         QCOMPARE(watcher_->texts, QStringList({"'-' is not a valid integer value"}));
-        QCOMPARE(find<QPlainTextEdit>("out_obj")->toPlainText(), QString());
+        QCOMPARE(find<OutputMemo>("out_obj")->plainText(), QString());
     }
 };
 
