@@ -12,6 +12,14 @@ OutputMemo::OutputMemo(QWidget* parent) : QsciScintilla(parent) {
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
 }
 
+// The editor control sizes fonts in points: a font given in pixels is turned into points.
+void OutputMemo::setFont(const QFont& font) {
+    QFont sized = font;
+    if (font.pointSize() <= 0 && font.pixelSize() > 0)
+        sized.setPointSizeF(font.pixelSize() * 72.0 / 96.0);
+    QsciScintilla::setFont(sized);
+}
+
 void OutputMemo::setBytes(std::string_view text) {
     setReadOnly(false);
     SendScintilla(SCI_SETUNDOCOLLECTION, 0);

@@ -14,4 +14,5 @@ public:
     // Replaces the whole text (bytes, one character a byte).
     void setBytes(std::string_view text);
     QString plainText() const { return text(); }
+    void setFont(const QFont& font);
 };
