@@ -4,6 +4,7 @@
 #include "app/WelcomeText.h"
 #include "editor/ScriptEditor.h"
 #include "fxt/FixerPage.h"
+#include "reference/Documents.h"
 #include "reference/HtmlView.h"
 #include "widgets/MessageBox.h"
 
@@ -42,9 +43,9 @@ void Tini_wnd::showEvent(QShowEvent* event) {
 
 void Tini_wnd::FormShow() {
     PageControl1->setCurrentIndex(1);
-    EmbeddedWB1->loadPageFromLines({});
+    EmbeddedWB1->loadPageFromLines(MissionTemplateDocument());
     PageControl1->setCurrentIndex(2);
-    EmbeddedWB2->loadPageFromLines({});
+    EmbeddedWB2->loadPageFromLines(PedRemapsDocument());
     PageControl1->setCurrentIndex(0);
     setCurrentFileName(kUnsavedText);
     if (arguments_.size() > 1 && QFileInfo(arguments_[1]).isFile())
