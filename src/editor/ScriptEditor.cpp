@@ -3,6 +3,7 @@
 #include "document/TVKO_dragdrop.h"
 #include "editor/CompletionEntries.h"
 #include "editor/CompletionList.h"
+#include "editor/EditorBytes.h"
 #include "editor/ScriptLexer.h"
 #include "editor/SearchReplace.h"
 #include "editor/TextSearch.h"
@@ -163,9 +164,7 @@ void ScriptEditor::setUpScrollHint() {
 }
 
 std::string_view ScriptEditor::bytes() const {
-    const auto length = static_cast<std::size_t>(SendScintilla(SCI_GETLENGTH));
-    const auto* text = reinterpret_cast<const char*>(SendScintilla(SCI_GETCHARACTERPOINTER));
-    return std::string_view(text, length);
+    return EditorBytes(*this);
 }
 
 Lines ScriptEditor::scriptLines() const {
@@ -177,13 +176,7 @@ void ScriptEditor::setLines(const Lines& lines) {
 }
 
 void ScriptEditor::setBytes(std::string_view text) {
-    SendScintilla(SCI_SETUNDOCOLLECTION, 0);
-    SendScintilla(SCI_CLEARALL);
-    SendScintilla(SCI_APPENDTEXT, text.size(), text.data());
-    SendScintilla(SCI_SETUNDOCOLLECTION, 1);
-    SendScintilla(SCI_EMPTYUNDOBUFFER);
-    SendScintilla(SCI_GOTOPOS, 0);
-    setModified(false);
+    SetEditorBytes(*this, text);
 }
 
 long ScriptEditor::positionOf(std::size_t line, std::size_t column) const {

@@ -1,5 +1,7 @@
 #include "widgets/OutputMemo.h"
 
+#include "editor/EditorBytes.h"
+
 OutputMemo::OutputMemo(QWidget* parent) : QsciScintilla(parent) {
     setUtf8(false);
     setReadOnly(true);
@@ -21,11 +23,5 @@ void OutputMemo::setFont(const QFont& font) {
 }
 
 void OutputMemo::setBytes(std::string_view text) {
-    setReadOnly(false);
-    SendScintilla(SCI_SETUNDOCOLLECTION, 0);
-    SendScintilla(SCI_CLEARALL);
-    SendScintilla(SCI_APPENDTEXT, text.size(), text.data());
-    SendScintilla(SCI_EMPTYUNDOBUFFER);
-    SendScintilla(SCI_GOTOPOS, 0);
-    setReadOnly(true);
+    SetEditorBytes(*this, text);
 }
