@@ -1,5 +1,6 @@
 #include "widgets/NumericFieldParts.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -111,8 +112,42 @@ TVKO_spinbtnpack::TVKO_spinbtnpack(QWidget* parent) : QWidget(parent) {
         emit OnDownClick();
     });
     setFocusPolicy(Qt::NoFocus);
+    lastPressed_ = up_;
+    for (TTimerSpeedButton* button : {up_, down_})
+        button->installEventFilter(this);
     resize(20, 25);
     layoutButtons();
+}
+
+// A left press on a button sends the focus to the focus control, or takes it for the pair.
+bool TVKO_spinbtnpack::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::MouseButtonPress &&
+        static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+        lastPressed_ = watched == up_ ? up_ : down_;
+        if (focusControl_ && focusControl_->isEnabled() &&
+            focusControl_->focusPolicy() != Qt::NoFocus)
+            focusControl_->setFocus(Qt::MouseFocusReason);
+        else if (focusPolicy() != Qt::NoFocus)
+            setFocus(Qt::MouseFocusReason);
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+// With the focus: the arrow keys click the buttons, Space the one pressed last.
+void TVKO_spinbtnpack::keyPressEvent(QKeyEvent* event) {
+    switch (event->key()) {
+    case Qt::Key_Up:
+        up_->click();
+        break;
+    case Qt::Key_Down:
+        down_->click();
+        break;
+    case Qt::Key_Space:
+        lastPressed_->click();
+        break;
+    default:
+        QWidget::keyPressEvent(event);
+    }
 }
 
 void TVKO_spinbtnpack::setPosition(int value) {

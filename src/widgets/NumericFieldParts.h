@@ -100,6 +100,10 @@ public:
     void setAsociatededit(QLineEdit* edit) { edit_ = edit; }
     TTimerSpeedButton* incrementButton() const { return up_; }
     TTimerSpeedButton* decrementButton() const { return down_; }
+    // Where a press on a button sends the keyboard focus; without one, the pair itself takes
+    // it when TabStop is on.
+    void setFocusControl(QWidget* control) { focusControl_ = control; }
+    void setTabStop(bool on) { setFocusPolicy(on ? Qt::TabFocus : Qt::NoFocus); }
 
 signals:
     void Ononchange();
@@ -108,6 +112,8 @@ signals:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void layoutButtons();
@@ -117,6 +123,8 @@ private:
     Orientation orientation_ = Orientation::Vertical;
     int position_ = 0, max_ = 0, min_ = 0;
     QPointer<QLineEdit> edit_;
+    QPointer<QWidget> focusControl_;
+    TTimerSpeedButton* lastPressed_ = nullptr; // the button that Space clicks
 };
 
 // The slider of the numeric field, in the platform's own look (the Normal draw style).

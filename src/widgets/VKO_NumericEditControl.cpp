@@ -26,6 +26,7 @@ void TVKO_NumericEditControl::createParts() {
     connect(edit_, &QLineEdit::textChanged, this, &TVKO_NumericEditControl::textEdited);
     spin_ = new TVKO_spinbtnpack(this);
     spin_->setAsociatededit(edit_);
+    spin_->setFocusControl(edit_); // inside the field the pair never takes the focus
     dropDown_ = new TAlignSpeedButton(QLatin1Char('7'), this);
     dropDown_->setObjectName(QStringLiteral("dropDown"));
     dropDown_->setSymbolBold(true);

@@ -108,6 +108,25 @@ private slots:
         QCOMPARE(field_->position(), 7);
     }
 
+    void spinPair_sendsTheFocus_andTakesKeysWhenItHasIt() {
+        QVERIFY(QTest::qWaitForWindowActive(field_.get()));
+        QTest::mouseClick(field_->spinPair()->incrementButton(), Qt::LeftButton, {}, QPoint(2, 2));
+        QVERIFY(text()->hasFocus()); // the field's own text, never the pair
+
+        TVKO_spinbtnpack pair;
+        pair.setMax(10);
+        pair.setTabStop(true);
+        pair.show();
+        QVERIFY(QTest::qWaitForWindowActive(&pair));
+        QTest::mouseClick(pair.decrementButton(), Qt::LeftButton, {}, QPoint(2, 2));
+        QVERIFY(pair.hasFocus());
+        QTest::keyClick(&pair, Qt::Key_Up);
+        QTest::keyClick(&pair, Qt::Key_Up);
+        QCOMPARE(pair.position(), 2);
+        QTest::keyClick(&pair, Qt::Key_Space); // the button pressed last: decrement
+        QCOMPARE(pair.position(), 1);
+    }
+
     void slider_opensUnderTheField_andSetsTheValue() {
         field_->openSlider();
         QWidget* window = field_->sliderWindow();
