@@ -3,6 +3,8 @@
 #include "support/TestFiles.h"
 #include "support/TestMain.h"
 
+#include "analysis/BitmapFile.h"
+#include "analysis/DebugPage.h"
 #include "app/Tini_wnd.h"
 #include "editor/ScriptEditor.h"
 #include "fxt/FixerPage.h"
@@ -148,6 +150,34 @@ private slots:
                          path("refs.fxt")})
                      .out,
                  QByteArray("4 SPEECH_BRIEF 0 0 0 0 3000\n"));
+    }
+
+    void summaryAndMap_matchTheWindow() {
+        WriteAll(path("map.ini"),
+                 "[1] // bank job\r\n1 (10,10,3) PLAYER 0 0\r\n2 (45,60,3) CAR 5 0\r\n"
+                 "3 (100,100,2) TRIGGER 20 4\r\n-1\r\n10 A\r\n11 B\r\n-1\r\n");
+        const CliResult summary = RunCli({"summary", path("map.ini"), "1"});
+        QCOMPARE(summary.exitCode, 0);
+        QCOMPARE(summary.out,
+                 QByteArray("[1] // bank job\n1 (10,10,3) PLAYER 0 0\n------------------\n"
+                            "object lines: 2\naction lines: 2\n"));
+        QCOMPARE(RunCli({"summary", path("map.ini"), "2"}).err,
+                 QByteArray("tessary-cli: cannot find section, try refresh button.\n"));
+
+        Tini_wnd window;
+        window.OpenDocument(path("map.ini"));
+        auto* page = window.findChild<DebugPage*>("TabSheet5");
+        page->btn_debugClick();
+        QCOMPARE(RunCli({"map", path("map.ini"), "1", path("cli.bmp")}).exitCode, 0);
+        const PixelBuffer written = LoadBitmapFile(path("cli.bmp").toStdString());
+        QCOMPARE(written.bytes(), page->picture().bytes());
+        QCOMPARE(RunCli({"map", path("map.ini"), "1", path("cars.bmp"), "--only", "cars"}).exitCode,
+                 0);
+        const PixelBuffer cars = LoadBitmapFile(path("cars.bmp").toStdString());
+        QCOMPARE(cars.pixel(45, 60), (Rgb{0, 0, 255}));
+        QCOMPARE(cars.pixel(100, 100), (Rgb{255, 255, 255}));
+        QCOMPARE(RunCli({"map", path("map.ini"), "1", path("x.bmp"), "--only", "boats"}).exitCode,
+                 2);
     }
 
     void generators_printTheThreeBoxes() {
