@@ -48,7 +48,6 @@ public:
     // that cannot be written.
     void Save(const std::string& missionPath, std::string_view text) const;
 
-    LineBreak lineBreak() const { return lineBreak_; }
 
 private:
     LineBreak lineBreak_ = LineBreak::CrLf;
