@@ -48,7 +48,6 @@ public:
     // that cannot be written.
     void Save(const std::string& missionPath, std::string_view text) const;
 
-
 private:
     LineBreak lineBreak_ = LineBreak::CrLf;
 };
