@@ -54,7 +54,8 @@ void BM_SectionLabels(benchmark::State& state) {
     Lines lines = ScriptLines(state.range(0));
     lines[lines.size() / 2] = "[1001]";
     for (auto _ : state)
-        benchmark::DoNotOptimize(SectionLabels(lines));
+        benchmark::DoNotOptimize(
+            SectionLabels(std::vector<std::string_view>(lines.begin(), lines.end())));
 }
 BENCHMARK(BM_SectionLabels)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
 } // namespace

@@ -1,12 +1,12 @@
 #include "analysis/SectionIndex.h"
 
-#include "editor/TextSearch.h"
+#include "editor/SearchReplace.h"
 
 namespace {
 constexpr std::size_t kHeaderLineLabelLength = 10;
 constexpr std::size_t kLaterLineLabelLength = 11;
 
-const std::string& LabelFrom(const std::vector<std::string>& lines, std::size_t headerLine) {
+std::string_view LabelFrom(const std::vector<std::string_view>& lines, std::size_t headerLine) {
     if (lines[headerLine].size() >= kHeaderLineLabelLength)
         return lines[headerLine];
     for (std::size_t i = headerLine + 1; i < lines.size(); ++i) {
@@ -17,16 +17,16 @@ const std::string& LabelFrom(const std::vector<std::string>& lines, std::size_t 
 }
 } // namespace
 
-std::vector<std::string> SectionLabels(const std::vector<std::string>& lines) {
+std::vector<std::string> SectionLabels(const std::vector<std::string_view>& lines) {
     return SectionLabels(lines, {kKnownSectionHeaders.begin(), kKnownSectionHeaders.end()});
 }
 
-std::vector<std::string> SectionLabels(const std::vector<std::string>& lines,
+std::vector<std::string> SectionLabels(const std::vector<std::string_view>& lines,
                                        const std::vector<std::string>& headers) {
     std::vector<std::string> labels;
     for (const std::string& header : headers) {
         if (const auto match = FindFirstNoCase(lines, header))
-            labels.push_back(LabelFrom(lines, match->line));
+            labels.emplace_back(LabelFrom(lines, match->line));
     }
     return labels;
 }

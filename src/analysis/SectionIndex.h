@@ -14,7 +14,7 @@ inline constexpr std::array<std::string_view, 17> kKnownSectionHeaders = {
 // header counts at its first occurrence (anywhere in a line, letters without regard to case).
 // The label is the line that holds it when that line has at least 10 characters, else the
 // first later line of more than 10; when no later line is that long, the header's own line.
-std::vector<std::string> SectionLabels(const std::vector<std::string>& lines);
+std::vector<std::string> SectionLabels(const std::vector<std::string_view>& lines);
 // The same with the given header texts in place of the known ones.
-std::vector<std::string> SectionLabels(const std::vector<std::string>& lines,
+std::vector<std::string> SectionLabels(const std::vector<std::string_view>& lines,
                                        const std::vector<std::string>& headers);

@@ -5,7 +5,7 @@
 #include "app/Tini_wnd.h"
 #include "document/LineFile.h"
 #include "editor/ScriptEditor.h"
-#include "editor/TextSearch.h"
+#include "editor/SearchReplace.h"
 #include "widgets/Named.h"
 
 #include <QComboBox>
@@ -14,7 +14,7 @@
 void Tini_wnd::btn_freshlistClick() {
     sectiondropdown->clear();
     for (const std::string& label :
-         SectionLabels(text_->scriptLines(), debugPage_->sectionHeaders()))
+         SectionLabels(EditorLineViews(text_->bytes()), debugPage_->sectionHeaders()))
         sectiondropdown->addItem(Latin1(label));
     if (sectiondropdown->count() > 0)
         sectiondropdown->setCurrentIndex(0);
@@ -23,7 +23,7 @@ void Tini_wnd::btn_freshlistClick() {
 
 void Tini_wnd::sectiondropdownClick() {
     const std::string label = sectiondropdown->currentText().toLatin1().toStdString();
-    if (const auto match = FindFirstNoCase(text_->scriptLines(), label))
+    if (const auto match = FindFirstNoCase(EditorLineViews(text_->bytes()), label))
         text_->selectMatch(*match);
     else
         showMessage(tr("cannot find section, try refresh button."));
@@ -49,6 +49,6 @@ void Tini_wnd::outputDblClick(const QByteArray& lineText) {
     if (lineText.isEmpty())
         return;
     const std::string text = lineText.toStdString();
-    if (const auto match = FindFirstNoCase(text_->scriptLines(), text))
+    if (const auto match = FindFirstNoCase(EditorLineViews(text_->bytes()), text))
         text_->selectMatch(*match);
 }

@@ -9,7 +9,7 @@
 #include "document/LineFile.h"
 #include "document/ScriptFiles.h"
 #include "editor/CompletionEntries.h"
-#include "editor/TextSearch.h"
+#include "editor/SearchReplace.h"
 #include "errors/Exceptions.h"
 #include "fxt/BrokenReferences.h"
 #include "fxt/DefaultCommandWords.h"
@@ -54,8 +54,8 @@ void Split(const CliArgs& args, std::ostream&) {
 
 void Sections(const CliArgs& args, std::ostream& out) {
     const ScriptBytes bytes = ReadScript(args.positional[0]);
-    WriteLines(out,
-               SectionLabels(SplitFileLines(MergeComments(bytes.mission, bytes.commentsText()))));
+    const std::string text = MergeComments(bytes.mission, bytes.commentsText());
+    WriteLines(out, SectionLabels(FileLineViews(text)));
 }
 
 void Complete(const CliArgs& args, std::ostream& out) {
@@ -92,6 +92,10 @@ void BrokenRefs(const CliArgs& args, std::ostream& out) {
     WriteLines(out, FindBrokenReferences(FileLineViews(script), commands, fxt));
 }
 
+std::vector<std::string_view> Views(const Lines& lines) {
+    return {lines.begin(), lines.end()};
+}
+
 // The opened script's lines and the anchor line of its n-th section label (1-based), as the
 // go-to step finds it.
 struct ChosenSection {
@@ -107,16 +111,12 @@ ChosenSection ChooseSection(const CliArgs& args) {
     const auto number = ToInteger(args.positional[1]);
     if (!number)
         throw UsageError("'" + args.positional[1] + "' is not a section number");
-    const std::vector<std::string> labels = SectionLabels(section.lines);
+    const std::vector<std::string> labels = SectionLabels(Views(section.lines));
     if (*number < 1 || static_cast<std::size_t>(*number) > labels.size())
         throw ETessaryError("cannot find section, try refresh button.");
     section.label = labels[static_cast<std::size_t>(*number) - 1];
-    section.anchor = FindFirstNoCase(section.lines, section.label)->line;
+    section.anchor = FindFirstNoCase(Views(section.lines), section.label)->line;
     return section;
-}
-
-std::vector<std::string_view> Views(const Lines& lines) {
-    return {lines.begin(), lines.end()};
 }
 
 void Summary(const CliArgs& args, std::ostream& out) {

@@ -6,7 +6,6 @@
 #include "editor/EditorBytes.h"
 #include "editor/ScriptLexer.h"
 #include "editor/SearchReplace.h"
-#include "editor/TextSearch.h"
 
 #include <QDragEnterEvent>
 #include <QDropEvent>

@@ -3,6 +3,7 @@
 #include "editor/CaseFold.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace {
 bool IsLetterOrDigit(unsigned char c) {
@@ -13,10 +14,11 @@ bool IsLetterOrDigit(unsigned char c) {
 class LineMatcher {
 public:
     LineMatcher(std::string_view text, const SearchOptions& options)
-        : text_(text), options_(options) {}
+        : text_(text), options_(options), first_(Key(static_cast<unsigned char>(text[0]))) {}
 
     bool matchesAt(std::string_view line, std::size_t at) const {
-        if (at + text_.size() > line.size())
+        // Most places fail at their first character: that test comes first and cheaply.
+        if (at + text_.size() > line.size() || Key(static_cast<unsigned char>(line[at])) != first_)
             return false;
         for (std::size_t i = 0; i < text_.size(); ++i) {
             auto a = static_cast<unsigned char>(line[at + i]);
@@ -29,6 +31,20 @@ public:
 
     std::size_t size() const { return text_.size(); }
 
+    // The first place from `at` on, up to `last`, whose character could start a match.
+    std::size_t nextStart(std::string_view line, std::size_t at, std::size_t last) const {
+        if (at > last)
+            return at;
+        if (options_.matchCase) {
+            const auto* hit =
+                static_cast<const char*>(std::memchr(line.data() + at, first_, last + 1 - at));
+            return hit ? static_cast<std::size_t>(hit - line.data()) : last + 1;
+        }
+        while (at <= last && FoldCase(static_cast<unsigned char>(line[at])) != first_)
+            ++at;
+        return at;
+    }
+
 private:
     bool isWholeWord(std::string_view line, std::size_t at) const {
         const std::size_t end = at + text_.size();
@@ -38,8 +54,11 @@ private:
         return !before && !after;
     }
 
+    unsigned char Key(unsigned char c) const { return options_.matchCase ? c : FoldCase(c); }
+
     std::string_view text_;
     SearchOptions options_;
+    unsigned char first_;
 };
 
 // Calls take(match) for each match in search order until it returns false.
@@ -61,7 +80,9 @@ void WalkMatches(const std::vector<std::string_view>& lines, std::string_view te
         if (from > to || to - from < text.size())
             continue;
         if (!options.backwards) {
-            for (std::size_t at = from; at + text.size() <= to;) {
+            const std::size_t last = to - text.size();
+            for (std::size_t at = matcher.nextStart(line, from, last); at <= last;
+                 at = matcher.nextStart(line, at, last)) {
                 if (matcher.matchesAt(line, at)) {
                     if (!take(TextMatch{static_cast<std::size_t>(l), at, text.size()}))
                         return;

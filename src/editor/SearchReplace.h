@@ -1,9 +1,16 @@
 #pragma once
 
-#include "editor/TextSearch.h"
-
+#include <cstddef>
+#include <optional>
 #include <string_view>
 #include <vector>
+
+struct TextMatch {
+    std::size_t line = 0;   // from 0
+    std::size_t column = 0; // byte offset in the line
+    std::size_t length = 0;
+    bool operator==(const TextMatch&) const = default;
+};
 
 // The editor's search, as the find and replace commands run it: from the caret, through the
 // lines in order (backwards: towards the start), no wrap-around.
@@ -31,3 +38,10 @@ std::optional<TextMatch> FindFromCaret(const std::vector<std::string_view>& line
 std::vector<TextMatch> FindAllFromCaret(const std::vector<std::string_view>& lines,
                                         std::string_view text, TextPosition caret,
                                         const SearchOptions& options);
+
+// The plain text search of the go-to step and the jumps: the first match from the first line
+// on, letters compared without regard to case.
+inline std::optional<TextMatch> FindFirstNoCase(const std::vector<std::string_view>& lines,
+                                                std::string_view text) {
+    return FindFromCaret(lines, text, {}, {});
+}

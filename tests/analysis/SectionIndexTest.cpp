@@ -14,7 +14,9 @@ struct LabelCase {
 class SectionLabelsTest : public testing::TestWithParam<LabelCase> {};
 
 TEST_P(SectionLabelsTest, picksTheLabelLineOfEachKnownHeader) {
-    EXPECT_EQ(SectionLabels(GetParam().text), GetParam().labels);
+    const Lines& text = GetParam().text;
+    EXPECT_EQ(SectionLabels(std::vector<std::string_view>(text.begin(), text.end())),
+              GetParam().labels);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -62,4 +62,16 @@ TEST(SearchReplace, findAllCoversTheRangeInSearchOrder) {
     EXPECT_EQ(FindAllFromCaret({"aaaa"}, "aa", {0, 0}, {}),
               (std::vector<TextMatch>{{0, 0, 2}, {0, 2, 2}}));
 }
+TEST(SearchReplace, findFirstNoCase_fromTheTopIgnoringCase) {
+    const Views lines = {"no", "11 (1,1,1) CAR 1 0", "1 (1,1,1) car 1 0"};
+    EXPECT_EQ(FindFirstNoCase(lines, "1 (1,1,1) CAR 1 0"), (TextMatch{1, 1, 17}));
+    EXPECT_EQ(FindFirstNoCase(lines, "NO"), (TextMatch{0, 0, 2}));
+}
+
+TEST(SearchReplace, findFirstNoCase_emptyOrAbsentTextFindsNothing) {
+    const Views lines = {"abc"};
+    EXPECT_EQ(FindFirstNoCase(lines, ""), std::nullopt);
+    EXPECT_EQ(FindFirstNoCase(lines, "abd"), std::nullopt);
+    EXPECT_EQ(FindFirstNoCase({}, "a"), std::nullopt);
+}
 } // namespace
