@@ -2,6 +2,7 @@
 
 #include "document/LineFile.h"
 #include "errors/Exceptions.h"
+#include "widgets/CoreText.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -42,7 +43,7 @@ QImage ToImage(const PixelBuffer& picture) {
 }
 
 void SaveBitmapFile(const PixelBuffer& picture, const std::string& path) {
-    QSaveFile file(QFile::decodeName(QByteArray::fromStdString(path)));
+    QSaveFile file(FromCorePath(path));
     if (!file.open(QIODevice::WriteOnly) || !ToImage(picture).save(&file, "BMP") || !file.commit())
         throw EFCreateError(path);
 }

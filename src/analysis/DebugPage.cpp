@@ -5,6 +5,7 @@
 #include "document/FileNames.h"
 #include "document/LineFile.h"
 #include "editor/ScriptEditor.h"
+#include "widgets/CoreText.h"
 #include "widgets/Named.h"
 #include "widgets/Tavikbtn.h"
 
@@ -18,10 +19,6 @@
 #include <array>
 
 namespace {
-std::string CorePath(const QString& path) {
-    return QFile::encodeName(path).toStdString();
-}
-
 QColor Colour(Rgb rgb) {
     return QColor(rgb.red, rgb.green, rgb.blue);
 }

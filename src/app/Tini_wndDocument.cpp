@@ -3,19 +3,10 @@
 #include "document/FileNames.h"
 #include "editor/ScriptEditor.h"
 #include "errors/Exceptions.h"
+#include "widgets/CoreText.h"
 
 #include <QFile>
 #include <QFileDialog>
-
-namespace {
-std::string CorePath(const QString& path) {
-    return QFile::encodeName(path).toStdString();
-}
-
-QString FromCorePath(std::string_view path) {
-    return QFile::decodeName(QByteArray(path.data(), static_cast<qsizetype>(path.size())));
-}
-} // namespace
 
 void Tini_wnd::setCurrentFileName(const QString& path) {
     currentFileName_ = path;

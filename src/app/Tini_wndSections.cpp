@@ -6,7 +6,7 @@
 #include "document/LineFile.h"
 #include "editor/ScriptEditor.h"
 #include "editor/SearchReplace.h"
-#include "widgets/Named.h"
+#include "widgets/CoreText.h"
 
 #include <QComboBox>
 #include <QTabWidget>

@@ -2,6 +2,7 @@
 
 #include "editor/CompletionEntries.h"
 #include "editor/ScriptEditor.h"
+#include "widgets/CoreText.h"
 
 #include <QKeyEvent>
 #include <QScrollBar>
@@ -11,8 +12,7 @@ constexpr int kRows = 20;
 constexpr std::string_view kEndOfTokenCharacters = "()[].";
 
 QString EntryText(std::size_t position) {
-    const std::string_view entry = CompletionEntries()[position];
-    return QString::fromLatin1(entry.data(), static_cast<qsizetype>(entry.size()));
+    return Latin1(CompletionEntries()[position]);
 }
 } // namespace
 

@@ -6,6 +6,7 @@
 #include "fxt/DefaultCommandWords.h"
 #include "fxt/FXTConv.h"
 #include "fxt/FxtView.h"
+#include "widgets/CoreText.h"
 #include "widgets/MessageBox.h"
 #include "widgets/Named.h"
 #include "widgets/Tavikbtn.h"
@@ -124,7 +125,7 @@ void FixerPage::btn_findfixloadfxtClick() {
 }
 
 void FixerPage::loadFxt(const QString& path) {
-    FileReadStream file(QFile::encodeName(path).toStdString());
+    FileReadStream file(CorePath(path));
     fxtText_ = DecodeFXTStream(file);
     fxtloaded_->setPlainText(Latin1(EditorTextOf(fxtText_))); // one entry a line
 }
