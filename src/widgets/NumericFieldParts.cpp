@@ -6,6 +6,13 @@
 
 #include <cmath>
 
+namespace {
+// The value kept within the bounds, whichever of the two is the larger.
+int ClampBetween(int value, int bound1, int bound2) {
+    return std::clamp(value, std::min(bound1, bound2), std::max(bound1, bound2));
+}
+} // namespace
+
 TTimerSpeedButton::TTimerSpeedButton(QChar symbol, QWidget* parent)
     : MarlettButton(symbol, parent) {
     connect(&repeat_, &QTimer::timeout, this, &TTimerSpeedButton::repeatTimerFired);
@@ -39,7 +46,7 @@ Tpositionbar::Tpositionbar(QWidget* parent) : QWidget(parent) {
 }
 
 void Tpositionbar::setPosition(int value) {
-    value = std::clamp(value, std::min(min_, max_), std::max(min_, max_));
+    value = ClampBetween(value, min_, max_);
     if (value == position_)
         return;
     position_ = value;
@@ -151,7 +158,7 @@ void TVKO_spinbtnpack::keyPressEvent(QKeyEvent* event) {
 }
 
 void TVKO_spinbtnpack::setPosition(int value) {
-    value = std::clamp(value, std::min(min_, max_), std::max(min_, max_));
+    value = ClampBetween(value, min_, max_);
     if (value == position_)
         return;
     position_ = value;
