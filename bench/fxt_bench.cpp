@@ -1,7 +1,7 @@
 // Timings of the game text reader and of the broken reference scan.
-#include "analysis/LineModel.h"
 #include "fxt/BrokenReferences.h"
 #include "fxt/FXTConv.h"
+#include "text/ByteText.h"
 
 #include <benchmark/benchmark.h>
 #include <string>

@@ -1,6 +1,7 @@
 #include "analysis/DebugMap.h"
 
 #include "analysis/LineModel.h"
+#include "text/ByteText.h"
 
 namespace {
 struct MapWord {

@@ -22,13 +22,6 @@ std::string ReplaceAllNoCase(std::string_view text, std::string_view pattern,
 // Offset of the first exact occurrence of word in text, or -1 (also for an empty word).
 int FindOffset(std::string_view text, std::string_view word);
 
-// The characters after the last space; the whole text when it holds none.
-std::string_view LastWord(std::string_view text);
-
-// Decimal, or hexadecimal after "$", "x", "X", "0x" or "0X" (up to FFFFFFFF, taken as the
-// 32-bit pattern), after leading spaces and an optional sign. Nothing may follow the digits.
-std::optional<std::int32_t> ToInteger(std::string_view text);
-
 struct Coordinates {
     std::int32_t x = 0;
     std::int32_t y = 0;

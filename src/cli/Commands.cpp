@@ -2,7 +2,6 @@
 
 #include "analysis/BitmapFile.h"
 #include "analysis/DebugMap.h"
-#include "analysis/LineModel.h"
 #include "analysis/SectionIndex.h"
 #include "analysis/SectionSummary.h"
 #include "cli/CliArgs.h"
@@ -15,6 +14,7 @@
 #include "fxt/DefaultCommandWords.h"
 #include "fxt/FXTConv.h"
 #include "generators/Generators.h"
+#include "text/ByteText.h"
 
 #include <algorithm>
 #include <functional>

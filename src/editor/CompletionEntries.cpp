@@ -1,5 +1,7 @@
 #include "editor/CompletionEntries.h"
 
+#include "text/ByteText.h"
+
 #include <algorithm>
 #include <set>
 
@@ -236,15 +238,6 @@ constexpr std::array<std::string_view, kCompletionEntryCount> kEntries = {
     "WRECK_A_TRAIN [train] [succ] -1 -1 [score]",
     "WRECK_CURR_TRAIN 0 [succ] [fail] 0 [score]"};
 
-char FoldAscii(char c) {
-    return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
-}
-
-bool StartsWithNoCase(std::string_view text, std::string_view prefix) {
-    return text.size() >= prefix.size() &&
-           std::equal(prefix.begin(), prefix.end(), text.begin(),
-                      [](char a, char b) { return FoldAscii(a) == FoldAscii(b); });
-}
 } // namespace
 
 const std::array<std::string_view, kCompletionEntryCount>& CompletionEntries() {
@@ -269,7 +262,7 @@ std::vector<std::string_view> CommandWords() {
 std::vector<std::size_t> FilterCompletionEntries(std::string_view prefix) {
     std::vector<std::size_t> kept;
     for (std::size_t i = 0; i < kEntries.size(); ++i) {
-        if (StartsWithNoCase(kEntries[i], prefix))
+        if (StartsWithAsciiNoCase(kEntries[i], prefix))
             kept.push_back(i);
     }
     return kept;

@@ -1,6 +1,6 @@
 #include "editor/SearchReplace.h"
 
-#include "editor/CaseFold.h"
+#include "text/ByteText.h"
 
 #include <algorithm>
 #include <cstring>
@@ -23,7 +23,7 @@ public:
         for (std::size_t i = 0; i < text_.size(); ++i) {
             auto a = static_cast<unsigned char>(line[at + i]);
             auto b = static_cast<unsigned char>(text_[i]);
-            if (a != b && (options_.matchCase || FoldCase(a) != FoldCase(b)))
+            if (a != b && (options_.matchCase || FoldLatin1Case(a) != FoldLatin1Case(b)))
                 return false;
         }
         return !options_.wholeWord || isWholeWord(line, at);
@@ -40,7 +40,7 @@ public:
                 static_cast<const char*>(std::memchr(line.data() + at, first_, last + 1 - at));
             return hit ? static_cast<std::size_t>(hit - line.data()) : last + 1;
         }
-        while (at <= last && FoldCase(static_cast<unsigned char>(line[at])) != first_)
+        while (at <= last && FoldLatin1Case(static_cast<unsigned char>(line[at])) != first_)
             ++at;
         return at;
     }
@@ -54,7 +54,7 @@ private:
         return !before && !after;
     }
 
-    unsigned char Key(unsigned char c) const { return options_.matchCase ? c : FoldCase(c); }
+    unsigned char Key(unsigned char c) const { return options_.matchCase ? c : FoldLatin1Case(c); }
 
     std::string_view text_;
     SearchOptions options_;

@@ -1,6 +1,7 @@
 #include "editor/Tokenizer.h"
 
 #include "editor/CompletionEntries.h"
+#include "text/ByteText.h"
 
 #include <algorithm>
 #include <string>
@@ -18,13 +19,6 @@ bool IsHexDigit(char c) {
 }
 bool IsSpace(char c) {
     return static_cast<unsigned char>(c) <= 32;
-}
-
-std::string Upper(std::string_view word) {
-    std::string upper(word);
-    std::transform(upper.begin(), upper.end(), upper.begin(),
-                   [](char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 32) : c; });
-    return upper;
 }
 
 // Scans one token starting at `at` and returns its end.
@@ -79,10 +73,10 @@ bool IsCommandWord(std::string_view word) {
     static const std::unordered_set<std::string> words = [] {
         std::unordered_set<std::string> set;
         for (std::string_view w : CommandWords())
-            set.insert(Upper(w));
+            set.insert(UpperAscii(w));
         return set;
     }();
-    return words.contains(Upper(word));
+    return words.contains(UpperAscii(word));
 }
 
 LineTokens TokenizeLine(std::string_view line, bool braceCommentOpen) {

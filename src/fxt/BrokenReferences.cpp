@@ -2,7 +2,7 @@
 
 #include "analysis/LineModel.h"
 #include "document/LineFile.h"
-#include "editor/CaseFold.h"
+#include "text/ByteText.h"
 
 #include <algorithm>
 
@@ -14,7 +14,7 @@ std::uint64_t EdgeKey(std::uint32_t node, unsigned char c) {
 }
 
 unsigned char Folded(char c) {
-    return FoldCase(static_cast<unsigned char>(c));
+    return FoldLatin1Case(static_cast<unsigned char>(c));
 }
 
 struct Candidate {
@@ -23,28 +23,13 @@ struct Candidate {
 };
 } // namespace
 
-std::string_view FirstWord(std::string_view text) {
-    const std::size_t space = text.find(' ');
-    return space == std::string_view::npos ? std::string_view() : text.substr(0, space);
-}
-
-std::string_view SecondWord(std::string_view text) {
-    const std::size_t first = text.find(' ');
-    if (first == std::string_view::npos)
-        return {};
-    const std::size_t second = text.find(' ', first + 1);
-    if (second == std::string_view::npos || second + 1 == text.size())
-        return {};
-    return text.substr(first + 1, second - first - 1);
-}
-
 bool HasFXTEntryByLines(std::string_view fxtText, std::string_view key) {
     if (key.empty())
         return false;
     bool found = false;
     FileLineCursor lines(fxtText);
     for (std::string_view line; !found && lines.next(line);)
-        found = std::search(line.begin(), line.end(), key.begin(), key.end(), EqualFolded) !=
+        found = std::search(line.begin(), line.end(), key.begin(), key.end(), EqualLatin1NoCase) !=
                 line.end();
     return found;
 }

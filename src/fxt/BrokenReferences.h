@@ -7,13 +7,6 @@
 #include <unordered_map>
 #include <vector>
 
-// The characters before the first space; empty when the text holds no space.
-std::string_view FirstWord(std::string_view text);
-
-// The characters between the first and the second space; empty when the text holds fewer than
-// two spaces or when its second space is its last character.
-std::string_view SecondWord(std::string_view text);
-
 // Whether key occurs in some line of the decoded game text, letters compared without regard to
 // case: the plain search, one pass over the text per key.
 bool HasFXTEntryByLines(std::string_view fxtText, std::string_view key);

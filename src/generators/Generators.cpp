@@ -1,7 +1,7 @@
 #include "generators/Generators.h"
 
-#include "analysis/LineModel.h"
 #include "errors/Exceptions.h"
+#include "text/ByteText.h"
 
 namespace {
 // Line numbers are worked out in 32-bit signed arithmetic that wraps.

@@ -1,6 +1,6 @@
 #include "widgets/VKO_NumericEditControl.h"
 
-#include "analysis/LineModel.h"
+#include "text/ByteText.h"
 #include "widgets/NumericFieldParts.h"
 #include "widgets/VKO_edit.h"
 

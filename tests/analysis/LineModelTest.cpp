@@ -60,38 +60,6 @@ TEST(LineModel, findOffsetIsExactAndIgnoresWordBoundaries) {
     EXPECT_EQ(FindOffset("", "a"), -1);
 }
 
-TEST(LineModel, lastWordIsTheTextAfterTheLastSpace) {
-    EXPECT_EQ(LastWord("3 (1,1,1) TRIGGER 100 2"), "2");
-    EXPECT_EQ(LastWord("word"), "word");
-    EXPECT_EQ(LastWord("ends "), "");
-    EXPECT_EQ(LastWord(""), "");
-}
-
-struct IntegerCase {
-    const char* text;
-    std::optional<std::int32_t> value;
-};
-
-class ToIntegerTest : public testing::TestWithParam<IntegerCase> {};
-
-TEST_P(ToIntegerTest, readsDecimalAndHexadecimal) {
-    EXPECT_EQ(ToInteger(GetParam().text), GetParam().value) << GetParam().text;
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Texts, ToIntegerTest,
-    testing::Values(IntegerCase{" 7", 7}, IntegerCase{"-7", -7}, IntegerCase{"+7", 7},
-                    IntegerCase{"$1F", 31}, IntegerCase{"0x1f", 31}, IntegerCase{"X10", 16},
-                    IntegerCase{"$FFFFFFFF", -1}, IntegerCase{"2147483647", 2147483647},
-                    IntegerCase{"-2147483648", INT32_MIN}, IntegerCase{"007", 7},
-                    IntegerCase{"7 ", std::nullopt}, IntegerCase{"", std::nullopt},
-                    IntegerCase{"-", std::nullopt}, IntegerCase{"1e3", std::nullopt},
-                    IntegerCase{"2147483648", std::nullopt},
-                    IntegerCase{"-2147483649", std::nullopt},
-                    IntegerCase{"$100000000", std::nullopt}, IntegerCase{"$", std::nullopt},
-                    IntegerCase{"99999999999999999999999", std::nullopt},
-                    IntegerCase{"1 2", std::nullopt}, IntegerCase{"\t1", std::nullopt}));
-
 struct CoordinatesCase {
     const char* line;
     std::optional<Coordinates> triple;

@@ -10,15 +10,6 @@ const std::string kDefaultWords =
     "BRIEF\nKF_BRIEF_GENERAL\nKF_BRIEF_TIMED\nP_BRIEF\nP_BRIEF_TIMED\n"
     "SPEECH_BRIEF\nFRENZY_BRIEF\nMESSAGE_BRIEF\nMOBILE_BRIEF\nSPEECH_BRIEF";
 
-TEST(BrokenReferences, words) {
-    EXPECT_EQ(FirstWord("100 BRIEF 0"), "100");
-    EXPECT_EQ(FirstWord("nospace"), "");
-    EXPECT_EQ(SecondWord("100 BRIEF 0"), "BRIEF");
-    EXPECT_EQ(SecondWord("100 BRIEF"), "");
-    EXPECT_EQ(SecondWord("100 BRIEF "), "");
-    EXPECT_EQ(SecondWord("100  0"), "");
-}
-
 struct ScanCase {
     const char* name;
     std::vector<std::string> script;
