@@ -1,8 +1,8 @@
 #include "analysis/BitmapFile.h"
 
+#include "adapters/CoreText.h"
 #include "document/LineFile.h"
 #include "errors/Exceptions.h"
-#include "widgets/CoreText.h"
 
 #include <QBuffer>
 #include <QFile>

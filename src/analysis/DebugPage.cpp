@@ -1,12 +1,12 @@
 #include "analysis/DebugPage.h"
 
+#include "adapters/CoreText.h"
+#include "adapters/Named.h"
 #include "analysis/BitmapFile.h"
 #include "analysis/SectionIndex.h"
 #include "document/FileNames.h"
 #include "document/LineFile.h"
 #include "editor/ScriptEditor.h"
-#include "widgets/CoreText.h"
-#include "widgets/Named.h"
 #include "widgets/Tavikbtn.h"
 
 #include <QFile>
@@ -119,7 +119,7 @@ void DebugPage::checkAllCategories() {
 std::vector<std::string> DebugPage::sectionHeaders() const {
     std::vector<std::string> headers;
     for (int i = 0; i < validsections_->count(); ++i)
-        headers.push_back(validsections_->item(i)->text().toLatin1().toStdString());
+        headers.push_back(CoreBytes(validsections_->item(i)->text()));
     return headers;
 }
 

@@ -1,5 +1,6 @@
 // Building the main window's controls: toolbar, menu, pages and the components without a
 // visible area.
+#include "adapters/Named.h"
 #include "analysis/DebugPage.h"
 #include "app/MenuShortcutsFirst.h"
 #include "app/Tini_wnd.h"
@@ -12,7 +13,6 @@
 #include "fxt/FixerPage.h"
 #include "generators/CodeGeneratorPage.h"
 #include "reference/HtmlView.h"
-#include "widgets/Named.h"
 
 #include <QComboBox>
 #include <QFileDialog>

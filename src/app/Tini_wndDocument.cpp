@@ -1,9 +1,9 @@
 // The document: open, save, new, drops and the window title.
+#include "adapters/CoreText.h"
 #include "app/Tini_wnd.h"
 #include "document/FileNames.h"
 #include "editor/ScriptEditor.h"
 #include "errors/Exceptions.h"
-#include "widgets/CoreText.h"
 
 #include <QFile>
 #include <QFileDialog>

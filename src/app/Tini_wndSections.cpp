@@ -1,4 +1,5 @@
 // The toolbar's section list and the go-to step.
+#include "adapters/CoreText.h"
 #include "analysis/DebugPage.h"
 #include "analysis/SectionIndex.h"
 #include "analysis/SectionSummary.h"
@@ -6,7 +7,6 @@
 #include "document/LineFile.h"
 #include "editor/ScriptEditor.h"
 #include "editor/SearchReplace.h"
-#include "widgets/CoreText.h"
 
 #include <QComboBox>
 #include <QTabWidget>
@@ -22,7 +22,7 @@ void Tini_wnd::btn_freshlistClick() {
 }
 
 void Tini_wnd::sectiondropdownClick() {
-    const std::string label = sectiondropdown->currentText().toLatin1().toStdString();
+    const std::string label = CoreBytes(sectiondropdown->currentText());
     if (const auto match = FindFirstNoCase(EditorLineViews(text_->bytes()), label))
         text_->selectMatch(*match);
     else
@@ -35,8 +35,7 @@ void Tini_wnd::btn_sectioninfoClick() {
     const SectionSummary summary = SummariseSection(EditorLineViews(text_->bytes()),
                                                     static_cast<std::size_t>(text_->caretLine()));
     QStringList lines;
-    for (const std::string& line :
-         SummaryLines(sectiondropdown->currentText().toLatin1().toStdString(), summary))
+    for (const std::string& line : SummaryLines(CoreBytes(sectiondropdown->currentText()), summary))
         lines << Latin1(line);
     showMessage(lines.join(QLatin1Char('\n')));
 }

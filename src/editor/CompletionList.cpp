@@ -1,8 +1,8 @@
 #include "editor/CompletionList.h"
 
+#include "adapters/CoreText.h"
 #include "editor/CompletionEntries.h"
 #include "editor/ScriptEditor.h"
-#include "widgets/CoreText.h"
 
 #include <QKeyEvent>
 #include <QScrollBar>

@@ -1,9 +1,9 @@
 #include "editor/ScriptEditor.h"
 
+#include "adapters/EditorBytes.h"
 #include "document/TVKO_dragdrop.h"
 #include "editor/CompletionEntries.h"
 #include "editor/CompletionList.h"
-#include "editor/EditorBytes.h"
 #include "editor/ScriptLexer.h"
 #include "editor/SearchReplace.h"
 

@@ -1,7 +1,7 @@
 #include "editor/SearchDialog.h"
 
+#include "adapters/Named.h"
 #include "editor/SearchReplace.h"
-#include "widgets/Named.h"
 
 #include <QCheckBox>
 #include <QDialogButtonBox>

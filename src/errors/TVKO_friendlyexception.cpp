@@ -1,7 +1,7 @@
 #include "errors/TVKO_friendlyexception.h"
 
+#include "adapters/Named.h"
 #include "errors/ExceptionGlyph.h"
-#include "widgets/Named.h"
 #include "widgets/Tavikbtn.h"
 
 #include <QDialog>

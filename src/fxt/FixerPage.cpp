@@ -1,14 +1,14 @@
 #include "fxt/FixerPage.h"
 
+#include "adapters/CoreText.h"
+#include "adapters/Named.h"
 #include "document/LineFile.h"
 #include "editor/ScriptEditor.h"
 #include "fxt/BrokenReferences.h"
 #include "fxt/DefaultCommandWords.h"
 #include "fxt/FXTConv.h"
 #include "fxt/FxtView.h"
-#include "widgets/CoreText.h"
 #include "widgets/MessageBox.h"
-#include "widgets/Named.h"
 #include "widgets/Tavikbtn.h"
 
 #include <QFile>
@@ -154,7 +154,7 @@ void FixerPage::scan() {
         progress_->setValue(0);
         fxtloaded_->show();
     });
-    const std::string commandWords = fxtmatchtest_->toPlainText().toLatin1().toStdString();
+    const std::string commandWords = CoreBytes(fxtmatchtest_->toPlainText());
     const auto broken =
         FindBrokenReferences(lines, commandWords, fxtText_, [this](std::size_t line) {
             progress_->setValue(static_cast<int>(line));

@@ -1,6 +1,7 @@
 #include "generators/CodeGeneratorPage.h"
 
-#include "widgets/Named.h"
+#include "adapters/CoreText.h"
+#include "adapters/Named.h"
 #include "widgets/OutputMemo.h"
 #include "widgets/Tavikbtn.h"
 #include "widgets/VKO_NumericEditControl.h"
@@ -61,7 +62,7 @@ TVKO_NumericEditControl* NumberField(QWidget* parent, const char* name, const QR
 std::vector<std::string> LinesOf(const QPlainTextEdit* memo) {
     std::vector<std::string> lines;
     for (const QString& line : memo->toPlainText().split(QLatin1Char('\n')))
-        lines.push_back(line.toLatin1().toStdString());
+        lines.push_back(CoreBytes(line));
     return lines;
 }
 
@@ -189,7 +190,7 @@ void CodeGeneratorPage::Tavikbtn2Click() {
 
 void CodeGeneratorPage::generateExplosions(bool explode) {
     const auto text = [](const TVKO_CaptionEdit* field) {
-        return field->text().toLatin1().toStdString();
+        return CoreBytes(field->text());
     };
     const ExplosionRequest request{
         text(area_left_), text(area_top_),  text(area_right_),         text(area_bottom_),

@@ -1,6 +1,6 @@
 #include "widgets/OutputMemo.h"
 
-#include "editor/EditorBytes.h"
+#include "adapters/EditorBytes.h"
 
 OutputMemo::OutputMemo(QWidget* parent) : QsciScintilla(parent) {
     setUtf8(false);

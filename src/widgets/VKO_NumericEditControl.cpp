@@ -1,5 +1,6 @@
 #include "widgets/VKO_NumericEditControl.h"
 
+#include "adapters/CoreText.h"
 #include "text/ByteText.h"
 #include "widgets/NumericFieldParts.h"
 #include "widgets/VKO_edit.h"
@@ -91,7 +92,7 @@ void TVKO_NumericEditControl::setBarcolor(const QColor& colour) {
 // A text that reads as a whole number sets the value; anything else (a lone minus sign) leaves
 // the value as it was.
 void TVKO_NumericEditControl::textEdited(const QString& text) {
-    if (const auto value = ToInteger(text.toLatin1().toStdString()))
+    if (const auto value = ToInteger(CoreBytes(text)))
         setPosition(*value);
 }
 

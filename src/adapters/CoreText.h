@@ -13,6 +13,11 @@ inline QString Latin1(std::string_view bytes) {
     return QString::fromLatin1(bytes.data(), static_cast<qsizetype>(bytes.size()));
 }
 
+// A control's text as the core takes it: one byte a character.
+inline std::string CoreBytes(const QString& text) {
+    return text.toLatin1().toStdString();
+}
+
 // A file path as the core takes it (the file system's own bytes), and back.
 inline std::string CorePath(const QString& path) {
     return QFile::encodeName(path).toStdString();

@@ -1,4 +1,4 @@
-#include "editor/EditorBytes.h"
+#include "adapters/EditorBytes.h"
 
 #include <Qsci/qsciscintilla.h>
 
