@@ -24,8 +24,8 @@ QColor Colour(Rgb rgb) {
 }
 } // namespace
 
-DebugPage::DebugPage(const ScriptEditor* script, QWidget* parent)
-    : QWidget(parent), script_(script) {
+DebugPage::DebugPage(const ScriptEditor* script, GoToSection goToSection, QWidget* parent)
+    : QWidget(parent), script_(script), goToSection_(std::move(goToSection)) {
     createButtons();
     createCategories();
     createLegend();
@@ -136,7 +136,7 @@ void DebugPage::showPicture() {
 
 // The map of the chosen section: white, or the background file when one can be loaded.
 void DebugPage::btn_debugClick() {
-    emit goToSectionRequested();
+    const std::size_t anchor = goToSection_();
     picture_ = PixelBuffer(256, 256);
     if (!background_.isEmpty()) {
         try {
@@ -145,8 +145,7 @@ void DebugPage::btn_debugClick() {
             // A background that cannot be loaded leaves the map white.
         }
     }
-    DrawDebugMap(picture_, EditorLineViews(script_->bytes()),
-                 static_cast<std::size_t>(script_->caretLine()), tickedCategories());
+    DrawDebugMap(picture_, EditorLineViews(script_->bytes()), anchor, tickedCategories());
     showPicture();
 }
 

@@ -4,6 +4,7 @@
 
 #include <QWidget>
 
+#include <functional>
 #include <string>
 
 class QFileDialog;
@@ -16,8 +17,11 @@ class ScriptEditor;
 class DebugPage : public QWidget {
     Q_OBJECT
 public:
-    // script: the editor whose section is drawn.
-    explicit DebugPage(const ScriptEditor* script, QWidget* parent = nullptr);
+    // Performs the go-to step of the chosen section and gives its anchor line.
+    using GoToSection = std::function<std::size_t()>;
+
+    // script: the editor whose section is drawn; goToSection: where the section starts.
+    DebugPage(const ScriptEditor* script, GoToSection goToSection, QWidget* parent = nullptr);
 
     void checkAllCategories();
     // The known section headers, as the hidden list holds them.
@@ -32,10 +36,6 @@ public:
 
     const PixelBuffer& picture() const { return picture_; }
 
-signals:
-    // Asks for the go-to step of the chosen section; it puts the script's caret on the anchor.
-    void goToSectionRequested();
-
 private:
     void createButtons();
     void createCategories();
@@ -46,6 +46,7 @@ private:
     void showPicture();
 
     const ScriptEditor* script_;
+    GoToSection goToSection_;
     PixelBuffer picture_{256, 256};
     QString background_; // the file last chosen as background, for this run
     QListWidget* drawobjects_ = nullptr;

@@ -30,3 +30,8 @@ std::vector<std::string> SectionLabels(const std::vector<std::string_view>& line
     }
     return labels;
 }
+
+std::optional<TextMatch> SectionAnchor(const std::vector<std::string_view>& lines,
+                                       std::string_view label) {
+    return FindFirstNoCase(lines, label);
+}

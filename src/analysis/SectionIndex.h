@@ -1,6 +1,9 @@
 #pragma once
 
+#include "editor/SearchReplace.h"
+
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,3 +21,9 @@ std::vector<std::string> SectionLabels(const std::vector<std::string_view>& line
 // The same with the given header texts in place of the known ones.
 std::vector<std::string> SectionLabels(const std::vector<std::string_view>& lines,
                                        const std::vector<std::string>& headers);
+
+// Where the go-to step finds a section: the first place where its label stands in the text,
+// letters without regard to case (a label that also stands inside an earlier, longer line is
+// found there). Nothing for a label that stands nowhere, and for the empty label.
+std::optional<TextMatch> SectionAnchor(const std::vector<std::string_view>& lines,
+                                       std::string_view label);

@@ -76,6 +76,7 @@ private:
     void letMenuShortcutsComeFirst();
 
     void setCurrentFileName(const QString& path);
+    std::size_t goToChosenSection();
     void showMessage(const QString& text);
     QString chooseSaveName();
 

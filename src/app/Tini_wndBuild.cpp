@@ -192,8 +192,7 @@ void Tini_wnd::createPages() {
     connect(fixer_, &FixerPage::jumpRequested, this, &Tini_wnd::outputDblClick);
     PageControl1->addTab(fixer_, tr("Find && fix"));
 
-    debugPage_ = Named(new DebugPage(text_), "TabSheet5");
-    connect(debugPage_, &DebugPage::goToSectionRequested, this, &Tini_wnd::sectiondropdownClick);
+    debugPage_ = Named(new DebugPage(text_, [this] { return goToChosenSection(); }), "TabSheet5");
     PageControl1->addTab(debugPage_, tr("DE-bug"));
     PageControl1->setCurrentWidget(debugPage_);
 }

@@ -22,18 +22,24 @@ void Tini_wnd::btn_freshlistClick() {
 }
 
 void Tini_wnd::sectiondropdownClick() {
-    const std::string label = CoreBytes(sectiondropdown->currentText());
-    if (const auto match = FindFirstNoCase(EditorLineViews(text_->bytes()), label))
-        text_->selectMatch(*match);
-    else
-        showMessage(tr("cannot find section, try refresh button."));
+    goToChosenSection();
 }
 
-// The section information: the go-to step, then the size of the section below the caret.
+// The go-to step. The anchor line it returns is the chosen label's line when the label is
+// found, otherwise the line the caret was already on.
+std::size_t Tini_wnd::goToChosenSection() {
+    const std::string label = CoreBytes(sectiondropdown->currentText());
+    if (const auto anchor = SectionAnchor(EditorLineViews(text_->bytes()), label))
+        text_->selectMatch(*anchor);
+    else
+        showMessage(tr("cannot find section, try refresh button."));
+    return static_cast<std::size_t>(text_->caretLine());
+}
+
+// The section information: the go-to step, then the size of the section below the anchor.
 void Tini_wnd::btn_sectioninfoClick() {
-    sectiondropdownClick();
-    const SectionSummary summary = SummariseSection(EditorLineViews(text_->bytes()),
-                                                    static_cast<std::size_t>(text_->caretLine()));
+    const std::size_t anchor = goToChosenSection();
+    const SectionSummary summary = SummariseSection(EditorLineViews(text_->bytes()), anchor);
     QStringList lines;
     for (const std::string& line : SummaryLines(CoreBytes(sectiondropdown->currentText()), summary))
         lines << Latin1(line);

@@ -115,7 +115,7 @@ ChosenSection ChooseSection(const CliArgs& args) {
     if (*number < 1 || static_cast<std::size_t>(*number) > labels.size())
         throw ETessaryError("cannot find section, try refresh button.");
     section.label = labels[static_cast<std::size_t>(*number) - 1];
-    section.anchor = FindFirstNoCase(Views(section.lines), section.label)->line;
+    section.anchor = SectionAnchor(Views(section.lines), section.label).value().line;
     return section;
 }
 

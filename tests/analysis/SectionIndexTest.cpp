@@ -45,4 +45,11 @@ INSTANTIATE_TEST_SUITE_P(
         LabelCase{"noLongLineLeftListsTheHeaderLine", {"x", "[1]", "short"}, {"[1]"}},
         LabelCase{"noHeaderNoLabels", {"welcome", "text"}, {}}, LabelCase{"emptyText", {}, {}}),
     [](const auto& info) { return info.param.name; });
+
+TEST(SectionAnchorTest, findsTheFirstPlaceTheLabelStandsWithoutRegardToCase) {
+    const std::vector<std::string_view> text = {"[1]", "11 (1,1,1) CAR 1 0", "1 (1,1,1) car 1 0"};
+    EXPECT_EQ(SectionAnchor(text, "1 (1,1,1) CAR 1 0"), (TextMatch{1, 1, 17}));
+    EXPECT_EQ(SectionAnchor(text, "[2]"), std::nullopt);
+    EXPECT_EQ(SectionAnchor(text, ""), std::nullopt);
+}
 } // namespace
