@@ -1,6 +1,7 @@
 #include "analysis/BitmapFile.h"
 
 #include "adapters/CoreText.h"
+#include "analysis/DebugMap.h"
 #include "document/LineFile.h"
 #include "errors/Exceptions.h"
 
@@ -32,6 +33,19 @@ PixelBuffer LoadBitmapFile(const std::string& path) {
     if (image.isNull())
         throw ETessaryError("Bitmap image is not valid");
     return FromImage(image);
+}
+
+PixelBuffer DebugMapBackground(const std::string& path) {
+    if (!path.empty()) {
+        try {
+            return LoadBitmapFile(path);
+        } catch (const std::bad_alloc&) {
+            throw;
+        } catch (const std::exception&) {
+            // A background that cannot be loaded leaves the map white.
+        }
+    }
+    return PixelBuffer(kMapSize, kMapSize);
 }
 
 QImage ToImage(const PixelBuffer& picture) {

@@ -6,6 +6,9 @@
 #include <string_view>
 #include <vector>
 
+// The city map is 256 x 256 blocks; the debug map gives each block one pixel.
+inline constexpr int kMapSize = 256;
+
 // The categories of the debug map, in the order of the page's check list.
 enum class MapCategory { Shops, Objects, Powerups, Cars, Peds, Triggers };
 inline constexpr std::size_t kMapCategoryCount = 6;

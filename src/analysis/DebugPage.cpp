@@ -137,14 +137,7 @@ void DebugPage::showPicture() {
 // The map of the chosen section: white, or the background file when one can be loaded.
 void DebugPage::btn_debugClick() {
     const std::size_t anchor = goToSection_();
-    picture_ = PixelBuffer(256, 256);
-    if (!background_.isEmpty()) {
-        try {
-            picture_ = LoadBitmapFile(CorePath(background_));
-        } catch (const std::exception&) {
-            // A background that cannot be loaded leaves the map white.
-        }
-    }
+    picture_ = DebugMapBackground(CorePath(background_));
     DrawDebugMap(picture_, EditorLineViews(script_->bytes()), anchor, tickedCategories());
     showPicture();
 }

@@ -47,7 +47,7 @@ private:
 
     const ScriptEditor* script_;
     GoToSection goToSection_;
-    PixelBuffer picture_{256, 256};
+    PixelBuffer picture_{kMapSize, kMapSize};
     QString background_; // the file last chosen as background, for this run
     QListWidget* drawobjects_ = nullptr;
     QListWidget* validsections_ = nullptr;

@@ -148,14 +148,7 @@ MapCategorySet CategoriesFrom(const std::optional<std::string>& list) {
 void Map(const CliArgs& args, std::ostream&) {
     const ChosenSection section = ChooseSection(args);
     const MapCategorySet ticked = CategoriesFrom(args.option("--only"));
-    PixelBuffer picture(256, 256);
-    if (const auto background = args.option("--background")) {
-        try {
-            picture = LoadBitmapFile(*background);
-        } catch (const ETessaryError&) {
-            // A background that cannot be loaded leaves the map white, as in the window.
-        }
-    }
+    PixelBuffer picture = DebugMapBackground(args.option("--background").value_or(""));
     DrawDebugMap(picture, Views(section.lines), section.anchor, ticked);
     SaveBitmapFile(picture, args.positional[2]);
 }
