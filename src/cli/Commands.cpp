@@ -153,12 +153,6 @@ void Map(const CliArgs& args, std::ostream&) {
     SaveBitmapFile(picture, args.positional[2]);
 }
 
-// A start number or count as a numeric field of the page holds it: a whole number clamped to
-// 0..100000.
-std::int32_t FieldPosition(const std::string& text) {
-    return std::clamp<std::int32_t>(FieldValue(text), 0, 100000);
-}
-
 std::vector<std::string> ListOption(const std::optional<std::string>& list,
                                     std::vector<std::string> shipped) {
     if (!list)
@@ -182,11 +176,6 @@ void WriteOutput(std::ostream& out, const GeneratorOutput& output) {
     WriteLines(out, output.actions2);
 }
 
-// The boxes as the page shows them at the start.
-GeneratorOutput InitialOutput() {
-    return {{"objects"}, {"actions"}, {"actions 2"}};
-}
-
 void Powerups(const CliArgs& args, std::ostream& out) {
     const PowerupRequest shipped;
     PowerupRequest request{FieldPosition(args.positional[0]),
@@ -199,7 +188,7 @@ void Powerups(const CliArgs& args, std::ostream& out) {
     if (presses < 1)
         throw UsageError("--press counts from 1");
     RandomSource random;
-    GeneratorOutput output = InitialOutput();
+    GeneratorOutput output = InitialGeneratorOutput();
     for (std::int32_t press = 0; press < presses; ++press)
         GeneratePowerups(request, random, output);
     WriteOutput(out, output);
@@ -216,7 +205,7 @@ void Explosions(const CliArgs& args, std::ostream& out) {
                                    FieldPosition(p[6]),
                                    FieldPosition(p[7]),
                                    args.option("--explode").has_value()};
-    GeneratorOutput output = InitialOutput();
+    GeneratorOutput output = InitialGeneratorOutput();
     GenerateExplosions(request, output);
     WriteOutput(out, output);
 }

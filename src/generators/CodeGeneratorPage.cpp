@@ -39,6 +39,13 @@ QLabel* Label(QWidget* parent, const QString& text, const QRect& place) {
     return label;
 }
 
+QStringList Latin1Lines(const std::vector<std::string>& lines) {
+    QStringList texts;
+    for (const std::string& line : lines)
+        texts << Latin1(line);
+    return texts;
+}
+
 QPlainTextEdit* Memo(QWidget* parent, const char* name, const QStringList& lines,
                      const QRect& place) {
     auto* memo = Named(new QPlainTextEdit(parent), name);
@@ -52,9 +59,9 @@ QPlainTextEdit* Memo(QWidget* parent, const char* name, const QStringList& lines
 
 TVKO_NumericEditControl* NumberField(QWidget* parent, const char* name, const QRect& place) {
     auto* field = Named(new TVKO_NumericEditControl(parent), name);
-    field->setMax(100000);
-    field->setMin(0);
-    field->setPosition(0);
+    field->setMax(kFieldMax);
+    field->setMin(kFieldMin);
+    field->setPosition(kFieldMin);
     field->setGeometry(place);
     return field;
 }
@@ -79,11 +86,11 @@ std::string Joined(const std::vector<std::string>& lines) {
     return text;
 }
 
-OutputMemo* OutputBox(QWidget* parent, const char* name, std::string_view text,
+OutputMemo* OutputBox(QWidget* parent, const char* name, const std::vector<std::string>& lines,
                       const QRect& place) {
     auto* memo = Named(new OutputMemo(parent), name);
     memo->setFont(PageFont());
-    memo->setBytes(text);
+    memo->setBytes(Joined(lines));
     memo->setGeometry(place);
     return memo;
 }
@@ -109,9 +116,10 @@ void CodeGeneratorPage::createSharedControls() {
     startActions_ = NumberField(this, "VKO_NumericEditControl2", {80, 18, 70, 23});
     Label(this, tr("start actions(2)"), {152, 3, 80, 11});
     startActions2_ = NumberField(this, "inp_act2", {152, 18, 70, 23});
-    out_obj_ = OutputBox(this, "out_obj", "objects", {237, 0, 433, 100});
-    out_act_ = OutputBox(this, "out_act", "actions", {237, 101, 433, 100});
-    out_act2_ = OutputBox(this, "out_act2", "actions 2", {237, 202, 433, 100});
+    const GeneratorOutput initial = InitialGeneratorOutput();
+    out_obj_ = OutputBox(this, "out_obj", initial.objects, {237, 0, 433, 100});
+    out_act_ = OutputBox(this, "out_act", initial.actions, {237, 101, 433, 100});
+    out_act2_ = OutputBox(this, "out_act2", initial.actions2, {237, 202, 433, 100});
 }
 
 QWidget* CodeGeneratorPage::createPowerupsPage() {
@@ -124,9 +132,10 @@ QWidget* CodeGeneratorPage::createPowerupsPage() {
            "on screen"));
     connect(button, &TTavikbtn::OnClick, this, &CodeGeneratorPage::Tavikbtn3Click);
     Label(page, tr("random contents"), {3, 30, 72, 11});
-    poweruplines_ = Memo(page, "poweruplines", {"1", "2", "3", "4"}, {3, 43, 70, 70});
+    const PowerupRequest shipped;
+    poweruplines_ = Memo(page, "poweruplines", Latin1Lines(shipped.contents), {3, 43, 70, 70});
     Label(page, tr("random amouts"), {77, 30, 70, 11});
-    times_ = Memo(page, "times", {"99", "22", "88"}, {77, 43, 70, 70});
+    times_ = Memo(page, "times", Latin1Lines(shipped.amounts), {77, 43, 70, 70});
     Label(page, tr("amout:"), {153, 30, 40, 11});
     count_ = NumberField(page, "inp_number", {153, 43, 58, 23});
     Memo(page, "weaponnumbers", kWeaponNumbers, {3, 119, 213, 98});

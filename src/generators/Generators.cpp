@@ -2,6 +2,7 @@
 
 #include "errors/Exceptions.h"
 #include "text/ByteText.h"
+#include "widgets/ValueRule.h"
 
 namespace {
 // Line numbers are worked out in 32-bit signed arithmetic that wraps.
@@ -57,6 +58,14 @@ std::int32_t FieldValue(const std::string& text) {
     if (!value)
         throw EConvertError(text);
     return *value;
+}
+
+std::int32_t FieldPosition(const std::string& text) {
+    return ClampToRange(FieldValue(text), kFieldMin, kFieldMax);
+}
+
+GeneratorOutput InitialGeneratorOutput() {
+    return {{"objects"}, {"actions"}, {"actions 2"}};
 }
 
 void GeneratePowerups(const PowerupRequest& request, RandomSource& random,

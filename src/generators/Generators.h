@@ -22,11 +22,11 @@ struct GeneratorOutput {
 };
 
 struct PowerupRequest {
-    std::int32_t count = 0;        // N
-    std::int32_t startObject = 0;  // O
-    std::int32_t startAction = 0;  // A
-    std::int32_t startStartup = 0; // B
-    std::vector<std::string> contents{"1", "2", "3", "4"};
+    std::int32_t count = 0;                                // N
+    std::int32_t startObject = 0;                          // O
+    std::int32_t startAction = 0;                          // A
+    std::int32_t startStartup = 0;                         // B
+    std::vector<std::string> contents{"1", "2", "3", "4"}; // as the page ships them
     std::vector<std::string> amounts{"99", "22", "88"};
 };
 
@@ -50,3 +50,14 @@ void GenerateExplosions(const ExplosionRequest& request, GeneratorOutput& output
 
 // The text of a whole number field, as the generators convert it.
 std::int32_t FieldValue(const std::string& text);
+
+// The page as it starts. Its numeric fields (the start numbers and the amount) hold a whole
+// number from kFieldMin to kFieldMax, starting at kFieldMin.
+inline constexpr std::int32_t kFieldMin = 0;
+inline constexpr std::int32_t kFieldMax = 100000;
+
+// The value a numeric field takes from a text: the whole number, clamped into the fields' range.
+std::int32_t FieldPosition(const std::string& text);
+
+// The output boxes before the first press.
+GeneratorOutput InitialGeneratorOutput();

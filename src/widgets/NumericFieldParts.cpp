@@ -1,17 +1,12 @@
 #include "widgets/NumericFieldParts.h"
 
+#include "widgets/ValueRule.h"
+
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
 #include <cmath>
-
-namespace {
-// The value kept within the bounds, whichever of the two is the larger.
-int ClampBetween(int value, int bound1, int bound2) {
-    return std::clamp(value, std::min(bound1, bound2), std::max(bound1, bound2));
-}
-} // namespace
 
 TTimerSpeedButton::TTimerSpeedButton(QChar symbol, QWidget* parent)
     : MarlettButton(symbol, parent) {
@@ -46,7 +41,7 @@ Tpositionbar::Tpositionbar(QWidget* parent) : QWidget(parent) {
 }
 
 void Tpositionbar::setPosition(int value) {
-    value = ClampBetween(value, min_, max_);
+    value = ClampToRange(value, min_, max_);
     if (value == position_)
         return;
     position_ = value;
@@ -158,7 +153,7 @@ void TVKO_spinbtnpack::keyPressEvent(QKeyEvent* event) {
 }
 
 void TVKO_spinbtnpack::setPosition(int value) {
-    value = ClampBetween(value, min_, max_);
+    value = ClampToRange(value, min_, max_);
     if (value == position_)
         return;
     position_ = value;

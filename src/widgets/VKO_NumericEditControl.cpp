@@ -4,6 +4,7 @@
 #include "text/ByteText.h"
 #include "widgets/NumericFieldParts.h"
 #include "widgets/VKO_edit.h"
+#include "widgets/ValueRule.h"
 
 #include <QKeyEvent>
 #include <QVBoxLayout>
@@ -52,10 +53,7 @@ void TVKO_NumericEditControl::createSliderWindow() {
 }
 
 void TVKO_NumericEditControl::setPosition(int value) {
-    if (value < min_)
-        value = min_;
-    if (value > max_)
-        value = max_;
+    value = ClampToRange(value, min_, max_);
     if (value == position_)
         return;
     position_ = value;

@@ -1,6 +1,7 @@
 #include "generators/Generators.h"
 
 #include "errors/Exceptions.h"
+#include "widgets/ValueRule.h"
 
 #include <gtest/gtest.h>
 
@@ -165,4 +166,17 @@ TEST(Explosions, aLoneMinusStopsTheGeneration) {
     EXPECT_NO_THROW(GenerateExplosions(Box("-", "5", "-", "4", "0", "0"), out)); // rows empty
 }
 
+TEST(Fields, takeTheWholeNumberClampedIntoTheirRange) {
+    EXPECT_EQ(FieldPosition("007"), 7);
+    EXPECT_EQ(FieldPosition("150000"), kFieldMax);
+    EXPECT_EQ(FieldPosition("-5"), kFieldMin);
+    EXPECT_EQ(FieldPosition("$10"), 16);
+    EXPECT_THROW(FieldPosition("-"), EConvertError);
+}
+
+TEST(Fields, crossedBoundsLetTheMaximumWin) {
+    EXPECT_EQ(ClampToRange(4, 5, 3), 3);
+    EXPECT_EQ(ClampToRange(9, 5, 3), 3);
+    EXPECT_EQ(ClampToRange(4, 0, 10), 4);
+}
 } // namespace
