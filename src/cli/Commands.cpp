@@ -74,13 +74,6 @@ void FxtEncode(const CliArgs& args, std::ostream& out) {
     WriteBytes(out, EncodeFXT(ReadFileBytes(args.positional[0])));
 }
 
-std::string DefaultCommandWordText() {
-    std::string text;
-    for (std::string_view word : kDefaultFxtCommandWords)
-        text.append(word).append("\n");
-    return text;
-}
-
 void BrokenRefs(const CliArgs& args, std::ostream& out) {
     const ScriptBytes bytes = ReadScript(args.positional[0]);
     const std::string script = MergeComments(bytes.mission, bytes.commentsText());

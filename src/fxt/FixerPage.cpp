@@ -113,10 +113,7 @@ QWidget* FixerPage::createFxtPanel() {
 }
 
 void FixerPage::resetCommandWords() {
-    QStringList words;
-    for (std::string_view word : kDefaultFxtCommandWords)
-        words << Latin1(word);
-    fxtmatchtest_->setPlainText(words.join(QLatin1Char('\n')));
+    fxtmatchtest_->setPlainText(Latin1(DefaultCommandWordText()));
 }
 
 void FixerPage::btn_findfixloadfxtClick() {

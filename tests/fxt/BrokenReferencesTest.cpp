@@ -1,5 +1,7 @@
 #include "fxt/BrokenReferences.h"
 
+#include "fxt/DefaultCommandWords.h"
+
 #include <gtest/gtest.h>
 #include <random>
 
@@ -9,6 +11,10 @@ using Views = std::vector<std::string_view>;
 const std::string kDefaultWords =
     "BRIEF\nKF_BRIEF_GENERAL\nKF_BRIEF_TIMED\nP_BRIEF\nP_BRIEF_TIMED\n"
     "SPEECH_BRIEF\nFRENZY_BRIEF\nMESSAGE_BRIEF\nMOBILE_BRIEF\nSPEECH_BRIEF";
+
+TEST(BrokenReferences, theCommandWordListStartsWithTheTenDefaults) {
+    EXPECT_EQ(DefaultCommandWordText(), kDefaultWords);
+}
 
 struct ScanCase {
     const char* name;
