@@ -7,6 +7,7 @@
 #include "document/FileNames.h"
 #include "document/LineFile.h"
 #include "editor/ScriptEditor.h"
+#include "errors/RunReportingErrors.h"
 #include "widgets/Tavikbtn.h"
 
 #include <QFile>
@@ -51,7 +52,7 @@ void DebugPage::createButtons() {
     for (const Button& b : buttons) {
         auto* button = Named(new TTavikbtn(tr(b.caption), this), b.name);
         button->setGeometry(b.place);
-        connect(button, &TTavikbtn::OnClick, this, b.click);
+        ConnectReportingErrors(button, &TTavikbtn::OnClick, this, b.click);
     }
 }
 

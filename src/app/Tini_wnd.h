@@ -67,7 +67,6 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    void connectCommand(QAction* action, void (Tini_wnd::*handler)());
     void createToolbar();
     void createMenu();
     void createPages();

@@ -94,12 +94,6 @@ QWidget* PageFilledWith(QWidget* content, const char* name) {
 }
 } // namespace
 
-// A toolbar button or menu item runs its handler with errors reported on the spot.
-void Tini_wnd::connectCommand(QAction* action, void (Tini_wnd::*handler)()) {
-    connect(action, &QAction::triggered, this,
-            [this, handler] { RunReportingErrors([this, handler] { (this->*handler)(); }); });
-}
-
 void Tini_wnd::createToolbar() {
     Toolbar971 = Named(new QToolBar(tr("File"), this), "Toolbar971");
     Toolbar971->setMovable(true);
@@ -116,7 +110,7 @@ void Tini_wnd::createToolbar() {
         if (!item.tooltip)
             button->setToolTip(QString());
         if (item.handler)
-            connectCommand(action, item.handler);
+            ConnectReportingErrors(action, &QAction::triggered, this, item.handler);
     };
     const auto addSeparator = [this](const char* name) {
         QAction* separator = Toolbar971->addSeparator();
@@ -147,7 +141,8 @@ void Tini_wnd::createToolbar() {
     sectiondropdown->setFixedWidth(238);
     sectiondropdown->setFocusPolicy(Qt::NoFocus);
     Toolbar971->addWidget(sectiondropdown);
-    connect(sectiondropdown, &QComboBox::activated, this, &Tini_wnd::sectiondropdownClick);
+    ConnectReportingErrors(sectiondropdown, &QComboBox::activated, this,
+                           &Tini_wnd::sectiondropdownClick);
 
     addButton({"btn_gotothissection", Glyph::GoArrow, "go to this section",
                &Tini_wnd::sectiondropdownClick});
@@ -168,7 +163,7 @@ void Tini_wnd::createMenu() {
             if (!action->shortcut().isEmpty())
                 shortcuts << action->shortcut();
             if (item.handler)
-                connectCommand(action, item.handler);
+                ConnectReportingErrors(action, &QAction::triggered, this, item.handler);
         }
     }
     connect(findChild<QAction*>(QStringLiteral("FileExitItem")), &QAction::triggered, this,
@@ -181,7 +176,7 @@ void Tini_wnd::createPages() {
     setCentralWidget(PageControl1);
 
     text_ = Named(new ScriptEditor, "text_");
-    connect(text_, &ScriptEditor::filesDropped, this, &Tini_wnd::text_DropFiles);
+    ConnectReportingErrors(text_, &ScriptEditor::filesDropped, this, &Tini_wnd::text_DropFiles);
     PageControl1->addTab(PageFilledWith(text_, "script"), tr("Script"));
 
     createReferencePages();
@@ -189,7 +184,7 @@ void Tini_wnd::createPages() {
     PageControl1->addTab(Named(new CodeGeneratorPage, "TabSheet1"), tr("Code generator"));
 
     fixer_ = Named(new FixerPage(text_), "Fixer");
-    connect(fixer_, &FixerPage::jumpRequested, this, &Tini_wnd::outputDblClick);
+    ConnectReportingErrors(fixer_, &FixerPage::jumpRequested, this, &Tini_wnd::outputDblClick);
     PageControl1->addTab(fixer_, tr("Find && fix"));
 
     debugPage_ = Named(new DebugPage(text_, [this] { return goToChosenSection(); }), "TabSheet5");
@@ -214,20 +209,20 @@ void Tini_wnd::createComponents() {
     SaveDialog1->setOption(QFileDialog::DontConfirmOverwrite);
 
     FindDialog1 = Named(new SearchDialog(SearchDialog::Mode::Find, this), "FindDialog1");
-    connect(FindDialog1, &SearchDialog::findNextClicked, this,
-            [this] { FindDialog1Find(FindDialog1); });
+    ConnectReportingErrors(FindDialog1, &SearchDialog::findNextClicked, this,
+                           [this] { FindDialog1Find(FindDialog1); });
     ReplaceDialog1 = Named(new SearchDialog(SearchDialog::Mode::Replace, this), "ReplaceDialog1");
-    connect(ReplaceDialog1, &SearchDialog::findNextClicked, this,
-            [this] { FindDialog1Find(ReplaceDialog1); });
-    connect(ReplaceDialog1, &SearchDialog::replaceClicked, this,
-            [this] { ReplaceDialog1Replace(false); });
-    connect(ReplaceDialog1, &SearchDialog::replaceAllClicked, this,
-            [this] { ReplaceDialog1Replace(true); });
+    ConnectReportingErrors(ReplaceDialog1, &SearchDialog::findNextClicked, this,
+                           [this] { FindDialog1Find(ReplaceDialog1); });
+    ConnectReportingErrors(ReplaceDialog1, &SearchDialog::replaceClicked, this,
+                           [this] { ReplaceDialog1Replace(false); });
+    ConnectReportingErrors(ReplaceDialog1, &SearchDialog::replaceAllClicked, this,
+                           [this] { ReplaceDialog1Replace(true); });
 
     VKO_dragdrop1 = Named(new TVKO_dragdrop(this), "VKO_dragdrop1");
     VKO_dragdrop1->setActive(true);
-    connect(VKO_dragdrop1, &TVKO_dragdrop::onfilesdropped, this,
-            &Tini_wnd::VKO_dragdrop1filesdropped);
+    ConnectReportingErrors(VKO_dragdrop1, &TVKO_dragdrop::onfilesdropped, this,
+                           &Tini_wnd::VKO_dragdrop1filesdropped);
 
     VKO_friendlyexception1 = Named(new TVKO_friendlyexception(this), "VKO_friendlyexception1");
     VKO_friendlyexception1->setTerminateButton(true);

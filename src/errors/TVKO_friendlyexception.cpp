@@ -1,9 +1,11 @@
 #include "errors/TVKO_friendlyexception.h"
 
 #include "adapters/Named.h"
+#include "errors/ErrorReport.h"
 #include "errors/ExceptionGlyph.h"
 #include "widgets/Tavikbtn.h"
 
+#include <QCoreApplication>
 #include <QDialog>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -45,14 +47,11 @@ void CentreOnDesktop(QDialog* dialog) {
 } // namespace
 
 TVKO_friendlyexception::TVKO_friendlyexception(QObject* parent) : QObject(parent) {
-    if (TApplication* app = TApplication::instance())
-        app->installErrorHandler(this,
-                                 [this](const QString& message) { DisplayException(message); });
+    InstallErrorHandler(this, [this](const QString& message) { DisplayException(message); });
 }
 
 TVKO_friendlyexception::~TVKO_friendlyexception() {
-    if (TApplication* app = TApplication::instance())
-        app->removeErrorHandler(this);
+    RemoveErrorHandler(this);
 }
 
 void TVKO_friendlyexception::DisplayException(const QString& text) {

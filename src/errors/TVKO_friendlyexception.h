@@ -1,7 +1,5 @@
 #pragma once
 
-#include "app/Application.h"
-
 #include <QObject>
 
 class QDialog;

@@ -4,6 +4,7 @@
 #include "adapters/Named.h"
 #include "document/LineFile.h"
 #include "editor/ScriptEditor.h"
+#include "errors/RunReportingErrors.h"
 #include "fxt/BrokenReferences.h"
 #include "fxt/DefaultCommandWords.h"
 #include "fxt/FXTConv.h"
@@ -75,7 +76,7 @@ QWidget* FixerPage::createFindGroup() {
     btn_findfxt_ = Named(new TTavikbtn(tr("find broken FXT calls"), group), "btn_findfxt");
     btn_findfxt_->setFixedHeight(23);
     btn_findfxt_->setGlyph(ButtonPicture(true));
-    connect(btn_findfxt_, &TTavikbtn::OnClick, this, &FixerPage::btn_findfxtClick);
+    ConnectReportingErrors(btn_findfxt_, &TTavikbtn::OnClick, this, &FixerPage::btn_findfxtClick);
     progress_ = Named(new QProgressBar(group), "progress");
     progress_->setFixedHeight(10);
     progress_->setRange(0, 100);
@@ -95,7 +96,8 @@ QWidget* FixerPage::createFxtPanel() {
     btn_findfixloadfxt_ = Named(new TTavikbtn(tr("Load fxt"), panel), "btn_findfixloadfxt");
     btn_findfixloadfxt_->setFixedHeight(23);
     btn_findfixloadfxt_->setGlyph(ButtonPicture(false));
-    connect(btn_findfixloadfxt_, &TTavikbtn::OnClick, this, &FixerPage::btn_findfixloadfxtClick);
+    ConnectReportingErrors(btn_findfixloadfxt_, &TTavikbtn::OnClick, this,
+                           &FixerPage::btn_findfixloadfxtClick);
     fxtloaded_ = Named(new FxtView(panel), "fxtloaded");
     fxtmatchtest_ = Named(new QPlainTextEdit(panel), "fxtmatchtest");
     fxtmatchtest_->setFixedHeight(107);

@@ -2,6 +2,7 @@
 
 #include "adapters/CoreText.h"
 #include "adapters/Named.h"
+#include "errors/RunReportingErrors.h"
 #include "widgets/OutputMemo.h"
 #include "widgets/Tavikbtn.h"
 #include "widgets/VKO_NumericEditControl.h"
@@ -130,7 +131,7 @@ QWidget* CodeGeneratorPage::createPowerupsPage() {
     button->setToolTip(
         tr("writes the lines the way experienced mission authors check whether a spot is "
            "on screen"));
-    connect(button, &TTavikbtn::OnClick, this, &CodeGeneratorPage::Tavikbtn3Click);
+    ConnectReportingErrors(button, &TTavikbtn::OnClick, this, &CodeGeneratorPage::Tavikbtn3Click);
     Label(page, tr("random contents"), {3, 30, 72, 11});
     const PowerupRequest shipped;
     poweruplines_ = Memo(page, "poweruplines", Latin1Lines(shipped.contents), {3, 43, 70, 70});
@@ -149,7 +150,7 @@ QWidget* CodeGeneratorPage::createExplosionsPage() {
         auto* button = Named(new TTavikbtn(caption, page), name);
         button->setFont(PageFont());
         button->setGeometry(3, top, 212, 23);
-        connect(button, &TTavikbtn::OnClick, this, click);
+        ConnectReportingErrors(button, &TTavikbtn::OnClick, this, click);
     };
     addButton("Tavikbtn1", tr("generate 3D EXPL_NO_FIRE in area defined:"), 2,
               &CodeGeneratorPage::Tavikbtn1Click);

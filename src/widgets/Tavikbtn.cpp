@@ -1,6 +1,5 @@
 #include "widgets/Tavikbtn.h"
 
-#include "errors/RunReportingErrors.h"
 #include "widgets/GreyLevel.h"
 
 #include <QApplication>
@@ -236,7 +235,7 @@ void TTavikbtn::mouseReleaseEvent(QMouseEvent* event) {
                 update();
             }
             if (checkbox_ || over)
-                RunReportingErrors([this] { emit OnClick(); });
+                emit OnClick();
         }
         openPopup();
     }
@@ -267,7 +266,7 @@ void TTavikbtn::keyReleaseEvent(QKeyEvent* event) {
 }
 
 void TTavikbtn::clickThenPopup() {
-    RunReportingErrors([this] { emit OnClick(); });
+    emit OnClick();
     QApplication::processEvents();
     openPopup();
 }

@@ -1,8 +1,11 @@
 #include "support/Drops.h"
 #include "support/ModalWatcher.h"
 
+#include "app/Application.h"
 #include "app/Tini_wnd.h"
 #include "editor/ScriptEditor.h"
+#include "errors/ErrorReport.h"
+#include "errors/RunReportingErrors.h"
 #include "errors/TVKO_friendlyexception.h"
 #include "widgets/Tavikbtn.h"
 
@@ -113,8 +116,7 @@ private slots:
 
     void destroyingTheComponent_putsTheReplacedHandlerBack_inAnyOrder() {
         QString seen;
-        TApplication::instance()->installErrorHandler(this,
-                                                      [&seen](const QString& m) { seen = m; });
+        InstallErrorHandler(this, [&seen](const QString& m) { seen = m; });
         {
             auto first = std::make_unique<TVKO_friendlyexception>();
             auto second = std::make_unique<TVKO_friendlyexception>();
@@ -127,7 +129,23 @@ private slots:
         }
         ThrowSoon("back to the old handler");
         QTRY_COMPARE(seen, QStringLiteral("back to the old handler"));
-        TApplication::instance()->removeErrorHandler(this);
+        RemoveErrorHandler(this);
+    }
+
+    void commandErrors_areReportedWhereTheyArise_andTheControlGoesOn() {
+        QStringList seen;
+        InstallErrorHandler(this, [&seen](const QString& m) { seen << m; });
+        TTavikbtn button(QStringLiteral("go"));
+        ConnectReportingErrors(&button, &TTavikbtn::OnClick, &button,
+                               [] { throw std::runtime_error("no good"); });
+        bool releasedAfterwards = false;
+        connect(&button, &TTavikbtn::OnMouseUp, this, [&] { releasedAfterwards = true; });
+        button.show();
+        QTest::mouseClick(&button, Qt::LeftButton, {}, {5, 5});
+        QCOMPARE(seen, QStringList({"no good"}));
+        QVERIFY(releasedAfterwards); // the release went on past the failing command
+        QVERIFY(!button.Down());
+        RemoveErrorHandler(this);
     }
 
     void terminateProgram_endsTheProcessAtOnceWithCodeZero() {
