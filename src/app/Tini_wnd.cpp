@@ -43,9 +43,9 @@ void Tini_wnd::showEvent(QShowEvent* event) {
 
 void Tini_wnd::FormShow() {
     PageControl1->setCurrentIndex(1);
-    EmbeddedWB1->loadPageFromLines(MissionTemplateDocument());
+    EmbeddedWB1->loadPage(MissionTemplateDocument());
     PageControl1->setCurrentIndex(2);
-    EmbeddedWB2->loadPageFromLines(PedRemapsDocument());
+    EmbeddedWB2->loadPage(PedRemapsDocument());
     PageControl1->setCurrentIndex(0);
     setCurrentFileName(kUnsavedText);
     if (arguments_.size() > 1 && QFileInfo(arguments_[1]).isFile())

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <string>
-#include <vector>
+#include <QByteArray>
 
-// The two reference documents the program shows, as lines of HTML (8-bit text).
-std::vector<std::string> MissionTemplateDocument(); // "MTD.DOC", windows-1250
-std::vector<std::string> PedRemapsDocument();       // "Ped remaps"
+// The two reference documents the program shows: 8-bit HTML files kept among the program's
+// resources, each in the character set its head declares.
+QByteArray MissionTemplateDocument(); // "MTD.DOC", windows-1250
+QByteArray PedRemapsDocument();       // "Ped remaps"

@@ -1,6 +1,5 @@
 #include "reference/HtmlView.h"
 
-#include "document/LineFile.h"
 #include "editor/SearchDialog.h"
 #include "editor/SearchReplace.h"
 
@@ -16,8 +15,7 @@ HtmlView::HtmlView(QWidget* parent) : QTextBrowser(parent) {
 namespace {
 // The text of an 8-bit HTML document in the character set its head declares ("charset=..."),
 // or one character a byte when it declares none the program knows.
-QString DecodeHtml(const std::string& html) {
-    const QByteArray bytes = QByteArray::fromStdString(html);
+QString DecodeHtml(const QByteArray& bytes) {
     const qsizetype at = bytes.indexOf("charset=");
     if (at >= 0) {
         qsizetype end = at + 8;
@@ -32,8 +30,8 @@ QString DecodeHtml(const std::string& html) {
 }
 } // namespace
 
-void HtmlView::loadPageFromLines(const std::vector<std::string>& lines) {
-    setHtml(DecodeHtml(JoinFileLines(lines, LineBreak::CrLf)));
+void HtmlView::loadPage(const QByteArray& html) {
+    setHtml(DecodeHtml(html));
 }
 
 void HtmlView::showFindDialog() {

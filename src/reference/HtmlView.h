@@ -2,19 +2,16 @@
 
 #include <QTextBrowser>
 
-#include <string>
-#include <vector>
-
 class SearchDialog;
 
-// A read-only view of an HTML document held in the program as lines of text.
+// A read-only view of an HTML document held in the program.
 class HtmlView : public QTextBrowser {
     Q_OBJECT
 public:
     explicit HtmlView(QWidget* parent = nullptr);
 
-    // Shows the lines as one HTML document (8-bit text, one character per byte).
-    void loadPageFromLines(const std::vector<std::string>& lines);
+    // Shows an 8-bit HTML document, decoded by the character set its head declares.
+    void loadPage(const QByteArray& html);
 
     // Opens the view's find-in-page dialog; does nothing while the view holds no document.
     void showFindDialog();

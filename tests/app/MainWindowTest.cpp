@@ -473,7 +473,7 @@ private slots:
         auto w = shownWindow();
         QVERIFY(QTest::qWaitForWindowActive(w.get()));
         auto* view = w->findChild<HtmlView*>("EmbeddedWB1");
-        view->loadPageFromLines({"<p>mission template</p>"});
+        view->loadPage("<p>mission template</p>");
         w->findChild<QTabWidget*>("PageControl1")->setCurrentIndex(5);
         QTest::keyClick(w.get(), Qt::Key_F, Qt::ControlModifier);
         QVERIFY(view->findDialog() && view->findDialog()->isVisible());
