@@ -1,15 +1,14 @@
 #include "analysis/DebugPage.h"
 
 #include "support/ModalWatcher.h"
+#include "support/PageHost.h"
 #include "support/TestFiles.h"
 #include "support/TestMain.h"
 
 #include "analysis/BitmapFile.h"
-#include "app/Tini_wnd.h"
 #include "editor/ScriptEditor.h"
 #include "widgets/Tavikbtn.h"
 
-#include <QComboBox>
 #include <QFile>
 #include <QLabel>
 #include <QListWidget>
@@ -29,10 +28,12 @@ class DebugPageTest : public QObject {
 
     std::unique_ptr<QTemporaryDir> dir_;
     std::unique_ptr<ModalWatcher> watcher_;
-    std::unique_ptr<Tini_wnd> window_;
+    std::unique_ptr<PageHost> host_;
     DebugPage* page_ = nullptr;
+    std::size_t anchor_ = 0; // the line the go-to step gives
+    int goToSteps_ = 0;
 
-    template <typename T> T* find(const char* name) { return window_->findChild<T*>(name); }
+    template <typename T> T* find(const char* name) { return host_->find<T>(name); }
 
     void click(const char* button) {
         QTest::mouseClick(find<TTavikbtn>(button), Qt::LeftButton, {}, {5, 5});
@@ -49,13 +50,16 @@ private slots:
     void init() {
         dir_ = std::make_unique<QTemporaryDir>();
         watcher_ = std::make_unique<ModalWatcher>();
-        window_ = std::make_unique<Tini_wnd>();
-        window_->show();
-        page_ = find<DebugPage>("TabSheet5");
-        find<ScriptEditor>("text_")->setLines({"[1]", "1 (118,129,4) PLAYER 0 256",
-                                               "12 (45,60,4) CAR 5 0", "3 (100,100,2) TRIGGER 20 4",
-                                               "-1", "99 (7,7,1) CAR 1 0"});
-        window_->btn_freshlistClick();
+        host_ = std::make_unique<PageHost>();
+        host_->script()->setLines({"[1]", "1 (118,129,4) PLAYER 0 256", "12 (45,60,4) CAR 5 0",
+                                   "3 (100,100,2) TRIGGER 20 4", "-1", "99 (7,7,1) CAR 1 0"});
+        anchor_ = 1;
+        goToSteps_ = 0;
+        page_ = host_->show(new DebugPage(host_->script(), [this] {
+            ++goToSteps_;
+            return anchor_;
+        }));
+        page_->checkAllCategories();
     }
 
     void layout() {
@@ -69,12 +73,18 @@ private slots:
         QCOMPARE(find<QLabel>("report")->size(), QSize(256, 256));
     }
 
-    void map_drawsTheChosenSection() {
+    void map_drawsTheSectionBelowTheAnchorItIsGiven() {
         click("btn_debug");
+        QCOMPARE(goToSteps_, 1);
         auto* report = find<QLabel>("report");
         QCOMPARE(ShownAt(report, 45, 60), kBlue);
         QCOMPARE(ShownAt(report, 96, 96), QColor(255, 0, 0));
         QCOMPARE(ShownAt(report, 7, 7), kWhite); // after the end marker
+
+        anchor_ = 4; // whatever line the script's caret is on
+        click("btn_debug");
+        QCOMPARE(ShownAt(report, 7, 7), kBlue);
+        QCOMPARE(ShownAt(report, 45, 60), kWhite);
         QVERIFY(watcher_->texts.isEmpty());
     }
 
@@ -127,29 +137,6 @@ private slots:
         QCOMPARE(written.width(), 256);
         QCOMPARE(written.height(), 256);
         QCOMPARE(written.pixel(0, 0), (Rgb{255, 255, 255}));
-    }
-
-    void sectionInformation_reportsTheCounts() {
-        find<ScriptEditor>("text_")->setLines({"[1] // bank job", "1 (10,10,3) PLAYER 0 0",
-                                               "2 (11,10,3) CAR 5 0", "3 (12,10,3) CAR 5 0", "-1",
-                                               "10 A", "11 B", "12 C", "13 D", "-1"});
-        window_->btn_freshlistClick();
-        watcher_->texts.clear();
-        QTest::mouseClick(window_->findChild<QWidget*>("btn_sectioninfo"), Qt::LeftButton);
-        QCOMPARE(watcher_->texts,
-                 QStringList({"[1] // bank job\n1 (10,10,3) PLAYER 0 0\n------------------\n"
-                              "object lines: 2\naction lines: 4"}));
-    }
-
-    void sectionInformation_withAnEmptyList_firstSaysSo() {
-        find<ScriptEditor>("text_")->setLines({"x", "h", "o"});
-        window_->btn_freshlistClick();
-        watcher_->texts.clear();
-        window_->btn_sectioninfoClick();
-        QCOMPARE(watcher_->texts.value(0),
-                 QStringLiteral("cannot find section, try refresh button."));
-        QCOMPARE(watcher_->texts.value(1),
-                 QStringLiteral("\nh\n------------------\nobject lines: 1\naction lines: 0"));
     }
 };
 

@@ -3,12 +3,15 @@
 #include "support/TestFiles.h"
 #include "support/TestMain.h"
 
+#include "analysis/DebugPage.h"
 #include "app/Tini_wnd.h"
 #include "app/WelcomeText.h"
 #include "editor/CompletionList.h"
 #include "editor/ScriptEditor.h"
 #include "editor/SearchDialog.h"
+#include "fxt/FixerPage.h"
 #include "reference/HtmlView.h"
+#include "widgets/Tavikbtn.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -389,6 +392,85 @@ private slots:
         w->btn_freshlistClick();
         QCOMPARE(DropdownItems(*w), QStringList());
         QCOMPARE(watcher_->texts, QStringList({"cannot find section, try refresh button."}));
+    }
+
+    void sectionInformation_reportsTheCountsBelowTheAnchor() {
+        auto w = shownWindow();
+        w->findChild<ScriptEditor*>("text_")->setLines(
+            {"[1] // bank job", "1 (10,10,3) PLAYER 0 0", "2 (11,10,3) CAR 5 0",
+             "3 (12,10,3) CAR 5 0", "-1", "10 A", "11 B", "12 C", "13 D", "-1"});
+        w->btn_freshlistClick();
+        QTest::mouseClick(w->findChild<QWidget*>("btn_sectioninfo"), Qt::LeftButton);
+        QCOMPARE(watcher_->texts,
+                 QStringList({"[1] // bank job\n1 (10,10,3) PLAYER 0 0\n------------------\n"
+                              "object lines: 2\naction lines: 4"}));
+    }
+
+    void sectionInformation_withAnEmptyList_firstSaysSo() {
+        auto w = shownWindow();
+        w->findChild<ScriptEditor*>("text_")->setLines({"x", "h", "o"});
+        w->btn_freshlistClick();
+        watcher_->texts.clear();
+        w->btn_sectioninfoClick();
+        QCOMPARE(watcher_->texts.value(0),
+                 QStringLiteral("cannot find section, try refresh button."));
+        QCOMPARE(watcher_->texts.value(1),
+                 QStringLiteral("\nh\n------------------\nobject lines: 1\naction lines: 0"));
+    }
+
+    // The debug map starts with the go-to step and draws the section below the anchor it leaves;
+    // when the label is gone, the message comes first and the map is drawn below the caret.
+    void debugMap_drawsBelowTheAnchorOfTheGoToStep() {
+        auto w = shownWindow();
+        auto* text = w->findChild<ScriptEditor*>("text_");
+        text->setLines({"[1] first section", "1 (1,1,1) CAR 1 0", "-1", "[2] second section",
+                        "2 (2,2,2) CAR 1 0", "-1"});
+        w->btn_freshlistClick();
+        w->findChild<QComboBox*>("sectiondropdown")->setCurrentIndex(1);
+        text->setCursorPosition(0, 0);
+        auto* page = w->findChild<DebugPage*>("TabSheet5");
+        QTest::mouseClick(w->findChild<TTavikbtn*>("btn_debug"), Qt::LeftButton, {}, {5, 5});
+        QCOMPARE(page->picture().pixel(2, 2), (Rgb{0, 0, 255}));
+        QCOMPARE(page->picture().pixel(1, 1), (Rgb{255, 255, 255}));
+        QCOMPARE(text->caretLine(), 3);
+
+        text->setLines({"[1] first section", "1 (1,1,1) CAR 1 0", "-1"});
+        QTest::mouseClick(w->findChild<TTavikbtn*>("btn_debug"), Qt::LeftButton, {}, {5, 5});
+        QCOMPARE(watcher_->texts, QStringList({"cannot find section, try refresh button."}));
+        QCOMPARE(page->picture().pixel(1, 1), (Rgb{0, 0, 255}));
+    }
+
+    void fixerJump_goesToTheFirstPlaceTheTextStands_data() {
+        QTest::addColumn<QByteArray>("listed");
+        QTest::addColumn<int>("line");
+        QTest::addColumn<QString>("selected");
+        QTest::newRow("inside a longer line")
+            << QByteArray("12 BRIEF 0 3 0 0 1002") << 1 << "12 BRIEF 0 3 0 0 1002";
+        QTest::newRow("folded spaces stand nowhere") << QByteArray("100 BRIEF 0 1000") << 0 << "";
+        QTest::newRow("no entry selected") << QByteArray() << 0 << "";
+    }
+
+    void fixerJump_goesToTheFirstPlaceTheTextStands() {
+        QFETCH(QByteArray, listed);
+        QFETCH(int, line);
+        QFETCH(QString, selected);
+        auto w = shownWindow();
+        auto* pages = w->findChild<QTabWidget*>("PageControl1");
+        pages->setCurrentIndex(4);
+        auto* text = w->findChild<ScriptEditor*>("text_");
+        text->setLines({"[1]", "112 BRIEF 0 3 0 0 1002", "100  BRIEF   0 1000"});
+        text->setCursorPosition(2, 3);
+        emit w->findChild<FixerPage*>("Fixer")->jumpRequested(listed);
+        QCOMPARE(pages->currentIndex(), 0);
+        QCOMPARE(text->caretLine(), line);
+        QCOMPARE(text->selectedText(), selected);
+    }
+
+    void filesDroppedOnTheGameTextView_areIgnored() {
+        const QString mission = writeMission();
+        auto w = shownWindow();
+        DropFiles(w->findChild<QPlainTextEdit*>("fxtloaded")->viewport(), {mission});
+        QCOMPARE(w->currentFileName(), QStringLiteral("unsaved text"));
     }
 
     void open_loneCrEndsALineAsInTheEditor() {

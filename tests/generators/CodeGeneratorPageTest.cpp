@@ -1,7 +1,9 @@
+#include "generators/CodeGeneratorPage.h"
+
 #include "support/ModalWatcher.h"
+#include "support/PageHost.h"
 #include "support/TestMain.h"
 
-#include "app/Tini_wnd.h"
 #include "widgets/OutputMemo.h"
 #include "widgets/Tavikbtn.h"
 #include "widgets/VKO_NumericEditControl.h"
@@ -14,9 +16,9 @@ class CodeGeneratorPageTest : public QObject {
     Q_OBJECT
 
     std::unique_ptr<ModalWatcher> watcher_;
-    std::unique_ptr<Tini_wnd> window_;
+    std::unique_ptr<PageHost> host_;
 
-    template <typename T> T* find(const char* name) { return window_->findChild<T*>(name); }
+    template <typename T> T* find(const char* name) { return host_->find<T>(name); }
     QStringList lines(const char* memo) {
         if (auto* output = find<OutputMemo>(memo))
             return output->plainText().split('\n');
@@ -32,9 +34,8 @@ class CodeGeneratorPageTest : public QObject {
 private slots:
     void init() {
         watcher_ = std::make_unique<ModalWatcher>();
-        window_ = std::make_unique<Tini_wnd>();
-        window_->show();
-        find<QTabWidget>("PageControl1")->setCurrentIndex(3);
+        host_ = std::make_unique<PageHost>();
+        host_->show(new CodeGeneratorPage);
     }
 
     void layout() {

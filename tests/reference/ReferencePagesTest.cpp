@@ -1,15 +1,15 @@
 #include "support/ModalWatcher.h"
+#include "support/PageHost.h"
 #include "support/TestMain.h"
 
-#include "app/Tini_wnd.h"
 #include "editor/CompletionEntries.h"
 #include "editor/SearchDialog.h"
+#include "reference/Documents.h"
 #include "reference/HtmlView.h"
 
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTabWidget>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextTable>
@@ -47,20 +47,22 @@ class ReferencePagesTest : public QObject {
     Q_OBJECT
 
     std::unique_ptr<ModalWatcher> watcher_;
-    std::unique_ptr<Tini_wnd> window_;
-
-    HtmlView* view(const char* name) { return window_->findChild<HtmlView*>(name); }
+    std::unique_ptr<PageHost> host_;
+    HtmlView* missionTemplate_ = nullptr;
+    HtmlView* pedRemaps_ = nullptr;
 
 private slots:
     void initTestCase() {
         watcher_ = std::make_unique<ModalWatcher>();
-        window_ = std::make_unique<Tini_wnd>();
-        window_->show();
+        host_ = std::make_unique<PageHost>();
+        missionTemplate_ = host_->show(new HtmlView);
+        missionTemplate_->loadPage(MissionTemplateDocument());
+        pedRemaps_ = host_->show(new HtmlView);
+        pedRemaps_->loadPage(PedRemapsDocument());
     }
 
     void missionTemplate_holdsTitleSectionsAndEveryCommand() {
-        QCOMPARE(window_->findChild<QTabWidget*>("PageControl1")->currentIndex(), 0);
-        QTextDocument* document = view("EmbeddedWB1")->document();
+        QTextDocument* document = missionTemplate_->document();
         QCOMPARE(document->metaInformation(QTextDocument::DocumentTitle),
                  QStringLiteral("GTA Template 22 Mission Description"));
         const QString text = document->toPlainText();
@@ -83,7 +85,7 @@ private slots:
     }
 
     void remapTable_rowsCellsAndColours() {
-        QTextTable* table = FirstTable(view("EmbeddedWB2")->document());
+        QTextTable* table = FirstTable(pedRemaps_->document());
         QVERIFY(table);
         QCOMPARE(table->rows(), 65);
         QCOMPARE(CellText(table, 0, 0), QStringLiteral("Remap number"));
@@ -134,11 +136,9 @@ private slots:
         QCOMPARE(CellText(table, rowOf("156"), 10), QString(QChar(0xA0)));
     }
 
-    void findOnAnotherPage_searchesTheTemplate() {
-        QVERIFY(QTest::qWaitForWindowActive(window_.get()));
-        window_->findChild<QTabWidget*>("PageControl1")->setCurrentIndex(5);
-        QTest::keyClick(window_.get(), Qt::Key_F, Qt::ControlModifier);
-        HtmlView* mtd = view("EmbeddedWB1");
+    void findInPage_searchesTheTemplateBothWays() {
+        HtmlView* mtd = missionTemplate_;
+        mtd->showFindDialog();
         SearchDialog* dialog = mtd->findDialog();
         QVERIFY(dialog && dialog->isVisible());
         dialog->findChild<QLineEdit*>("findText")->setText("line number zero");
