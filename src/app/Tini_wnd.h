@@ -72,7 +72,6 @@ private:
     void createPages();
     void createComponents();
     void createReferencePages();
-    void letMenuShortcutsComeFirst();
 
     void setCurrentFileName(const QString& path);
     std::size_t goToChosenSection();

@@ -19,10 +19,6 @@ public:
     // that the inserted entry will replace).
     void open(const QPoint& topLeft, const QByteArray& prefix);
 
-    QByteArray prefix() const { return prefix_; }
-    // The positions in the full list of the entries shown, in order.
-    const std::vector<std::size_t>& shownEntries() const { return shown_; }
-
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;

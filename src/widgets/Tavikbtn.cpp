@@ -96,10 +96,6 @@ void TTavikbtn::setFontColor(const QColor& colour) {
     fontColor_ = colour;
     update();
 }
-QMenu* TTavikbtn::ClickPopup() const {
-    return clickPopup_;
-}
-
 void TTavikbtn::setClickPopup(QMenu* menu) {
     clickPopup_ = menu;
     update();

@@ -45,7 +45,6 @@ public:
     QColor Color_shadow() const { return colorShadow_; }
     QColor Bordercolor() const { return borderColor_; }
     QColor FontColor() const { return fontColor_; }
-    QMenu* ClickPopup() const;
     bool Enabled() const { return enabled_; }
     bool Roundededges() const { return roundedEdges_; }
     bool Flat() const { return flat_; }

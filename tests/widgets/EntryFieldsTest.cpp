@@ -127,6 +127,20 @@ private slots:
         QCOMPARE(pair.position(), 1);
     }
 
+    void spinPair_laysItsButtonsOutByOrientation() {
+        TVKO_spinbtnpack pair;
+        pair.resize(20, 25);
+        QCOMPARE(pair.incrementButton()->geometry(), QRect(0, 0, 20, 12));
+        QCOMPARE(pair.decrementButton()->geometry(), QRect(0, 12, 20, 13));
+        QCOMPARE(pair.incrementButton()->symbol(), QChar('t'));
+        QCOMPARE(pair.decrementButton()->symbol(), QChar('u'));
+        pair.setOrientation(TVKO_spinbtnpack::Orientation::Horizontal);
+        QCOMPARE(pair.decrementButton()->geometry(), QRect(0, 0, 10, 25));
+        QCOMPARE(pair.incrementButton()->geometry(), QRect(10, 0, 10, 25));
+        QCOMPARE(pair.decrementButton()->symbol(), QChar('3'));
+        QCOMPARE(pair.incrementButton()->symbol(), QChar('4'));
+    }
+
     void slider_opensUnderTheField_andSetsTheValue() {
         field_->openSlider();
         QWidget* window = field_->sliderWindow();
