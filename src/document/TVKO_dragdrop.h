@@ -13,13 +13,11 @@ class QWidget;
 // every other control (memos and lists included) count as drops on the window.
 class TVKO_dragdrop : public QObject {
     Q_OBJECT
-    Q_PROPERTY(bool active READ active WRITE setActive)
 public:
     static constexpr const char* kTakesFileDrops = "takesFileDrops";
 
     explicit TVKO_dragdrop(QWidget* owner);
 
-    bool active() const { return active_; }
     void setActive(bool active);
 
 signals:

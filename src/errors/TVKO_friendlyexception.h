@@ -10,15 +10,11 @@ class QPlainTextEdit;
 // new lines; with TerminateButton the dialog also offers to end the program at once.
 class TVKO_friendlyexception : public QObject {
     Q_OBJECT
-    Q_PROPERTY(bool IgnoreExceptions READ IgnoreExceptions WRITE setIgnoreExceptions)
-    Q_PROPERTY(bool TerminateButton READ TerminateButton WRITE setTerminateButton)
 public:
     explicit TVKO_friendlyexception(QObject* parent = nullptr);
     ~TVKO_friendlyexception() override;
 
-    bool IgnoreExceptions() const { return ignoreExceptions_; }
     void setIgnoreExceptions(bool on) { ignoreExceptions_ = on; }
-    bool TerminateButton() const { return terminateButton_; }
     void setTerminateButton(bool on) { terminateButton_ = on; }
 
     // Reports text exactly as an unhandled error's message is reported.

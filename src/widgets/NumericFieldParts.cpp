@@ -61,11 +61,6 @@ void Tpositionbar::setMin(int value) {
     update();
 }
 
-void Tpositionbar::setBarcolor(const QColor& colour) {
-    barColour_ = colour;
-    update();
-}
-
 void Tpositionbar::paintEvent(QPaintEvent*) {
     const long long range = static_cast<long long>(max_) - min_;
     const long long percent =

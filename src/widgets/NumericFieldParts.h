@@ -41,7 +41,6 @@ public:
     void setPosition(int value);
     void setMax(int value);
     void setMin(int value);
-    void setBarcolor(const QColor& colour);
     void setAsociatededit(QLineEdit* edit) { edit_ = edit; }
     int max() const { return max_; }
     int min() const { return min_; }
@@ -58,8 +57,8 @@ private:
     void setFromMouse(int x);
 
     int position_ = 0, max_ = 100, min_ = 0;
-    QColor colour_{Qt::white};
-    QColor barColour_{Qt::blue};
+    const QColor colour_{Qt::white};
+    const QColor barColour_{Qt::blue};
     QPointer<QLineEdit> edit_;
 };
 

@@ -14,41 +14,20 @@ class QMenu;
 // itself disabled.
 class TTavikbtn : public QWidget {
     Q_OBJECT
-    Q_PROPERTY(int InflateFocusRect READ InflateFocusRect WRITE setInflateFocusRect)
-    Q_PROPERTY(bool NoBottomDownBorder READ NoBottomDownBorder WRITE setNoBottomDownBorder)
-    Q_PROPERTY(int Spacer READ Spacer WRITE setSpacer)
-    Q_PROPERTY(bool DrawFocusrect READ DrawFocusrect WRITE setDrawFocusrect)
-    Q_PROPERTY(bool Down READ Down WRITE setDown)
-    Q_PROPERTY(bool Checkbox READ Checkbox WRITE setCheckbox)
-    Q_PROPERTY(QString Caption READ Caption WRITE setCaption)
-    Q_PROPERTY(QColor Color READ Color WRITE setColor)
-    Q_PROPERTY(QColor Color_light READ Color_light WRITE setColor_light)
-    Q_PROPERTY(QColor Color_shadow READ Color_shadow WRITE setColor_shadow)
-    Q_PROPERTY(QColor Bordercolor READ Bordercolor WRITE setBordercolor)
-    Q_PROPERTY(QColor FontColor READ FontColor WRITE setFontColor)
-    Q_PROPERTY(bool Enabled READ Enabled WRITE setEnabled_)
-    Q_PROPERTY(bool Roundededges READ Roundededges WRITE setRoundededges)
-    Q_PROPERTY(bool Flat READ Flat WRITE setFlat)
-    Q_PROPERTY(QImage Glyph READ Glyph WRITE setGlyph)
 public:
     explicit TTavikbtn(const QString& caption = {}, QWidget* parent = nullptr);
 
-    int InflateFocusRect() const { return inflateFocusRect_; }
     bool NoBottomDownBorder() const { return noBottomDownBorder_; }
     int Spacer() const { return spacer_; }
-    bool DrawFocusrect() const { return drawFocusrect_; }
     bool Down() const { return down_; }
     bool Checkbox() const { return checkbox_; }
     QString Caption() const { return caption_; }
-    QColor Color() const { return color_; }
     QColor Color_light() const { return colorLight_; }
     QColor Color_shadow() const { return colorShadow_; }
     QColor Bordercolor() const { return borderColor_; }
-    QColor FontColor() const { return fontColor_; }
     bool Enabled() const { return enabled_; }
     bool Roundededges() const { return roundedEdges_; }
     bool Flat() const { return flat_; }
-    QImage Glyph() const { return glyph_; }
 
     void setInflateFocusRect(int pixels);
     void setNoBottomDownBorder(bool on);

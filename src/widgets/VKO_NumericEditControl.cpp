@@ -82,11 +82,6 @@ void TVKO_NumericEditControl::setMin(int value) {
     update();
 }
 
-void TVKO_NumericEditControl::setBarcolor(const QColor& colour) {
-    barColour_ = colour;
-    bar_->setBarcolor(colour);
-}
-
 // A text that reads as a whole number sets the value; anything else (a lone minus sign) leaves
 // the value as it was.
 void TVKO_NumericEditControl::textEdited(const QString& text) {

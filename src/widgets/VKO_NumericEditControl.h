@@ -15,10 +15,6 @@ class Tpositionbar;
 // store, fire OnChange and show the value everywhere.
 class TVKO_NumericEditControl : public QFrame {
     Q_OBJECT
-    Q_PROPERTY(int position READ position WRITE setPosition NOTIFY OnChange)
-    Q_PROPERTY(int max READ max WRITE setMax)
-    Q_PROPERTY(int min READ min WRITE setMin)
-    Q_PROPERTY(QColor barcolor READ barcolor WRITE setBarcolor)
 public:
     explicit TVKO_NumericEditControl(QWidget* parent = nullptr);
 
@@ -28,8 +24,6 @@ public:
     void setMax(int value);
     int min() const { return min_; }
     void setMin(int value);
-    QColor barcolor() const { return barColour_; }
-    void setBarcolor(const QColor& colour);
 
     TVKO_edit* textField() const { return edit_; }
     TVKO_spinbtnpack* spinPair() const { return spin_; }
@@ -54,7 +48,6 @@ private:
     void textEdited(const QString& text);
 
     int position_ = 0, max_ = 0, min_ = 0;
-    QColor barColour_{Qt::blue};
     TVKO_edit* edit_ = nullptr;
     TVKO_spinbtnpack* spin_ = nullptr;
     TAlignSpeedButton* dropDown_ = nullptr;

@@ -12,15 +12,10 @@ class QLabel;
 // right end that offers the ready-made values of OptionsList.
 class TVKO_CaptionEdit : public TVKO_edit {
     Q_OBJECT
-    Q_PROPERTY(bool Options READ Options WRITE setOptions)
-    Q_PROPERTY(QStringList OptionsList READ OptionsList WRITE setOptionsList)
-    Q_PROPERTY(QString Caption READ Caption WRITE setCaption)
 public:
     explicit TVKO_CaptionEdit(QWidget* parent = nullptr);
 
-    bool Options() const { return options_; }
     void setOptions(bool on);
-    QStringList OptionsList() const { return optionsList_; }
     void setOptionsList(const QStringList& values) { optionsList_ = values; }
     QString Caption() const { return caption_; }
     void setCaption(const QString& caption);

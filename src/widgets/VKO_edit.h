@@ -9,20 +9,12 @@
 // when the key is released.
 class TVKO_edit : public QLineEdit {
     Q_OBJECT
-    Q_PROPERTY(Qt::Alignment Alignment READ Alignment WRITE setAlignment_)
-    Q_PROPERTY(bool Flat READ Flat WRITE setFlat)
-    Q_PROPERTY(bool Numbersonly READ Numbersonly WRITE setNumbersonly)
-    Q_PROPERTY(QImage Input_caret READ Input_caret WRITE setInput_caret)
 public:
     explicit TVKO_edit(QWidget* parent = nullptr);
 
-    Qt::Alignment Alignment() const { return alignment(); }
-    void setAlignment_(Qt::Alignment alignment) { setAlignment(alignment); }
     bool Flat() const { return flat_; }
     void setFlat(bool flat);
-    bool Numbersonly() const { return numbersOnly_; }
     void setNumbersonly(bool on) { numbersOnly_ = on; }
-    QImage Input_caret() const { return caret_; }
     // The caret takes the bitmap's width.
     void setInput_caret(const QImage& caret);
 
