@@ -29,21 +29,6 @@ MarlettButton::MarlettButton(QChar symbol, QWidget* parent) : QToolButton(parent
     setAutoRaise(false);
 }
 
-void MarlettButton::setSymbol(QChar symbol) {
-    symbol_ = symbol;
-    update();
-}
-
-void MarlettButton::setSymbolBold(bool bold) {
-    bold_ = bold;
-    update();
-}
-
-void MarlettButton::setSymbolPixelSize(int pixels) {
-    pixelSize_ = pixels;
-    update();
-}
-
 bool MarlettButton::marlettAvailable() {
     return QFontDatabase::families().contains(QStringLiteral("Marlett"));
 }

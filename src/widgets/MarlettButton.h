@@ -1,5 +1,7 @@
 #pragma once
 
+#include "widgets/SetAndRepaint.h"
+
 #include <QToolButton>
 
 // A small speed button showing one character of the Marlett symbol font; where that font is
@@ -10,9 +12,9 @@ public:
     MarlettButton(QChar symbol, QWidget* parent = nullptr);
 
     QChar symbol() const { return symbol_; }
-    void setSymbol(QChar symbol);
-    void setSymbolBold(bool bold);
-    void setSymbolPixelSize(int pixels);
+    void setSymbol(QChar symbol) { SetAndRepaint(this, symbol_, symbol); }
+    void setSymbolBold(bool bold) { SetAndRepaint(this, bold_, bold); }
+    void setSymbolPixelSize(int pixels) { SetAndRepaint(this, pixelSize_, pixels); }
 
     static bool marlettAvailable();
 

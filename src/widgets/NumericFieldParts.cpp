@@ -8,6 +8,23 @@
 
 #include <cmath>
 
+namespace {
+// The value rule of the bar and the spin pair: clamp, ignore an unchanged value, store it, fire
+// the part's change event, write the value into the associated edit, repaint.
+template <typename Part>
+void ApplyValueRule(Part* part, void (Part::*changed)(), int& position, int value, int min, int max,
+                    QLineEdit* edit) {
+    value = ClampToRange(value, min, max);
+    if (value == position)
+        return;
+    position = value;
+    emit(part->*changed)();
+    if (edit)
+        edit->setText(QString::number(value));
+    part->update();
+}
+} // namespace
+
 TTimerSpeedButton::TTimerSpeedButton(QChar symbol, QWidget* parent)
     : MarlettButton(symbol, parent) {
     connect(&repeat_, &QTimer::timeout, this, &TTimerSpeedButton::repeatTimerFired);
@@ -41,24 +58,7 @@ Tpositionbar::Tpositionbar(QWidget* parent) : QWidget(parent) {
 }
 
 void Tpositionbar::setPosition(int value) {
-    value = ClampToRange(value, min_, max_);
-    if (value == position_)
-        return;
-    position_ = value;
-    emit Onchange();
-    if (edit_)
-        edit_->setText(QString::number(value));
-    update();
-}
-
-void Tpositionbar::setMax(int value) {
-    max_ = value;
-    update();
-}
-
-void Tpositionbar::setMin(int value) {
-    min_ = value;
-    update();
+    ApplyValueRule(this, &Tpositionbar::Onchange, position_, value, min_, max_, edit_);
 }
 
 void Tpositionbar::paintEvent(QPaintEvent*) {
@@ -148,14 +148,7 @@ void TVKO_spinbtnpack::keyPressEvent(QKeyEvent* event) {
 }
 
 void TVKO_spinbtnpack::setPosition(int value) {
-    value = ClampToRange(value, min_, max_);
-    if (value == position_)
-        return;
-    position_ = value;
-    emit Ononchange();
-    if (edit_)
-        edit_->setText(QString::number(value));
-    update();
+    ApplyValueRule(this, &TVKO_spinbtnpack::Ononchange, position_, value, min_, max_, edit_);
 }
 
 void TVKO_spinbtnpack::setOrientation(Orientation orientation) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "widgets/MarlettButton.h"
+#include "widgets/SetAndRepaint.h"
 
 #include <QLineEdit>
 #include <QPointer>
@@ -39,8 +40,8 @@ public:
 
     int position() const { return position_; }
     void setPosition(int value);
-    void setMax(int value);
-    void setMin(int value);
+    void setMax(int value) { SetAndRepaint(this, max_, value); }
+    void setMin(int value) { SetAndRepaint(this, min_, value); }
     void setAsociatededit(QLineEdit* edit) { edit_ = edit; }
     int max() const { return max_; }
     int min() const { return min_; }
@@ -87,14 +88,8 @@ public:
 
     int position() const { return position_; }
     void setPosition(int value);
-    void setMax(int value) {
-        max_ = value;
-        update();
-    }
-    void setMin(int value) {
-        min_ = value;
-        update();
-    }
+    void setMax(int value) { SetAndRepaint(this, max_, value); }
+    void setMin(int value) { SetAndRepaint(this, min_, value); }
     void setOrientation(Orientation orientation);
     void setAsociatededit(QLineEdit* edit) { edit_ = edit; }
     TTimerSpeedButton* incrementButton() const { return up_; }

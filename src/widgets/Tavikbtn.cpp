@@ -48,34 +48,6 @@ TTavikbtn::TTavikbtn(const QString& caption, QWidget* parent)
     resize(sizeHint());
 }
 
-void TTavikbtn::setInflateFocusRect(int pixels) {
-    inflateFocusRect_ = pixels;
-    update();
-}
-void TTavikbtn::setNoBottomDownBorder(bool on) {
-    noBottomDownBorder_ = on;
-    update();
-}
-void TTavikbtn::setSpacer(int pixels) {
-    spacer_ = pixels;
-    update();
-}
-void TTavikbtn::setDrawFocusrect(bool on) {
-    drawFocusrect_ = on;
-    update();
-}
-void TTavikbtn::setDown(bool down) {
-    down_ = down;
-    update();
-}
-void TTavikbtn::setCheckbox(bool on) {
-    checkbox_ = on;
-    update();
-}
-void TTavikbtn::setCaption(const QString& caption) {
-    caption_ = caption;
-    update();
-}
 void TTavikbtn::setColor(const QColor& colour) {
     color_ = colour;
     setGlyph(glyph_);
@@ -84,33 +56,8 @@ void TTavikbtn::setColor_light(const QColor& colour) {
     colorLight_ = colour;
     setGlyph(glyph_);
 }
-void TTavikbtn::setColor_shadow(const QColor& colour) {
-    colorShadow_ = colour;
-    setGlyph(glyph_);
-}
-void TTavikbtn::setBordercolor(const QColor& colour) {
-    borderColor_ = colour;
-    update();
-}
-void TTavikbtn::setFontColor(const QColor& colour) {
-    fontColor_ = colour;
-    update();
-}
 void TTavikbtn::setClickPopup(QMenu* menu) {
-    clickPopup_ = menu;
-    update();
-}
-void TTavikbtn::setEnabled_(bool enabled) {
-    enabled_ = enabled;
-    update();
-}
-void TTavikbtn::setRoundededges(bool on) {
-    roundedEdges_ = on;
-    update();
-}
-void TTavikbtn::setFlat(bool on) {
-    flat_ = on;
-    update();
+    SetAndRepaint(this, clickPopup_, menu);
 }
 void TTavikbtn::setGlyph(const QImage& glyph) {
     glyph_ = glyph.copy();

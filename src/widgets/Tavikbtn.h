@@ -1,5 +1,7 @@
 #pragma once
 
+#include "widgets/SetAndRepaint.h"
+
 #include <QImage>
 #include <QPointer>
 #include <QWidget>
@@ -29,22 +31,19 @@ public:
     bool Roundededges() const { return roundedEdges_; }
     bool Flat() const { return flat_; }
 
-    void setInflateFocusRect(int pixels);
-    void setNoBottomDownBorder(bool on);
-    void setSpacer(int pixels);
-    void setDrawFocusrect(bool on);
-    void setDown(bool down);
-    void setCheckbox(bool on);
-    void setCaption(const QString& caption);
+    void setInflateFocusRect(int pixels) { SetAndRepaint(this, inflateFocusRect_, pixels); }
+    void setNoBottomDownBorder(bool on) { SetAndRepaint(this, noBottomDownBorder_, on); }
+    void setSpacer(int pixels) { SetAndRepaint(this, spacer_, pixels); }
+    void setDrawFocusrect(bool on) { SetAndRepaint(this, drawFocusrect_, on); }
+    void setDown(bool down) { SetAndRepaint(this, down_, down); }
+    void setCheckbox(bool on) { SetAndRepaint(this, checkbox_, on); }
+    void setCaption(const QString& caption) { SetAndRepaint(this, caption_, caption); }
     void setColor(const QColor& colour);
     void setColor_light(const QColor& colour);
-    void setColor_shadow(const QColor& colour);
-    void setBordercolor(const QColor& colour);
-    void setFontColor(const QColor& colour);
     void setClickPopup(QMenu* menu);
-    void setEnabled_(bool enabled);
-    void setRoundededges(bool on);
-    void setFlat(bool on);
+    void setEnabled_(bool enabled) { SetAndRepaint(this, enabled_, enabled); }
+    void setRoundededges(bool on) { SetAndRepaint(this, roundedEdges_, on); }
+    void setFlat(bool on) { SetAndRepaint(this, flat_, on); }
     // Copies the picture; a picture that is not empty sets Spacer to 2.
     void setGlyph(const QImage& glyph);
 

@@ -68,16 +68,20 @@ void TVKO_NumericEditControl::setPosition(int value) {
 
 void TVKO_NumericEditControl::setMax(int value) {
     max_ = value;
-    bar_->setMax(value);
-    spin_->setMax(value);
-    setPosition(position_);
-    update();
+    applyBounds();
 }
 
 void TVKO_NumericEditControl::setMin(int value) {
     min_ = value;
-    bar_->setMin(value);
-    spin_->setMin(value);
+    applyBounds();
+}
+
+// The bounds go to the value bar and the spin pair, and the value is clamped into them.
+void TVKO_NumericEditControl::applyBounds() {
+    bar_->setMax(max_);
+    bar_->setMin(min_);
+    spin_->setMax(max_);
+    spin_->setMin(min_);
     setPosition(position_);
     update();
 }

@@ -44,6 +44,7 @@ protected:
 private:
     void createParts();
     void createSliderWindow();
+    void applyBounds();
     void layoutParts();
     void textEdited(const QString& text);
 
