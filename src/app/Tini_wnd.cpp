@@ -3,6 +3,7 @@
 #include "analysis/DebugPage.h"
 #include "app/WelcomeText.h"
 #include "editor/ScriptEditor.h"
+#include "errors/RunReportingErrors.h"
 #include "fxt/FixerPage.h"
 #include "reference/Documents.h"
 #include "reference/HtmlView.h"
@@ -37,7 +38,7 @@ void Tini_wnd::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
     if (!shown_) {
         shown_ = true;
-        FormShow();
+        RunReportingErrors([this] { FormShow(); });
     }
 }
 
