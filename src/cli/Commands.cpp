@@ -8,7 +8,6 @@
 #include "document/LineFile.h"
 #include "document/ScriptFiles.h"
 #include "editor/CompletionEntries.h"
-#include "editor/SearchReplace.h"
 #include "errors/Exceptions.h"
 #include "fxt/BrokenReferences.h"
 #include "fxt/DefaultCommandWords.h"
