@@ -25,12 +25,13 @@ void Tini_wnd::sectiondropdownClick() {
     goToChosenSection();
 }
 
-// The go-to step. The anchor line it returns is the chosen label's line when the label is
-// found, otherwise the line the caret was already on.
+// The go-to step: the caret to the start of the chosen label's line, selecting nothing. The
+// anchor line it returns is that line when the label is found, otherwise the line the caret
+// was already on.
 std::size_t Tini_wnd::goToChosenSection() {
     const std::string label = CoreBytes(sectiondropdown->currentText());
     if (const auto anchor = SectionAnchor(EditorLineViews(text_->bytes()), label))
-        text_->selectMatch(*anchor);
+        text_->goToLineStart(anchor->line);
     else
         showMessage(tr("cannot find section, try refresh button."));
     return static_cast<std::size_t>(text_->caretLine());
@@ -46,8 +47,8 @@ void Tini_wnd::btn_sectioninfoClick() {
     showMessage(lines.join(QLatin1Char('\n')));
 }
 
-// A double click on a broken reference: the script page, the caret at the start, and the
-// first place where the listed text stands.
+// A double click on a broken reference: the script page, and the caret at the start of the
+// first line where the listed text stands (at the start of the text when it stands nowhere).
 void Tini_wnd::outputDblClick(const QByteArray& lineText) {
     PageControl1->setCurrentIndex(0);
     text_->setCursorPosition(0, 0);
@@ -55,5 +56,5 @@ void Tini_wnd::outputDblClick(const QByteArray& lineText) {
         return;
     const std::string text = lineText.toStdString();
     if (const auto match = FindFirstNoCase(EditorLineViews(text_->bytes()), text))
-        text_->selectMatch(*match);
+        text_->goToLineStart(match->line);
 }

@@ -183,14 +183,25 @@ long ScriptEditor::positionOf(std::size_t line, std::size_t column) const {
            static_cast<long>(column);
 }
 
-void ScriptEditor::selectMatch(const TextMatch& match) {
-    const auto line = static_cast<int>(match.line);
-    const long start = positionOf(match.line, match.column);
+// A line outside the visible ones comes to the middle of the view.
+void ScriptEditor::scrollIntoView(std::size_t line) {
+    const auto number = static_cast<int>(line);
     const int firstVisible = firstVisibleLine();
     const int visibleCount = static_cast<int>(SendScintilla(SCI_LINESONSCREEN));
-    if (line < firstVisible || line >= firstVisible + visibleCount)
-        setFirstVisibleLine(std::max(0, line - visibleCount / 2));
+    if (number < firstVisible || number >= firstVisible + visibleCount)
+        setFirstVisibleLine(std::max(0, number - visibleCount / 2));
+}
+
+void ScriptEditor::selectMatch(const TextMatch& match) {
+    scrollIntoView(match.line);
+    const long start = positionOf(match.line, match.column);
     SendScintilla(SCI_SETSEL, start, start + static_cast<long>(match.length));
+}
+
+void ScriptEditor::goToLineStart(std::size_t line) {
+    scrollIntoView(line);
+    const long start = positionOf(line, 0);
+    SendScintilla(SCI_SETSEL, start, start);
 }
 
 int ScriptEditor::caretLine() const {

@@ -31,6 +31,9 @@ public:
     // Selects a match, puts the caret at its end and scrolls its line into view (centred when
     // it was outside the visible lines).
     void selectMatch(const TextMatch& match);
+    // The jumps of the program: the caret at the start of the line, nothing selected, the line
+    // scrolled into view as selectMatch does, so that typing inserts.
+    void goToLineStart(std::size_t line);
     int caretLine() const;
 
     // Find and replace from the caret; false when nothing (more) was found.
@@ -77,6 +80,7 @@ private:
     void goToMatchingBracket();
     void indentSelectedLines(bool in);
     long positionOf(std::size_t line, std::size_t column) const;
+    void scrollIntoView(std::size_t line);
 
     ScriptLexer* lexer_ = nullptr;
     CompletionList* completion_ = nullptr;

@@ -39,6 +39,12 @@ Lines EditorLines(Tini_wnd& w) {
     return w.findChild<ScriptEditor*>("text_")->scriptLines();
 }
 
+QPoint CaretAt(const ScriptEditor& text) {
+    int line = 0, column = 0;
+    text.getCursorPosition(&line, &column);
+    return {column, line};
+}
+
 QStringList DropdownItems(Tini_wnd& w) {
     auto* box = w.findChild<QComboBox*>("sectiondropdown");
     QStringList items;
@@ -195,6 +201,21 @@ private slots:
         QCOMPARE(DropdownItems(*w), QStringList({"[1]// start", "100 (50,50,2) POWERUP 3 0"}));
         QCOMPARE(w->findChild<ScriptEditor*>("text_")->caretLine(), 0);
         QVERIFY(watcher_->objectNames.isEmpty());
+    }
+
+    // After a jump the caret stands before the label and typing inserts.
+    void typingAfterAJump_insertsBeforeTheLabel() {
+        auto w = shownWindow({"tessary", writeMission()});
+        auto* text = w->findChild<ScriptEditor*>("text_");
+        QVERIFY(QTest::qWaitForWindowActive(w.get()));
+        text->setFocus();
+        QTest::keyClicks(text, "X");
+        QCOMPARE(EditorLines(*w)[0], std::string("X[1]// start"));
+
+        w->findChild<QComboBox*>("sectiondropdown")->setCurrentIndex(1);
+        w->sectiondropdownClick();
+        QTest::keyClicks(text, "X");
+        QCOMPARE(EditorLines(*w)[4], std::string("X100 (50,50,2) POWERUP 3 0"));
     }
 
     void commandLine_missingFile_keepsWelcomeText() {
@@ -372,8 +393,8 @@ private slots:
         auto* text = w->findChild<ScriptEditor*>("text_");
         text->setLines({"[1]", "1 (118,129,4) PLAYER 0 256", "x", "[2] second section"});
         w->btn_freshlistClick();
-        QCOMPARE(text->caretLine(), 1);
-        QCOMPARE(text->selectedText(), QStringLiteral("1 (118,129,4) PLAYER 0 256"));
+        QCOMPARE(CaretAt(*text), QPoint(0, 1)); // column, line
+        QVERIFY(!text->hasSelectedText());
 
         auto* box = w->findChild<QComboBox*>("sectiondropdown");
         box->setCurrentIndex(1);
@@ -443,17 +464,14 @@ private slots:
     void fixerJump_goesToTheFirstPlaceTheTextStands_data() {
         QTest::addColumn<QByteArray>("listed");
         QTest::addColumn<int>("line");
-        QTest::addColumn<QString>("selected");
-        QTest::newRow("inside a longer line")
-            << QByteArray("12 BRIEF 0 3 0 0 1002") << 1 << "12 BRIEF 0 3 0 0 1002";
-        QTest::newRow("folded spaces stand nowhere") << QByteArray("100 BRIEF 0 1000") << 0 << "";
-        QTest::newRow("no entry selected") << QByteArray() << 0 << "";
+        QTest::newRow("inside a longer line") << QByteArray("12 BRIEF 0 3 0 0 1002") << 1;
+        QTest::newRow("folded spaces stand nowhere") << QByteArray("100 BRIEF 0 1000") << 0;
+        QTest::newRow("no entry selected") << QByteArray() << 0;
     }
 
     void fixerJump_goesToTheFirstPlaceTheTextStands() {
         QFETCH(QByteArray, listed);
         QFETCH(int, line);
-        QFETCH(QString, selected);
         auto w = shownWindow();
         auto* pages = w->findChild<QTabWidget*>("PageControl1");
         pages->setCurrentIndex(4);
@@ -462,8 +480,8 @@ private slots:
         text->setCursorPosition(2, 3);
         emit w->findChild<FixerPage*>("Fixer")->jumpRequested(listed);
         QCOMPARE(pages->currentIndex(), 0);
-        QCOMPARE(text->caretLine(), line);
-        QCOMPARE(text->selectedText(), selected);
+        QCOMPARE(CaretAt(*text), QPoint(0, line));
+        QVERIFY(!text->hasSelectedText());
     }
 
     void filesDroppedOnTheGameTextView_areIgnored() {
