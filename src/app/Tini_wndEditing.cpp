@@ -48,7 +48,8 @@ void Tini_wnd::FindDialog1Find(SearchDialog* dialog) {
 void Tini_wnd::ReplaceDialog1Replace(bool all) {
     const SearchDialog* dialog = ReplaceDialog1;
     if (all)
-        text_->replaceAll(dialog->findText(), dialog->replacementText(), dialog->options());
+        ReplaceDialog1->showReplacedCount(
+            text_->replaceAll(dialog->findText(), dialog->replacementText(), dialog->options()));
     else
         text_->replaceNext(dialog->findText(), dialog->replacementText(), dialog->options());
 }

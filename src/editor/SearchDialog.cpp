@@ -55,14 +55,30 @@ SearchDialog::SearchDialog(Mode mode, QWidget* parent) : QDialog(parent) {
     }
     layout->addWidget(wholeWord_, row++, 0, 1, 2);
     layout->addWidget(matchCase_, row, 0);
-    layout->addWidget(direction, row, 1);
+    layout->addWidget(direction, row++, 1);
+    status_ = Named(new QLabel(this), "status");
+    layout->addWidget(status_, row, 0, 1, 2);
     layout->addWidget(buttons, 0, 2, row + 1, 1);
+    connect(findText_, &QLineEdit::textEdited, status_, &QLabel::clear);
 }
 
 void SearchDialog::showInFront() {
     show();
     raise();
     activateWindow();
+}
+
+void SearchDialog::showStatus(const QString& text) {
+    status_->setText(text);
+}
+
+void SearchDialog::showReplacedCount(int count) {
+    if (count == 0)
+        showStatus(tr("no occurrence found"));
+    else if (count == 1)
+        showStatus(tr("1 occurrence replaced"));
+    else
+        showStatus(tr("%1 occurrences replaced").arg(count));
 }
 
 QByteArray SearchDialog::findText() const {

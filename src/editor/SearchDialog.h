@@ -4,6 +4,7 @@
 
 struct SearchOptions;
 class QCheckBox;
+class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
@@ -25,6 +26,11 @@ public:
     QByteArray replacementText() const;
     SearchOptions options() const;
 
+    // A line under the fields saying what the last command did; editing the text clears it.
+    void showStatus(const QString& text);
+    // What Replace All did: the number of occurrences replaced.
+    void showReplacedCount(int count);
+
 signals:
     void findNextClicked();
     void replaceClicked();
@@ -36,4 +42,5 @@ private:
     QCheckBox* matchCase_ = nullptr;
     QCheckBox* wholeWord_ = nullptr;
     QRadioButton* up_ = nullptr;
+    QLabel* status_ = nullptr;
 };

@@ -19,6 +19,7 @@
 #include <QComboBox>
 #include <QFile>
 #include <QFileDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
@@ -565,8 +566,16 @@ private slots:
         replace->findChild<QRadioButton*>("up")->setChecked(true);
         QTest::mouseClick(replace->findChild<QPushButton*>("replaceAll"), Qt::LeftButton);
         QVERIFY(text->scriptLines() == Lines({"bb bb", "bb a"}));
+        auto* status = replace->findChild<QLabel*>("status");
+        QCOMPARE(status->text(), QStringLiteral("3 occurrences replaced"));
         text->undo();
         QVERIFY(text->scriptLines() == Lines({"a a", "a a"})); // one undo step
+
+        replace->findChild<QLineEdit*>("findText")->setText("zz");
+        QTest::mouseClick(replace->findChild<QPushButton*>("replaceAll"), Qt::LeftButton);
+        QCOMPARE(status->text(), QStringLiteral("no occurrence found"));
+        QTest::keyClick(replace->findChild<QLineEdit*>("findText"), Qt::Key_Backspace);
+        QCOMPARE(status->text(), QString());
     }
 
     void findOnOtherPages_opensTheReferenceViewsDialog() {
