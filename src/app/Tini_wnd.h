@@ -77,6 +77,7 @@ private:
     std::size_t goToChosenSection();
     void showMessage(const QString& text);
     QString chooseSaveName();
+    bool mayReplacePair(const QString& mission);
 
     QStringList arguments_;
     QString currentFileName_;

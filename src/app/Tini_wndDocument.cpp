@@ -4,9 +4,11 @@
 #include "document/FileNames.h"
 #include "editor/ScriptEditor.h"
 #include "errors/Exceptions.h"
+#include "widgets/MessageBox.h"
 
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 
 void Tini_wnd::setCurrentFileName(const QString& path) {
     currentFileName_ = path;
@@ -29,10 +31,35 @@ void Tini_wnd::SaveDocument(const QString& path) {
     setCurrentFileName(path);
 }
 
+// The mission file Save As writes, or nothing when the author cancels the dialog or declines
+// to replace files that are there.
 QString Tini_wnd::chooseSaveName() {
     if (SaveDialog1->exec() != QDialog::Accepted || SaveDialog1->selectedFiles().isEmpty())
         return {};
-    return FromCorePath(MissionFileName(CorePath(SaveDialog1->selectedFiles().constFirst())));
+    const QString mission =
+        FromCorePath(MissionFileName(CorePath(SaveDialog1->selectedFiles().constFirst())));
+    return mayReplacePair(mission) ? mission : QString();
+}
+
+// The save dialog's own overwrite question cannot know the final names, so the pair is checked
+// here: files that exist and are not the document's own pair are replaced only when the author
+// agrees.
+bool Tini_wnd::mayReplacePair(const QString& mission) {
+    if (currentFileName_ != kUnsavedText && QFileInfo(mission) == QFileInfo(currentFileName_))
+        return true;
+    QStringList existing;
+    for (const QString& path : {mission, FromCorePath(CommentsFileName(CorePath(mission)))}) {
+        if (QFileInfo::exists(path))
+            existing << QFileInfo(path).fileName();
+    }
+    if (existing.isEmpty())
+        return true;
+    const QString question =
+        existing.size() == 1 ? tr("%1 already exists.\nDo you want to replace it?").arg(existing[0])
+                             : tr("%1 and %2 already exist.\nDo you want to replace them?")
+                                   .arg(existing[0], existing[1]);
+    return AskQuestion(this, question, QMessageBox::Yes | QMessageBox::No, QMessageBox::No) ==
+           QMessageBox::Yes;
 }
 
 void Tini_wnd::savebuttonClick() {

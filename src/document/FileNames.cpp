@@ -1,15 +1,23 @@
 #include "document/FileNames.h"
 
+#include "text/ByteText.h"
+
+namespace {
+// The file name's extension with its dot; empty when it has none.
+std::string_view Extension(std::string_view path) {
+    const std::string_view name = FileNamePart(path);
+    const std::size_t dot = name.rfind('.');
+    return dot == std::string_view::npos ? std::string_view() : name.substr(dot);
+}
+} // namespace
+
 std::string_view FileNamePart(std::string_view path) {
     const std::size_t slash = path.rfind('/');
     return slash == std::string_view::npos ? path : path.substr(slash + 1);
 }
 
 std::string ChangeFileExt(std::string_view path, std::string_view ext) {
-    const std::size_t nameStart = path.size() - FileNamePart(path).size();
-    const std::size_t dot = path.rfind('.');
-    const bool hasExtension = dot != std::string_view::npos && dot >= nameStart;
-    std::string result(hasExtension ? path.substr(0, dot) : path);
+    std::string result(path.substr(0, path.size() - Extension(path).size()));
     result += ext;
     return result;
 }
@@ -19,5 +27,8 @@ std::string CommentsFileName(std::string_view missionPath) {
 }
 
 std::string MissionFileName(std::string_view chosenPath) {
+    const std::string_view extension = Extension(chosenPath);
+    if (extension.size() == 4 && StartsWithAsciiNoCase(extension, ".ini"))
+        return std::string(chosenPath);
     return ChangeFileExt(chosenPath, ".ini");
 }

@@ -13,5 +13,7 @@ std::string ChangeFileExt(std::string_view path, std::string_view ext);
 // The comments file that belongs to a mission file.
 std::string CommentsFileName(std::string_view missionPath);
 
-// The mission file that Save As writes for a name chosen in the save dialog.
+// The mission file that Save As writes for a name chosen in the save dialog: the name as typed
+// when its extension is already ".ini" in any letter case (the game's own files are upper
+// case), otherwise the name with its extension replaced by, or with, ".ini".
 std::string MissionFileName(std::string_view chosenPath);

@@ -310,10 +310,16 @@ private slots:
         QVERIFY(EditorLines(*w) == lines);
     }
 
-    void saveAs_forcesIniExtension_data() {
+    void saveAs_namesThePair_data() {
         QTest::addColumn<QString>("chosen");
         QTest::addColumn<QString>("mission");
         QTest::addColumn<QString>("comments");
+        QTest::newRow("MISSION.INI") << "MISSION.INI"
+                                     << "MISSION.INI"
+                                     << "MISSION.comments";
+        QTest::newRow("m.Ini") << "m.Ini"
+                               << "m.Ini"
+                               << "m.comments";
         QTest::newRow("notes.txt") << "notes.txt"
                                    << "notes.ini"
                                    << "notes.comments";
@@ -325,7 +331,7 @@ private slots:
                                        << "my.dir/mission.comments";
     }
 
-    void saveAs_forcesIniExtension() {
+    void saveAs_namesThePair() {
         QFETCH(QString, chosen);
         QFETCH(QString, mission);
         QFETCH(QString, comments);
@@ -334,10 +340,57 @@ private slots:
         w->findChild<ScriptEditor*>("text_")->setLines({"A // b"});
         watcher_->answerNext(ModalWatcher::chooseFile(dir_->filePath(chosen)));
         w->FileSaveAsItemClick();
+        QCOMPARE(QDir(dir_->path()).entryList(QDir::Files).size(), chosen.contains('/') ? 0 : 2);
         QCOMPARE(ReadAll(dir_->filePath(mission)), QByteArray("A \r\n"));
         QCOMPARE(ReadAll(dir_->filePath(comments)), QByteArray("// b\r\n"));
         QCOMPARE(w->currentFileName(), dir_->filePath(mission));
         QCOMPARE(w->windowTitle(), "Tessary: " + QFileInfo(mission).fileName());
+    }
+
+    // Save As onto a pair that is there and is not the document's own asks first.
+    void saveAs_ontoFilesThatAreThere_asks_data() {
+        QTest::addColumn<QStringList>("present");
+        QTest::addColumn<bool>("ownPair");
+        QTest::addColumn<QString>("question"); // empty: none
+        QTest::addColumn<QMessageBox::StandardButton>("answer");
+        QTest::addColumn<bool>("written");
+        const QString both = "MISSION.INI and MISSION.comments already exist.\n"
+                             "Do you want to replace them?";
+        QTest::newRow("nothing there")
+            << QStringList() << false << "" << QMessageBox::NoButton << true;
+        QTest::newRow("both, replace") << QStringList({"MISSION.INI", "MISSION.comments"}) << false
+                                       << both << QMessageBox::Yes << true;
+        QTest::newRow("both, keep") << QStringList({"MISSION.INI", "MISSION.comments"}) << false
+                                    << both << QMessageBox::No << false;
+        QTest::newRow("comments only")
+            << QStringList({"MISSION.comments"}) << false
+            << "MISSION.comments already exists.\nDo you want to replace it?" << QMessageBox::Yes
+            << true;
+        QTest::newRow("the document's own pair") << QStringList({"MISSION.INI", "MISSION.comments"})
+                                                 << true << "" << QMessageBox::NoButton << true;
+    }
+
+    void saveAs_ontoFilesThatAreThere_asks() {
+        QFETCH(QStringList, present);
+        QFETCH(bool, ownPair);
+        QFETCH(QString, question);
+        QFETCH(QMessageBox::StandardButton, answer);
+        QFETCH(bool, written);
+        for (const QString& name : present)
+            WriteAll(dir_->filePath(name), "old\r\n");
+        const QString mission = dir_->filePath("MISSION.INI");
+        auto w = shownWindow();
+        if (ownPair)
+            w->OpenDocument(mission);
+        w->findChild<ScriptEditor*>("text_")->setLines({"new"});
+        watcher_->texts.clear();
+        watcher_->answerNext(ModalWatcher::chooseFile(mission));
+        if (answer != QMessageBox::NoButton)
+            watcher_->answerNext(ModalWatcher::press(answer));
+        w->FileSaveAsItemClick();
+        QCOMPARE(watcher_->texts, question.isEmpty() ? QStringList() : QStringList({question}));
+        QCOMPARE(ReadAll(mission), written ? QByteArray("new\r\n") : QByteArray("old\r\n"));
+        QCOMPARE(w->currentFileName(), written ? mission : QStringLiteral("unsaved text"));
     }
 
     void save_unnamed_asksForName_cancelChangesNothing() {

@@ -1,5 +1,6 @@
 #include "ModalWatcher.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
 #include <QFileDialog>
@@ -54,5 +55,13 @@ ModalWatcher::Answer ModalWatcher::chooseFile(const QString& path) {
         QVERIFY(files);
         files->selectFile(path);
         static_cast<QDialog*>(files)->accept(); // QFileDialog::accept() checks the name
+    };
+}
+
+ModalWatcher::Answer ModalWatcher::press(QMessageBox::StandardButton button) {
+    return [button](QWidget* dialog) {
+        auto* box = qobject_cast<QMessageBox*>(dialog);
+        QVERIFY(box && box->button(button));
+        box->button(button)->click();
     };
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QElapsedTimer>
+#include <QMessageBox>
 #include <QObject>
 #include <QPointer>
 #include <QStringList>
@@ -24,6 +25,8 @@ public:
 
     // An answer for a file dialog: choose path and accept.
     static Answer chooseFile(const QString& path);
+    // An answer for a message box: press one of its standard buttons.
+    static Answer press(QMessageBox::StandardButton button);
 
     QStringList texts;       // message box texts, in order
     QStringList objectNames; // every modal dialog, in order
