@@ -32,7 +32,8 @@ public:
 
     // The document.
     void OpenDocument(const QString& path);
-    void SaveDocument(const QString& path);
+    // Saves the pair; false when the author declined to replace an unreadable comments file.
+    bool SaveDocument(const QString& path);
 
     // Handlers.
     void FormCreate();
@@ -78,9 +79,11 @@ private:
     void showMessage(const QString& text);
     QString chooseSaveName();
     bool mayReplacePair(const QString& mission);
+    bool mayReplaceUnreadableComments(const QString& mission);
 
     QStringList arguments_;
     QString currentFileName_;
+    QString unreadableComments_; // the comments file that Open could not read, until a save
     bool shown_ = false;
     ScriptFiles files_;
 

@@ -20,15 +20,34 @@ void Tini_wnd::OpenDocument(const QString& path) {
     const OpenedScript opened = files_.Open(CorePath(path));
     text_->setBytes(EditorTextOf(opened.text));
     setCurrentFileName(path);
+    unreadableComments_ =
+        opened.commentsError ? FromCorePath(CommentsFileName(CorePath(path))) : QString();
     if (opened.commentsError)
         throw ETessaryError(*opened.commentsError);
     btn_freshlistClick();
 }
 
-void Tini_wnd::SaveDocument(const QString& path) {
+bool Tini_wnd::SaveDocument(const QString& path) {
+    if (!mayReplaceUnreadableComments(path))
+        return false;
     files_.Save(CorePath(path), FileTextOf(text_->bytes()));
+    unreadableComments_.clear();
     text_->setModified(false);
     setCurrentFileName(path);
+    return true;
+}
+
+// The comments that Open could not read would be replaced by empty lines: only when the author
+// says so.
+bool Tini_wnd::mayReplaceUnreadableComments(const QString& mission) {
+    const QString comments = FromCorePath(CommentsFileName(CorePath(mission)));
+    if (unreadableComments_.isEmpty() || QFileInfo(comments) != QFileInfo(unreadableComments_))
+        return true;
+    const QString question = tr("The comments file could not be read when %1 was opened; "
+                                "replacing it loses its comments.")
+                                 .arg(QFileInfo(currentFileName_).fileName());
+    return AskQuestion(this, question, QMessageBox::Save | QMessageBox::Cancel,
+                       QMessageBox::Cancel) == QMessageBox::Save;
 }
 
 // The mission file Save As writes, or nothing when the author cancels the dialog or declines
@@ -81,6 +100,7 @@ void Tini_wnd::FileSaveAsItemClick() {
 
 void Tini_wnd::FileNewItemClick() {
     setCurrentFileName(kUnsavedText);
+    unreadableComments_.clear();
     setWindowTitle(QStringLiteral("Tessary"));
     text_->setLines({});
 }

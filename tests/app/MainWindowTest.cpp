@@ -431,6 +431,36 @@ private slots:
         QCOMPARE(DropdownItems(*w), QStringList({"[1]// start", "100 (50,50,2) POWERUP 3 0"}));
     }
 
+    void save_afterUnreadableComments_asksBeforeReplacingThem_data() {
+        QTest::addColumn<QMessageBox::StandardButton>("answer");
+        QTest::newRow("cancel saves nothing") << QMessageBox::Cancel;
+        QTest::newRow("save replaces them") << QMessageBox::Save;
+    }
+
+    void save_afterUnreadableComments_asksBeforeReplacingThem() {
+        QFETCH(QMessageBox::StandardButton, answer);
+        const QString path = dir_->filePath("m.ini");
+        const QString comments = dir_->filePath("m.comments");
+        WriteAll(path, "[2]\r\n");
+        QFile::link("/proc/self/mem", comments); // there, but reading fails
+        auto w = shownWindow();
+        QVERIFY_THROWS_EXCEPTION(std::exception, w->OpenDocument(path));
+        w->findChild<ScriptEditor*>("text_")->setLines({"[2] // kept?"});
+        watcher_->texts.clear();
+        watcher_->answerNext(ModalWatcher::press(answer));
+        w->savebuttonClick();
+        QCOMPARE(watcher_->texts, QStringList({"The comments file could not be read when m.ini was "
+                                               "opened; replacing it loses its comments."}));
+        const bool saved = answer == QMessageBox::Save;
+        QCOMPARE(QFileInfo(comments).isSymLink(), !saved);
+        QCOMPARE(ReadAll(path), saved ? QByteArray("[2] \r\n") : QByteArray("[2]\r\n"));
+        if (saved) {
+            QCOMPARE(ReadAll(comments), QByteArray("// kept?\r\n"));
+            w->savebuttonClick(); // asked once: the comments file is the program's own now
+            QCOMPARE(watcher_->texts.size(), 1);
+        }
+    }
+
     void new_emptiesTheDocument() {
         const QString path = writeMission();
         auto w = shownWindow({"tessary", path});
