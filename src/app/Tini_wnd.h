@@ -4,6 +4,8 @@
 
 #include <QMainWindow>
 
+enum class EditCommand { Undo, Redo, Cut, Copy, Paste, SelectAll };
+
 class DebugPage;
 class FixerPage;
 class HtmlView;
@@ -76,6 +78,7 @@ private:
 
     void setCurrentFileName(const QString& path);
     std::size_t goToChosenSection();
+    void runEditCommand(EditCommand command);
     void showMessage(const QString& text);
     QString chooseSaveName();
     bool mayReplacePair(const QString& mission);

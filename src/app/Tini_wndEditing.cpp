@@ -5,25 +5,76 @@
 #include "editor/SearchReplace.h"
 #include "reference/HtmlView.h"
 
+#include <QApplication>
+#include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QTabWidget>
+#include <QTextEdit>
+
+namespace {
+// A command on a text control by its own rules: a read-only control only copies and selects.
+template <typename Control> void RunOn(Control* control, EditCommand command) {
+    const bool changesText = command != EditCommand::Copy && command != EditCommand::SelectAll;
+    if (changesText && control->isReadOnly())
+        return;
+    switch (command) {
+    case EditCommand::Undo:
+        return control->undo();
+    case EditCommand::Redo:
+        return control->redo();
+    case EditCommand::Cut:
+        return control->cut();
+    case EditCommand::Copy:
+        return control->copy();
+    case EditCommand::Paste:
+        return control->paste();
+    case EditCommand::SelectAll:
+        return control->selectAll();
+    }
+}
+
+// Runs the command on widget when it is a text control; false when it is none.
+bool RunOnTextControl(QWidget* widget, EditCommand command) {
+    if (auto* line = qobject_cast<QLineEdit*>(widget))
+        RunOn(line, command);
+    else if (auto* plain = qobject_cast<QPlainTextEdit*>(widget))
+        RunOn(plain, command);
+    else if (auto* rich = qobject_cast<QTextEdit*>(widget))
+        RunOn(rich, command);
+    else if (auto* editor = qobject_cast<QsciScintilla*>(widget))
+        RunOn(editor, command);
+    else
+        return false;
+    return true;
+}
+} // namespace
+
+// The edit commands act on the window's text control that has the keyboard focus, and on the
+// script when the focus is anywhere else (a button, a list, a page tab, or nowhere).
+void Tini_wnd::runEditCommand(EditCommand command) {
+    QWidget* focused = QApplication::focusWidget();
+    if (focused && focused != text_ && isAncestorOf(focused) && RunOnTextControl(focused, command))
+        return;
+    RunOn(static_cast<QsciScintilla*>(text_), command);
+}
 
 void Tini_wnd::undobuttonClick() {
-    text_->undo();
+    runEditCommand(EditCommand::Undo);
 }
 void Tini_wnd::redobuttonClick() {
-    text_->redo();
+    runEditCommand(EditCommand::Redo);
 }
 void Tini_wnd::cutClick() {
-    text_->cut();
+    runEditCommand(EditCommand::Cut);
 }
 void Tini_wnd::copy_Click() {
-    text_->copy();
+    runEditCommand(EditCommand::Copy);
 }
 void Tini_wnd::pasteClick() {
-    text_->paste();
+    runEditCommand(EditCommand::Paste);
 }
 void Tini_wnd::selectall1Click() {
-    text_->selectAll();
+    runEditCommand(EditCommand::SelectAll);
 }
 
 void Tini_wnd::findbuttonClick() {

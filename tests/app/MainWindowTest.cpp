@@ -11,6 +11,7 @@
 #include "editor/SearchDialog.h"
 #include "fxt/FixerPage.h"
 #include "reference/HtmlView.h"
+#include "widgets/OutputMemo.h"
 #include "widgets/Tavikbtn.h"
 
 #include <QAction>
@@ -27,6 +28,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QToolBar>
@@ -593,21 +595,38 @@ private slots:
         QCOMPARE(text->scriptLines().size(), 0u); // New, not the editor's own Ctrl+N
     }
 
-    void menuShortcut_comesBeforeFocusedMemo() {
+    // The edit commands act on the text control that has the focus, by its own rules, and on
+    // the script when the focus is on anything else.
+    void editCommands_actWhereTheFocusIs() {
         auto w = shownWindow();
         QVERIFY(QTest::qWaitForWindowActive(w.get()));
-        auto* memo = w->findChild<QPlainTextEdit*>("fxtmatchtest");
-        const QString memoText = memo->toPlainText();
+        auto* pages = w->findChild<QTabWidget*>("PageControl1");
+        auto* script = w->findChild<ScriptEditor*>("text_");
+        const std::string scriptBytes(script->bytes());
+
+        pages->setCurrentIndex(4);
+        auto* words = w->findChild<QPlainTextEdit*>("fxtmatchtest");
+        words->setFocus();
         QApplication::clipboard()->setText(QStringLiteral("PASTED"));
-        w->findChild<QTabWidget*>("PageControl1")->setCurrentIndex(4);
-        memo->setFocus();
-        QTest::keyClick(memo, Qt::Key_V, Qt::ControlModifier);
-        QCOMPARE(memo->toPlainText(), memoText);
-        QVERIFY(EditorLines(*w)[0].starts_with("PASTED"));
-        QTest::keyClick(memo, Qt::Key_A, Qt::ControlModifier);
-        QVERIFY(!memo->textCursor().hasSelection());
-        QCOMPARE(w->findChild<ScriptEditor*>("text_")->selectedText().size(),
-                 QString::fromLatin1(w->findChild<ScriptEditor*>("text_")->bytes()).size());
+        QTest::keyClick(words, Qt::Key_V, Qt::ControlModifier);
+        QVERIFY(words->toPlainText().startsWith("PASTED"));
+
+        pages->setCurrentIndex(3);
+        auto* objects = w->findChild<OutputMemo*>("out_obj");
+        objects->setFocus();
+        objects->setSelection(0, 0, 0, 4);
+        QTest::keyClick(objects, Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("obje"));
+        QTest::keyClick(objects, Qt::Key_A, Qt::ControlModifier);
+        QCOMPARE(objects->selectedText(), QStringLiteral("objects"));
+        QTest::keyClick(objects, Qt::Key_X, Qt::ControlModifier);
+        QCOMPARE(objects->plainText(), QStringLiteral("objects")); // read-only: nothing cut
+        QCOMPARE(std::string(script->bytes()), scriptBytes);
+        QVERIFY(!script->hasSelectedText());
+
+        pages->tabBar()->setFocus();
+        QTest::keyClick(pages->tabBar(), Qt::Key_A, Qt::ControlModifier);
+        QCOMPARE(script->selectedText().size(), QString::fromLatin1(script->bytes()).size());
     }
 
     void findDialog_searchesFromTheCaret_andF3Repeats() {
