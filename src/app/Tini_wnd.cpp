@@ -17,7 +17,7 @@ const QString Tini_wnd::kUnsavedText = QStringLiteral("unsaved text");
 
 Tini_wnd::Tini_wnd(const QStringList& arguments) : arguments_(arguments) {
     setObjectName(QStringLiteral("ini_wnd"));
-    setWindowTitle(QStringLiteral("Tessary"));
+    setWindowTitle(QStringLiteral("Tessary[*]"));
     move(221, 188);
     resize(720, 403);
     createToolbar();
@@ -25,6 +25,7 @@ Tini_wnd::Tini_wnd(const QStringList& arguments) : arguments_(arguments) {
     createPages();
     createComponents();
     text_->setLines(WelcomeText());
+    connect(text_, &QsciScintilla::modificationChanged, this, &QWidget::setWindowModified);
     FormCreate();
 }
 

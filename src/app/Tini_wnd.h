@@ -68,6 +68,7 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     void createToolbar();
@@ -81,6 +82,8 @@ private:
     void runEditCommand(EditCommand command);
     void showMessage(const QString& text);
     QString chooseSaveName();
+    bool saveUnderCurrentName();
+    bool maySaveChanges();
     bool mayReplacePair(const QString& mission);
     bool mayReplaceUnreadableComments(const QString& mission);
 

@@ -4,8 +4,10 @@
 #include "document/FileNames.h"
 #include "editor/ScriptEditor.h"
 #include "errors/Exceptions.h"
+#include "errors/RunReportingErrors.h"
 #include "widgets/MessageBox.h"
 
+#include <QCloseEvent>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -13,7 +15,8 @@
 void Tini_wnd::setCurrentFileName(const QString& path) {
     currentFileName_ = path;
     if (path != kUnsavedText)
-        setWindowTitle(QStringLiteral("Tessary: ") + FromCorePath(FileNamePart(CorePath(path))));
+        setWindowTitle(QStringLiteral("Tessary: ") + FromCorePath(FileNamePart(CorePath(path))) +
+                       QStringLiteral("[*]"));
 }
 
 void Tini_wnd::OpenDocument(const QString& path) {
@@ -82,10 +85,34 @@ bool Tini_wnd::mayReplacePair(const QString& mission) {
 }
 
 void Tini_wnd::savebuttonClick() {
-    if (currentFileName_ != kUnsavedText) {
-        SaveDocument(currentFileName_);
-    } else if (const QString name = chooseSaveName(); !name.isEmpty()) {
-        SaveDocument(name);
+    saveUnderCurrentName();
+}
+
+// Save, or Save As for the unsaved text; false when nothing was saved.
+bool Tini_wnd::saveUnderCurrentName() {
+    if (currentFileName_ != kUnsavedText)
+        return SaveDocument(currentFileName_);
+    const QString name = chooseSaveName();
+    return !name.isEmpty() && SaveDocument(name);
+}
+
+// Before the document is replaced or the window closes: a modified text is saved or discarded
+// as the author says; false when the author cancels or the save does not happen.
+bool Tini_wnd::maySaveChanges() {
+    if (!text_->isModified())
+        return true;
+    const QString name = currentFileName_ == kUnsavedText
+                             ? tr("the unsaved text")
+                             : FromCorePath(FileNamePart(CorePath(currentFileName_)));
+    switch (AskQuestion(this, tr("Save changes to %1?").arg(name),
+                        QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel,
+                        QMessageBox::Save)) {
+    case QMessageBox::Save:
+        return saveUnderCurrentName();
+    case QMessageBox::Discard:
+        return true;
+    default:
+        return false;
     }
 }
 
@@ -99,21 +126,37 @@ void Tini_wnd::FileSaveAsItemClick() {
 }
 
 void Tini_wnd::FileNewItemClick() {
+    if (!maySaveChanges())
+        return;
     setCurrentFileName(kUnsavedText);
     unreadableComments_.clear();
-    setWindowTitle(QStringLiteral("Tessary"));
+    setWindowTitle(QStringLiteral("Tessary[*]"));
     text_->setLines({});
 }
 
 void Tini_wnd::openbuttonClick() {
+    if (!maySaveChanges())
+        return;
     if (OpenDialog1->exec() == QDialog::Accepted && !OpenDialog1->selectedFiles().isEmpty())
         OpenDocument(OpenDialog1->selectedFiles().constFirst());
 }
 
 void Tini_wnd::text_DropFiles(const QStringList& paths) {
-    OpenDocument(paths.constFirst());
+    if (maySaveChanges())
+        OpenDocument(paths.constFirst());
 }
 
 void Tini_wnd::VKO_dragdrop1filesdropped(int, const QStringList& list) {
-    OpenDocument(list.constFirst());
+    if (maySaveChanges())
+        OpenDocument(list.constFirst());
+}
+
+// Exit, the close box and Alt+F4 all come here; a save that fails keeps the window open.
+void Tini_wnd::closeEvent(QCloseEvent* event) {
+    bool mayClose = false;
+    RunReportingErrors([&] { mayClose = maySaveChanges(); });
+    if (mayClose)
+        event->accept();
+    else
+        event->ignore();
 }

@@ -42,6 +42,13 @@ Lines EditorLines(Tini_wnd& w) {
     return w.findChild<ScriptEditor*>("text_")->scriptLines();
 }
 
+// The title as the window shows it: Qt's "[*]" becomes "*" while the text is modified.
+QString ShownTitle(const QWidget& window) {
+    QString title = window.windowTitle();
+    return title.replace(QStringLiteral("[*]"),
+                         window.isWindowModified() ? QStringLiteral("*") : QString());
+}
+
 QPoint CaretAt(const ScriptEditor& text) {
     int line = 0, column = 0;
     text.getCursorPosition(&line, &column);
@@ -90,7 +97,7 @@ private slots:
     void startUp_showsWelcomeTextOnScriptPage() {
         auto w = shownWindow();
         auto* text = w->findChild<ScriptEditor*>("text_");
-        QCOMPARE(w->windowTitle(), QStringLiteral("Tessary"));
+        QCOMPARE(ShownTitle(*w), QStringLiteral("Tessary"));
         QCOMPARE(w->currentFileName(), QStringLiteral("unsaved text"));
         QCOMPARE(w->findChild<QTabWidget*>("PageControl1")->currentWidget()->objectName(),
                  QStringLiteral("script"));
@@ -197,7 +204,7 @@ private slots:
     void commandLine_opensFirstArgumentOnly() {
         const QString path = writeMission();
         auto w = shownWindow({"tessary", path, dir_->filePath("other.ini")});
-        QCOMPARE(w->windowTitle(), QStringLiteral("Tessary: mission.ini"));
+        QCOMPARE(ShownTitle(*w), QStringLiteral("Tessary: mission.ini"));
         QCOMPARE(w->currentFileName(), path);
         QVERIFY(EditorLines(*w) == Lines({"[1]// start", "1 (118,129,4) PLAYER 0 256// the player",
                                           "-1", "[1001]", "100 (50,50,2) POWERUP 3 0"}));
@@ -224,7 +231,7 @@ private slots:
     void commandLine_missingFile_keepsWelcomeText() {
         auto w = shownWindow({"tessary", dir_->filePath("missing.ini")});
         QVERIFY(EditorLines(*w) == WelcomeText());
-        QCOMPARE(w->windowTitle(), QStringLiteral("Tessary"));
+        QCOMPARE(ShownTitle(*w), QStringLiteral("Tessary"));
         QVERIFY(watcher_->objectNames.isEmpty());
     }
 
@@ -294,7 +301,7 @@ private slots:
         QCOMPARE(ReadAll(dir_->filePath("x.comments")),
                  QByteArray("// fast car\r\n// header\r\n\r\n"));
         QVERIFY(!text->isModified());
-        QCOMPARE(w->windowTitle(), QStringLiteral("Tessary: x.txt"));
+        QCOMPARE(ShownTitle(*w), QStringLiteral("Tessary: x.txt"));
     }
 
     void saveThenOpen_givesSameText() {
@@ -346,7 +353,7 @@ private slots:
         QCOMPARE(ReadAll(dir_->filePath(mission)), QByteArray("A \r\n"));
         QCOMPARE(ReadAll(dir_->filePath(comments)), QByteArray("// b\r\n"));
         QCOMPARE(w->currentFileName(), dir_->filePath(mission));
-        QCOMPARE(w->windowTitle(), "Tessary: " + QFileInfo(mission).fileName());
+        QCOMPARE(ShownTitle(*w), "Tessary: " + QFileInfo(mission).fileName());
     }
 
     // Save As onto a pair that is there and is not the document's own asks first.
@@ -409,7 +416,7 @@ private slots:
         text->append(QStringLiteral("edit"));
         QVERIFY_THROWS_EXCEPTION(std::exception, w->SaveDocument(dir_->filePath("no/such/m.ini")));
         QCOMPARE(w->currentFileName(), QStringLiteral("unsaved text"));
-        QCOMPARE(w->windowTitle(), QStringLiteral("Tessary"));
+        QCOMPARE(ShownTitle(*w), QStringLiteral("Tessary*"));
         QVERIFY(text->isModified());
     }
 
@@ -417,7 +424,7 @@ private slots:
         auto w = shownWindow();
         QVERIFY_THROWS_EXCEPTION(std::exception, w->OpenDocument(dir_->filePath("missing.ini")));
         QCOMPARE(w->currentFileName(), QStringLiteral("unsaved text"));
-        QCOMPARE(w->windowTitle(), QStringLiteral("Tessary"));
+        QCOMPARE(ShownTitle(*w), QStringLiteral("Tessary"));
         QVERIFY(EditorLines(*w) == WelcomeText());
     }
 
@@ -429,7 +436,7 @@ private slots:
         auto w = shownWindow({"tessary", first});
         QVERIFY_THROWS_EXCEPTION(std::exception, w->OpenDocument(path));
         QVERIFY(EditorLines(*w) == Lines({"[2]", "2 (1,1,1) PLAYER 0 0"}));
-        QCOMPARE(w->windowTitle(), QStringLiteral("Tessary: m.ini"));
+        QCOMPARE(ShownTitle(*w), QStringLiteral("Tessary: m.ini"));
         QCOMPARE(DropdownItems(*w), QStringList({"[1]// start", "100 (50,50,2) POWERUP 3 0"}));
     }
 
@@ -463,13 +470,95 @@ private slots:
         }
     }
 
+    void modifiedText_marksTheTitle() {
+        auto w = shownWindow({"tessary", writeMission()});
+        QCOMPARE(ShownTitle(*w), QStringLiteral("Tessary: mission.ini"));
+        w->findChild<ScriptEditor*>("text_")->append(QStringLiteral("x"));
+        QCOMPARE(ShownTitle(*w), QStringLiteral("Tessary: mission.ini*"));
+        w->savebuttonClick();
+        QCOMPARE(ShownTitle(*w), QStringLiteral("Tessary: mission.ini"));
+    }
+
+    // New, Open, a drop and closing ask before a modified text goes; Save (failing counts as
+    // Cancel), Discard and Cancel do what they say.
+    void discardingModifiedText_asksFirst_data() {
+        QTest::addColumn<QString>("operation");
+        QTest::addColumn<QMessageBox::StandardButton>("answer");
+        QTest::addColumn<bool>("saveFails");
+        for (const char* operation : {"new", "open", "drop", "close"}) {
+            QTest::addRow("%s, save", operation) << operation << QMessageBox::Save << false;
+            QTest::addRow("%s, discard", operation) << operation << QMessageBox::Discard << false;
+            QTest::addRow("%s, cancel", operation) << operation << QMessageBox::Cancel << false;
+            QTest::addRow("%s, failing save", operation) << operation << QMessageBox::Save << true;
+        }
+    }
+
+    void discardingModifiedText_asksFirst() {
+        QFETCH(QString, operation);
+        QFETCH(QMessageBox::StandardButton, answer);
+        QFETCH(bool, saveFails);
+        const QString mission = writeMission();
+        const QString other = dir_->filePath("other.ini");
+        WriteAll(other, "[2]\r\n");
+        auto w = shownWindow({"tessary", mission});
+        auto* text = w->findChild<ScriptEditor*>("text_");
+        text->append(QStringLiteral("edit"));
+        if (saveFails) { // the mission file has become a folder
+            QFile::remove(mission);
+            QDir(dir_->path()).mkdir("mission.ini");
+        }
+        const bool goesOn =
+            answer == QMessageBox::Discard || (answer == QMessageBox::Save && !saveFails);
+        watcher_->texts.clear();
+        watcher_->answerNext(ModalWatcher::press(answer));
+        if (operation == "open" && goesOn)
+            watcher_->answerNext(ModalWatcher::chooseFile(other));
+        bool closed = false;
+        if (operation == "new")
+            w->findChild<QAction*>("FileNewItem")->trigger();
+        else if (operation == "open")
+            w->findChild<QAction*>("FileOpenItem")->trigger();
+        else if (operation == "drop")
+            DropFiles(w->findChild<QTabWidget*>("PageControl1"), {other});
+        else
+            closed = w->close();
+
+        QCOMPARE(watcher_->texts.value(0), QStringLiteral("Save changes to mission.ini?"));
+        if (answer == QMessageBox::Save && !saveFails)
+            QVERIFY(ReadAll(mission).contains("edit"));
+        if (!saveFails)
+            QVERIFY(answer == QMessageBox::Save || !ReadAll(mission).contains("edit"));
+        if (operation == "close") {
+            QCOMPARE(closed, goesOn);
+        } else if (operation == "new") {
+            QCOMPARE(EditorLines(*w).empty(), goesOn);
+        } else {
+            QCOMPARE(w->currentFileName(), goesOn ? other : mission);
+        }
+        if (!goesOn) {
+            QVERIFY(text->isModified());
+            QCOMPARE(ShownTitle(*w), QStringLiteral("Tessary: mission.ini*"));
+        }
+    }
+
+    void unmodifiedText_goesWithoutAQuestion() {
+        const QString other = dir_->filePath("other.ini");
+        WriteAll(other, "[2]\r\n");
+        auto w = shownWindow({"tessary", writeMission()});
+        watcher_->texts.clear();
+        DropFiles(w->findChild<QTabWidget*>("PageControl1"), {other});
+        w->FileNewItemClick();
+        QVERIFY(w->close());
+        QVERIFY(watcher_->objectNames.isEmpty());
+    }
+
     void new_emptiesTheDocument() {
         const QString path = writeMission();
         auto w = shownWindow({"tessary", path});
         w->FileNewItemClick();
         QCOMPARE(EditorLines(*w).size(), 0u);
         QCOMPARE(w->currentFileName(), QStringLiteral("unsaved text"));
-        QCOMPARE(w->windowTitle(), QStringLiteral("Tessary"));
+        QCOMPARE(ShownTitle(*w), QStringLiteral("Tessary"));
         QVERIFY(!w->findChild<ScriptEditor*>("text_")->isUndoAvailable());
         QCOMPARE(DropdownItems(*w).size(), 2); // the list is not refreshed
     }
