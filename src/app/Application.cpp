@@ -3,6 +3,7 @@
 #include "errors/ErrorReport.h"
 
 TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {
+    setOrganizationName(QStringLiteral("Tessary"));
     setApplicationName(QStringLiteral("Tessary"));
     setApplicationDisplayName(QStringLiteral("Tessary"));
 }

@@ -25,7 +25,7 @@ Tini_wnd::Tini_wnd(const QStringList& arguments) : arguments_(arguments) {
     createPages();
     createComponents();
     text_->setLines(WelcomeText());
-    connect(text_, &QsciScintilla::modificationChanged, this, &QWidget::setWindowModified);
+    createRecovery();
     FormCreate();
 }
 
@@ -50,7 +50,9 @@ void Tini_wnd::FormShow() {
     EmbeddedWB2->loadPage(PedRemapsDocument());
     PageControl1->setCurrentIndex(0);
     setCurrentFileName(kUnsavedText);
-    if (arguments_.size() > 1 && QFileInfo(arguments_[1]).isFile())
+    offerRecoveredTexts();
+    if (arguments_.size() > 1 && QFileInfo(arguments_[1]).isFile() && !isRestored(arguments_[1]) &&
+        maySaveChanges())
         OpenDocument(arguments_[1]);
     fixer_->resetCommandWords();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "document/RecoveryStore.h"
 #include "document/ScriptFiles.h"
 
 #include <QMainWindow>
@@ -31,6 +32,10 @@ public:
     static const QString kUnsavedText;
 
     QString currentFileName() const { return currentFileName_; }
+
+    // Where recovery files live: per user, among the program's data.
+    static QString RecoveryFolder();
+    RecoveryStore* recovery() const { return recovery_; }
 
     // The document.
     void OpenDocument(const QString& path);
@@ -84,12 +89,22 @@ private:
     QString chooseSaveName();
     bool saveUnderCurrentName();
     bool maySaveChanges();
+
+    void createRecovery();
+    bool documentModified() const;
+    bool isRestored(const QString& path) const;
+    void documentSettled();
+    void showRecoveryProblem(const QString& message);
+    void offerRecoveredTexts();
+    void offerRecoveredText(RecoveryStore::Orphan& orphan);
     bool mayReplacePair(const QString& mission);
     bool mayReplaceUnreadableComments(const QString& mission);
 
     QStringList arguments_;
     QString currentFileName_;
-    QString unreadableComments_; // the comments file that Open could not read, until a save
+    QString unreadableComments_;   // the comments file that Open could not read, until a save
+    bool restoredUnsaved_ = false; // a recovered text that is on no disk yet
+    RecoveryStore* recovery_ = nullptr;
     bool shown_ = false;
     ScriptFiles files_;
 

@@ -25,6 +25,7 @@ void Tini_wnd::OpenDocument(const QString& path) {
     setCurrentFileName(path);
     unreadableComments_ =
         opened.commentsError ? FromCorePath(CommentsFileName(CorePath(path))) : QString();
+    documentSettled();
     if (opened.commentsError)
         throw ETessaryError(*opened.commentsError);
     btn_freshlistClick();
@@ -37,6 +38,7 @@ bool Tini_wnd::SaveDocument(const QString& path) {
     unreadableComments_.clear();
     text_->setModified(false);
     setCurrentFileName(path);
+    documentSettled();
     return true;
 }
 
@@ -99,7 +101,7 @@ bool Tini_wnd::saveUnderCurrentName() {
 // Before the document is replaced or the window closes: a modified text is saved or discarded
 // as the author says; false when the author cancels or the save does not happen.
 bool Tini_wnd::maySaveChanges() {
-    if (!text_->isModified())
+    if (!documentModified())
         return true;
     const QString name = currentFileName_ == kUnsavedText
                              ? tr("the unsaved text")
@@ -132,6 +134,7 @@ void Tini_wnd::FileNewItemClick() {
     unreadableComments_.clear();
     setWindowTitle(QStringLiteral("Tessary[*]"));
     text_->setLines({});
+    documentSettled();
 }
 
 void Tini_wnd::openbuttonClick() {
@@ -155,8 +158,9 @@ void Tini_wnd::VKO_dragdrop1filesdropped(int, const QStringList& list) {
 void Tini_wnd::closeEvent(QCloseEvent* event) {
     bool mayClose = false;
     RunReportingErrors([&] { mayClose = maySaveChanges(); });
-    if (mayClose)
+    if (mayClose) {
+        recovery_->discard();
         event->accept();
-    else
+    } else
         event->ignore();
 }

@@ -86,11 +86,14 @@ private:
     }
 
     std::unique_ptr<QTemporaryDir> dir_;
+    std::unique_ptr<QTemporaryDir> data_; // the per-user data, recovery files among them
     std::unique_ptr<ModalWatcher> watcher_;
 
 private slots:
     void init() {
         dir_ = std::make_unique<QTemporaryDir>();
+        data_ = std::make_unique<QTemporaryDir>();
+        UseTemporaryDataFolder(*data_);
         watcher_ = std::make_unique<ModalWatcher>();
     }
 

@@ -1,5 +1,6 @@
 #include "support/Drops.h"
 #include "support/ModalWatcher.h"
+#include "support/TestMain.h"
 
 #include "app/Application.h"
 #include "app/Tini_wnd.h"
@@ -173,6 +174,8 @@ int TerminateHelper() {
 }
 
 int main(int argc, char* argv[]) {
+    QTemporaryDir data;
+    UseTemporaryDataFolder(data);
     TApplication app(argc, argv);
     if (argc > 1 && QByteArray(argv[1]) == "--terminate-helper")
         return TerminateHelper();

@@ -2,11 +2,21 @@
 
 #include "app/Application.h"
 
+#include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
 
-// A Qt Test main that runs the tests under the program's own application object.
+// The program's per-user data (the recovery files) in a folder of the test's own.
+inline void UseTemporaryDataFolder(const QTemporaryDir& folder) {
+    qputenv("XDG_DATA_HOME", QFile::encodeName(folder.path()));
+}
+
+// A Qt Test main that runs the tests under the program's own application object, with the
+// per-user data in a temporary folder.
 #define TESSARY_TEST_MAIN(TestClass)                                                               \
     int main(int argc, char* argv[]) {                                                             \
+        QTemporaryDir data;                                                                        \
+        UseTemporaryDataFolder(data);                                                              \
         TApplication app(argc, argv);                                                              \
         TestClass test;                                                                            \
         return QTest::qExec(&test, argc, argv);                                                    \

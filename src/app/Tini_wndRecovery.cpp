@@ -1,0 +1,108 @@
+// Unsaved work kept for recovery: the window's recovery file, and the texts of runs that ended
+// without a save, offered back at start-up.
+#include "adapters/CoreText.h"
+#include "app/Tini_wnd.h"
+#include "document/FileNames.h"
+#include "document/RecoveryStore.h"
+#include "editor/ScriptEditor.h"
+#include "widgets/MessageBox.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QStandardPaths>
+
+QString Tini_wnd::RecoveryFolder() {
+    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) +
+           QStringLiteral("/recovery");
+}
+
+void Tini_wnd::createRecovery() {
+    recovery_ = new RecoveryStore(
+        RecoveryFolder(),
+        [this] {
+            return RecoveryStore::Document{CorePath(currentFileName_), std::string(text_->bytes())};
+        },
+        {}, this);
+    connect(recovery_, &RecoveryStore::writeFailed, this, &Tini_wnd::showRecoveryProblem);
+    connect(text_, &QsciScintilla::textChanged, this, [this] {
+        if (documentModified())
+            recovery_->documentChanged();
+    });
+    connect(text_, &QsciScintilla::modificationChanged, this, [this](bool modified) {
+        setWindowModified(modified || restoredUnsaved_);
+        if (!documentModified())
+            recovery_->discard(); // undone back to the saved text
+    });
+}
+
+// Whether the document is the restored text of that file (which then needs no opening).
+bool Tini_wnd::isRestored(const QString& path) const {
+    return restoredUnsaved_ && currentFileName_ != kUnsavedText &&
+           QFileInfo(path) == QFileInfo(currentFileName_);
+}
+
+bool Tini_wnd::documentModified() const {
+    return text_->isModified() || restoredUnsaved_;
+}
+
+// The document was saved, replaced or given up: nothing of it needs recovering.
+void Tini_wnd::documentSettled() {
+    restoredUnsaved_ = false;
+    setWindowModified(text_->isModified());
+    if (!text_->isModified())
+        recovery_->discard();
+}
+
+// Typing goes on; the author hears of the problem once, without a dialog in the way.
+void Tini_wnd::showRecoveryProblem(const QString& message) {
+    auto* box = new QMessageBox(QMessageBox::Warning, QCoreApplication::applicationName(),
+                                tr("Unsaved changes cannot be kept for recovery: %1").arg(message),
+                                QMessageBox::Ok, this);
+    box->setObjectName(QStringLiteral("recoveryProblem"));
+    box->setWindowModality(Qt::NonModal);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->show();
+}
+
+// Each text left by a run that ended without a save is offered in turn.
+void Tini_wnd::offerRecoveredTexts() {
+    for (RecoveryStore::Orphan& orphan : recovery_->claimOrphans())
+        offerRecoveredText(orphan);
+}
+
+void Tini_wnd::offerRecoveredText(RecoveryStore::Orphan& orphan) {
+    const bool unsaved = orphan.record.fileName == CorePath(kUnsavedText);
+    const QString name =
+        unsaved ? tr("the unsaved text") : FromCorePath(FileNamePart(orphan.record.fileName));
+    const QString when =
+        QDateTime::fromString(QString::fromStdString(orphan.record.savedAt), Qt::ISODate)
+            .toLocalTime()
+            .toString(QStringLiteral("yyyy-MM-dd HH:mm"));
+    QMessageBox question(QMessageBox::Question, QCoreApplication::applicationName(),
+                         tr("Restore the unsaved text of %1 from %2?").arg(name, when),
+                         QMessageBox::Discard | QMessageBox::Cancel, this);
+    question.setObjectName(QStringLiteral("restoreQuestion"));
+    QPushButton* restore = question.addButton(tr("&Restore"), QMessageBox::AcceptRole);
+    question.setDefaultButton(restore);
+    question.setEscapeButton(QMessageBox::Cancel);
+    question.exec();
+    const auto answer = question.clickedButton() == restore
+                            ? QMessageBox::Ok
+                            : question.standardButton(question.clickedButton());
+    if (answer == QMessageBox::Discard)
+        RecoveryStore::removeOrphan(orphan);
+    if (answer != QMessageBox::Ok || !maySaveChanges())
+        return; // Cancel keeps the file for the next start
+    text_->setBytes(orphan.record.text);
+    setCurrentFileName(unsaved ? kUnsavedText : FromCorePath(orphan.record.fileName));
+    if (unsaved)
+        setWindowTitle(QStringLiteral("Tessary[*]"));
+    unreadableComments_.clear();
+    restoredUnsaved_ = true; // nothing is written to the mission file until the author saves
+    setWindowModified(true);
+    recovery_->writeNow();
+    RecoveryStore::removeOrphan(orphan);
+}

@@ -1,0 +1,114 @@
+#include "document/RecoveryStore.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QUuid>
+
+#include <algorithm>
+
+namespace {
+constexpr const char* kSuffix = ".recovery";
+
+QString LockPathOf(const QString& recoveryPath) {
+    return recoveryPath.chopped(static_cast<qsizetype>(qstrlen(kSuffix))) + ".lock";
+}
+
+// Writes the file whole or not at all; the error text when it cannot.
+QString WriteRecoveryFile(const QString& path, const std::string& head, const std::string& text) {
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return file.errorString();
+    file.write(head.data(), static_cast<qint64>(head.size()));
+    file.write(text.data(), static_cast<qint64>(text.size()));
+    return file.commit() ? QString() : file.errorString();
+}
+} // namespace
+
+RecoveryStore::RecoveryStore(const QString& folder, Snapshot snapshot, Timing timing,
+                             QObject* parent)
+    : QObject(parent), folder_(folder),
+      path_(QDir(folder).filePath(QUuid::createUuid().toString(QUuid::WithoutBraces) + kSuffix)),
+      lock_(LockPathOf(path_)), snapshot_(std::move(snapshot)), timing_(timing) {
+    worker_.setMaxThreadCount(1);
+    idle_.setSingleShot(true);
+    maxWait_.setSingleShot(true);
+    connect(&idle_, &QTimer::timeout, this, &RecoveryStore::writeNow);
+    connect(&maxWait_, &QTimer::timeout, this, &RecoveryStore::writeNow);
+    lock_.setStaleLockTime(0); // held for as long as the window lives
+    if (QDir().mkpath(folder_))
+        lock_.tryLock(0);
+}
+
+RecoveryStore::~RecoveryStore() {
+    worker_.waitForDone();
+}
+
+void RecoveryStore::documentChanged() {
+    idle_.start(timing_.idleMs);
+    if (!maxWait_.isActive())
+        maxWait_.start(timing_.maxWaitMs);
+}
+
+void RecoveryStore::writeNow() {
+    idle_.stop();
+    maxWait_.stop();
+    if (!lock_.isLocked()) {
+        reportFailure(tr("the folder %1 cannot be used").arg(QDir::toNativeSeparators(folder_)));
+        return;
+    }
+    Document document = snapshot_();
+    const std::string savedAt = QDateTime::currentDateTimeUtc().toString(Qt::ISODate).toStdString();
+    worker_.start([this, path = path_, head = EncodeRecoveryHead(document.fileName, savedAt),
+                   text = std::move(document.text)] {
+        const QString error = WriteRecoveryFile(path, head, text);
+        if (!error.isEmpty())
+            QMetaObject::invokeMethod(this, [this, error] { reportFailure(error); });
+    });
+}
+
+void RecoveryStore::discard() {
+    idle_.stop();
+    maxWait_.stop();
+    worker_.start([path = path_] { QFile::remove(path); });
+}
+
+void RecoveryStore::waitForWrites() {
+    worker_.waitForDone();
+}
+
+void RecoveryStore::reportFailure(const QString& message) {
+    if (failureReported_)
+        return;
+    failureReported_ = true;
+    emit writeFailed(message);
+}
+
+std::vector<RecoveryStore::Orphan> RecoveryStore::claimOrphans() const {
+    std::vector<Orphan> orphans;
+    const QFileInfoList files =
+        QDir(folder_).entryInfoList({QStringLiteral("*") + kSuffix}, QDir::Files, QDir::Time);
+    for (auto file = files.rbegin(); file != files.rend(); ++file) {
+        const QString path = file->filePath();
+        if (path == path_)
+            continue;
+        auto lock = std::make_shared<QLockFile>(LockPathOf(path));
+        lock->setStaleLockTime(0);
+        if (!lock->tryLock(0))
+            continue; // its window is still open
+        QFile source(path);
+        if (!source.open(QIODevice::ReadOnly))
+            continue;
+        const QByteArray bytes = source.readAll();
+        if (auto record = DecodeRecovery(std::string_view(bytes.constData(), bytes.size())))
+            orphans.push_back({path, std::move(*record), std::move(lock)});
+    }
+    return orphans;
+}
+
+void RecoveryStore::removeOrphan(Orphan& orphan) {
+    QFile::remove(orphan.path);
+    orphan.lock.reset(); // unlocking removes the lock file
+}

@@ -1,0 +1,75 @@
+#pragma once
+
+#include "document/RecoveryFile.h"
+
+#include <QElapsedTimer>
+#include <QLockFile>
+#include <QObject>
+#include <QThreadPool>
+#include <QTimer>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+// Keeps a modified document in a recovery file of its own, so that a run that ends without a
+// save (a crash, a kill, a power cut) loses nothing. A write is due a while after the last
+// change, and at least every maxWait while changes keep coming; the document is copied on the
+// GUI thread and written on a worker, so typing never waits for the disk. The file is guarded
+// by a lock for as long as the store lives: another window never offers, overwrites or deletes
+// it.
+class RecoveryStore : public QObject {
+    Q_OBJECT
+public:
+    struct Timing {
+        int idleMs = 2000;
+        int maxWaitMs = 10000;
+    };
+    struct Document {
+        std::string fileName; // a path, or "unsaved text"
+        std::string text;
+    };
+    using Snapshot = std::function<Document()>;
+
+    // folder: where recovery files live; snapshot: the document as it is when a write is due.
+    RecoveryStore(const QString& folder, Snapshot snapshot, Timing timing, QObject* parent);
+    ~RecoveryStore() override;
+
+    // The document changed: a write comes when the changes pause, or after maxWait at the latest.
+    void documentChanged();
+    // Writes the document now (the copy here, the file on the worker).
+    void writeNow();
+    // The document was saved or given up: its recovery file goes.
+    void discard();
+    // Waits until every write and removal asked for so far is done.
+    void waitForWrites();
+
+    QString filePath() const { return path_; }
+
+    // A recovery file whose run has ended, held by its lock until it is removed or released.
+    struct Orphan {
+        QString path;
+        RecoveryRecord record;
+        std::shared_ptr<QLockFile> lock;
+    };
+    // The recovery files in the folder whose owner is gone, oldest first.
+    std::vector<Orphan> claimOrphans() const;
+    static void removeOrphan(Orphan& orphan);
+
+signals:
+    // A recovery file could not be written; said once.
+    void writeFailed(const QString& message);
+
+private:
+    void reportFailure(const QString& message);
+
+    QString folder_;
+    QString path_;
+    QLockFile lock_;
+    Snapshot snapshot_;
+    Timing timing_;
+    QTimer idle_;
+    QTimer maxWait_;
+    QThreadPool worker_; // one thread: writes and removals happen in the order asked
+    bool failureReported_ = false;
+};

@@ -1,0 +1,221 @@
+#include "support/ModalWatcher.h"
+#include "support/TestFiles.h"
+#include "support/TestMain.h"
+
+#include "app/Application.h"
+#include "app/Tini_wnd.h"
+#include "editor/ScriptEditor.h"
+#include "errors/ErrorReport.h"
+#include "widgets/Tavikbtn.h"
+
+#include <QDir>
+#include <QMessageBox>
+#include <QProcess>
+#include <QPushButton>
+#include <QTemporaryDir>
+
+#include <iostream>
+#include <memory>
+
+namespace {
+const QByteArray kMission = "[1]\r\n1 (118,129,4) PLAYER 0 256\r\n";
+
+QStringList RecoveryFiles() {
+    return QDir(Tini_wnd::RecoveryFolder()).entryList({"*.recovery"}, QDir::Files);
+}
+
+// Waits until the window's recovery file holds the editor's text.
+bool WaitForRecoveryFile(const Tini_wnd& window, const QByteArray& typed) {
+    return QTest::qWaitFor([&] { return ReadAll(window.recovery()->filePath()).contains(typed); },
+                           15000);
+}
+
+QPushButton* ButtonCalled(QWidget* dialog, const QString& caption) {
+    for (QPushButton* button : dialog->findChildren<QPushButton*>()) {
+        if (button->text().remove('&') == caption)
+            return button;
+    }
+    return nullptr;
+}
+
+ModalWatcher::Answer Click(const QString& caption) {
+    return [caption](QWidget* dialog) {
+        QPushButton* button = ButtonCalled(dialog, caption);
+        QVERIFY2(button, qPrintable(caption));
+        button->click();
+    };
+}
+
+// The program in another process, as a helper of this test: it opens the file, types, waits
+// until the recovery file is written, says "ready", and then either waits to be killed or ends
+// itself through the error report's "terminate program".
+int RecoveryHelper(const QString& mode, const QString& mission) {
+    Tini_wnd window({QStringLiteral("tessary"), mission});
+    window.show();
+    auto* text = window.findChild<ScriptEditor*>(QStringLiteral("text_"));
+    text->setFocus();
+    QTest::keyClicks(text, "typed ");
+    if (!WaitForRecoveryFile(window, "typed"))
+        return 2;
+    std::cout << "ready" << std::endl;
+    if (mode == QLatin1String("--terminate")) {
+        ModalWatcher watcher;
+        watcher.answerNext([](QWidget* dialog) {
+            QTest::mouseClick(dialog->findChild<TTavikbtn*>(QStringLiteral("terminate")),
+                              Qt::LeftButton, {}, {5, 5});
+        });
+        ReportError(QStringLiteral("the end"));
+        return 3; // not reached
+    }
+    return QApplication::exec();
+}
+} // namespace
+
+class RecoveryTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<QTemporaryDir> dir_;
+    std::unique_ptr<QTemporaryDir> data_;
+    std::unique_ptr<ModalWatcher> watcher_;
+    QString mission_;
+
+    // Runs the helper until it is ready, then kills it or lets it terminate itself.
+    void runHelper(const QString& mode) {
+        QProcess helper;
+        helper.start(QCoreApplication::applicationFilePath(), {mode, mission_});
+        QVERIFY(helper.waitForStarted());
+        QVERIFY(QTest::qWaitFor([&] { return helper.readAllStandardOutput().contains("ready"); },
+                                30000));
+        if (mode == QLatin1String("--kill"))
+            helper.kill(); // SIGKILL: nothing of the program runs after it
+        QVERIFY(helper.waitForFinished(30000));
+        if (mode == QLatin1String("--terminate")) {
+            QCOMPARE(helper.exitStatus(), QProcess::NormalExit);
+            QCOMPARE(helper.exitCode(), 0);
+        }
+        QCOMPARE(RecoveryFiles().size(), 1);
+    }
+
+    std::unique_ptr<Tini_wnd> startAgain() {
+        auto window = std::make_unique<Tini_wnd>(QStringList{"tessary", mission_});
+        window->show();
+        return window;
+    }
+
+private slots:
+    void init() {
+        dir_ = std::make_unique<QTemporaryDir>();
+        data_ = std::make_unique<QTemporaryDir>();
+        UseTemporaryDataFolder(*data_);
+        watcher_ = std::make_unique<ModalWatcher>();
+        mission_ = dir_->filePath("mission.ini");
+        WriteAll(mission_, kMission);
+    }
+
+    void endedWithoutSave_isRestored_data() {
+        QTest::addColumn<QString>("mode");
+        QTest::newRow("killed") << "--kill";
+        QTest::newRow("terminate program") << "--terminate";
+    }
+
+    void endedWithoutSave_isRestored() {
+        QFETCH(QString, mode);
+        runHelper(mode);
+        watcher_->answerNext(Click("Restore"));
+        auto window = startAgain();
+        QCOMPARE(watcher_->objectNames, QStringList({"restoreQuestion"}));
+        QVERIFY(
+            watcher_->texts.value(0).startsWith("Restore the unsaved text of mission.ini from "));
+        auto* text = window->findChild<ScriptEditor*>("text_");
+        QCOMPARE(QByteArray(text->bytes().data(), text->bytes().size()),
+                 QByteArray("[1]\ntyped 1 (118,129,4) PLAYER 0 256"));
+        QCOMPARE(window->currentFileName(), mission_);
+        QVERIFY(window->isWindowModified());
+        QCOMPARE(ReadAll(mission_), kMission);          // nothing written until the author saves
+        QVERIFY(WaitForRecoveryFile(*window, "typed")); // its own now
+        QCOMPARE(RecoveryFiles().size(), 1);
+
+        window->savebuttonClick();
+        QCOMPARE(ReadAll(mission_), QByteArray("[1]\r\ntyped 1 (118,129,4) PLAYER 0 256\r\n"));
+        QVERIFY(!window->isWindowModified());
+        window->recovery()->waitForWrites();
+        QVERIFY(RecoveryFiles().isEmpty());
+    }
+
+    void discard_deletesTheRecoveryFile_andCancelKeepsIt() {
+        runHelper("--kill");
+        watcher_->answerNext(Click("Cancel"));
+        startAgain();
+        QCOMPARE(RecoveryFiles().size(), 1);
+        watcher_->answerNext(Click("Discard"));
+        auto window = startAgain();
+        QCOMPARE(watcher_->objectNames, QStringList({"restoreQuestion", "restoreQuestion"}));
+        QCOMPARE(ReadAll(mission_), kMission);
+        QVERIFY(RecoveryFiles().isEmpty());
+        startAgain();
+        QCOMPARE(watcher_->objectNames.size(), 2); // nothing more to offer
+    }
+
+    void anOpenWindowsFile_isNotOfferedToAnother() {
+        Tini_wnd first({"tessary", mission_});
+        first.show();
+        first.findChild<ScriptEditor*>("text_")->append(QStringLiteral("edit"));
+        first.recovery()->writeNow();
+        QVERIFY(WaitForRecoveryFile(first, "edit"));
+        Tini_wnd second;
+        second.show();
+        QVERIFY(watcher_->objectNames.isEmpty());
+        QCOMPARE(RecoveryFiles().size(), 1);
+    }
+
+    void unmodifiedText_leavesNoRecoveryFile() {
+        Tini_wnd window({"tessary", mission_});
+        window.show();
+        auto* text = window.findChild<ScriptEditor*>("text_");
+        QTest::keyClicks(text, "edit");
+        window.recovery()->writeNow();
+        QVERIFY(WaitForRecoveryFile(window, "edit"));
+        text->undo(); // back to the text on disk
+        QVERIFY(!text->isModified());
+        window.recovery()->waitForWrites();
+        QVERIFY(RecoveryFiles().isEmpty());
+        QTest::keyClicks(text, "edit");
+        window.recovery()->writeNow();
+        QVERIFY(WaitForRecoveryFile(window, "edit"));
+        watcher_->answerNext(ModalWatcher::press(QMessageBox::Discard));
+        QVERIFY(window.close());
+        window.recovery()->waitForWrites();
+        QVERIFY(RecoveryFiles().isEmpty());
+    }
+
+    void recoveryThatCannotBeWritten_saysSoOnce_withoutStoppingTheTyping() {
+        const QString blocker = dir_->filePath("not-a-folder");
+        WriteAll(blocker, "x");
+        qputenv("XDG_DATA_HOME", QFile::encodeName(blocker));
+        Tini_wnd window;
+        window.show();
+        auto* text = window.findChild<ScriptEditor*>("text_");
+        text->append(QStringLiteral("one"));
+        window.recovery()->writeNow();
+        text->append(QStringLiteral("two"));
+        window.recovery()->writeNow();
+        QVERIFY(QTest::qWaitFor([&] { return window.findChild<QMessageBox*>("recoveryProblem"); }));
+        QCOMPARE(window.findChildren<QMessageBox*>("recoveryProblem").size(), 1);
+        QVERIFY(!window.findChild<QMessageBox*>("recoveryProblem")->isModal());
+        QVERIFY(watcher_->objectNames.isEmpty());
+        QVERIFY(text->text().endsWith("onetwo"));
+    }
+};
+
+int main(int argc, char* argv[]) {
+    QTemporaryDir data;
+    if (qgetenv("XDG_DATA_HOME").isEmpty() || argc < 3)
+        UseTemporaryDataFolder(data);
+    TApplication app(argc, argv);
+    if (argc == 3 && (QByteArray(argv[1]) == "--kill" || QByteArray(argv[1]) == "--terminate"))
+        return RecoveryHelper(QString::fromLocal8Bit(argv[1]), QString::fromLocal8Bit(argv[2]));
+    RecoveryTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "RecoveryTest.moc"
