@@ -4,11 +4,13 @@
 
 #include "app/Application.h"
 #include "app/Tini_wnd.h"
+#include "document/RecoveryStore.h"
 #include "editor/ScriptEditor.h"
 #include "errors/ErrorReport.h"
 #include "widgets/Tavikbtn.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
@@ -186,6 +188,30 @@ private slots:
         QVERIFY(window.close());
         window.recovery()->waitForWrites();
         QVERIFY(RecoveryFiles().isEmpty());
+    }
+
+    // Changes that never pause still get written, once the longest wait has passed.
+    void continuousChanges_areWrittenAfterTheLongestWait() {
+        int snapshots = 0;
+        RecoveryStore store(
+            dir_->filePath("store"),
+            [&] {
+                ++snapshots;
+                return RecoveryStore::Document{"m.ini", "text"};
+            },
+            {1000, 300}, nullptr);
+        QElapsedTimer changing;
+        changing.start();
+        while (changing.elapsed() < 700 && !QFile::exists(store.filePath())) {
+            store.documentChanged(); // never a pause as long as the idle time
+            QTest::qWait(20);
+            store.waitForWrites();
+        }
+        QCOMPARE(snapshots, 1);
+        QCOMPARE(DecodeRecovery(ReadAll(store.filePath()).toStdString())->text, "text");
+        store.discard();
+        store.waitForWrites();
+        QVERIFY(!QFile::exists(store.filePath()));
     }
 
     void recoveryThatCannotBeWritten_saysSoOnce_withoutStoppingTheTyping() {
