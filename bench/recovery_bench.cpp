@@ -21,8 +21,8 @@
 
 namespace {
 QByteArray GeneratedMission(int lineCount) {
-    QByteArray text;
-    for (int i = 0; i < lineCount; ++i)
+    QByteArray text = "[1] // the opening of the mission\r\n"; // a section: no message on open
+    for (int i = 1; i < lineCount; ++i)
         text.append(QByteArray::number(i) + " (12,34,4) CAR 5 0   // car " + QByteArray::number(i) +
                     "\r\n");
     return text;
