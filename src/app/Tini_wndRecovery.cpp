@@ -105,4 +105,5 @@ void Tini_wnd::offerRecoveredText(RecoveryStore::Orphan& orphan) {
     setWindowModified(true);
     recovery_->writeNow();
     RecoveryStore::removeOrphan(orphan);
+    btn_freshlistClick(); // the section list, as after Open
 }

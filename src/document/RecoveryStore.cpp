@@ -87,6 +87,7 @@ void RecoveryStore::reportFailure(const QString& message) {
 }
 
 std::vector<RecoveryStore::Orphan> RecoveryStore::claimOrphans() const {
+    removeStaleLocks();
     std::vector<Orphan> orphans;
     const QFileInfoList files =
         QDir(folder_).entryInfoList({QStringLiteral("*") + kSuffix}, QDir::Files, QDir::Time);
@@ -106,6 +107,19 @@ std::vector<RecoveryStore::Orphan> RecoveryStore::claimOrphans() const {
             orphans.push_back({path, std::move(*record), std::move(lock)});
     }
     return orphans;
+}
+
+// Locks of runs that ended while their text was unmodified: nothing to offer, only litter.
+void RecoveryStore::removeStaleLocks() const {
+    for (const QFileInfo& lockFile : QDir(folder_).entryInfoList({QStringLiteral("*.lock")})) {
+        const QString recoveryPath =
+            lockFile.filePath().chopped(5) + QString::fromLatin1(kSuffix); // ".lock"
+        if (QFile::exists(recoveryPath) || lockFile.filePath() == lock_.fileName())
+            continue;
+        QLockFile stale(lockFile.filePath());
+        stale.setStaleLockTime(0);
+        stale.tryLock(0); // gets it only when its owner is gone; unlocking removes it
+    }
 }
 
 void RecoveryStore::removeOrphan(Orphan& orphan) {

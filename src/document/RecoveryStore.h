@@ -62,6 +62,7 @@ signals:
 
 private:
     void reportFailure(const QString& message);
+    void removeStaleLocks() const;
 
     QString folder_;
     QString path_;

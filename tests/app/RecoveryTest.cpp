@@ -14,6 +14,7 @@
 #include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
+#include <QSysInfo>
 #include <QTemporaryDir>
 
 #include <iostream>
@@ -156,6 +157,17 @@ private slots:
         QVERIFY(RecoveryFiles().isEmpty());
         startAgain();
         QCOMPARE(watcher_->objectNames.size(), 2); // nothing more to offer
+    }
+
+    void locksOfEndedRunsWithNothingToOffer_areCleanedUp() {
+        QDir().mkpath(Tini_wnd::RecoveryFolder());
+        const QString stale = Tini_wnd::RecoveryFolder() + "/ended.lock";
+        WriteAll(stale, "2147483000\nrecovery_tests\n" + QSysInfo::machineHostName().toUtf8() +
+                            "\n"); // a process that does not run
+        Tini_wnd window;
+        window.show();
+        QVERIFY(!QFile::exists(stale));
+        QVERIFY(watcher_->objectNames.isEmpty());
     }
 
     void anOpenWindowsFile_isNotOfferedToAnother() {
