@@ -2,6 +2,7 @@
 #include "support/ModalWatcher.h"
 #include "support/TestFiles.h"
 #include "support/TestMain.h"
+#include "support/WindowTestBed.h"
 
 #include "analysis/DebugPage.h"
 #include "app/Tini_wnd.h"
@@ -85,16 +86,15 @@ private:
         return path;
     }
 
-    std::unique_ptr<QTemporaryDir> dir_;
-    std::unique_ptr<QTemporaryDir> data_; // the per-user data, recovery files among them
-    std::unique_ptr<ModalWatcher> watcher_;
+    std::unique_ptr<WindowTestBed> bed_;
+    QTemporaryDir* dir_ = nullptr;
+    ModalWatcher* watcher_ = nullptr;
 
 private slots:
     void init() {
-        dir_ = std::make_unique<QTemporaryDir>();
-        data_ = std::make_unique<QTemporaryDir>();
-        UseTemporaryDataFolder(*data_);
-        watcher_ = std::make_unique<ModalWatcher>();
+        bed_ = std::make_unique<WindowTestBed>();
+        dir_ = &bed_->files;
+        watcher_ = &bed_->watcher;
     }
 
     void startUp_showsWelcomeTextOnScriptPage() {

@@ -1,6 +1,7 @@
 #include "support/ModalWatcher.h"
 #include "support/TestFiles.h"
 #include "support/TestMain.h"
+#include "support/WindowTestBed.h"
 
 #include "app/Application.h"
 #include "app/Tini_wnd.h"
@@ -77,9 +78,9 @@ int RecoveryHelper(const QString& mode, const QString& mission) {
 class RecoveryTest : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<QTemporaryDir> dir_;
-    std::unique_ptr<QTemporaryDir> data_;
-    std::unique_ptr<ModalWatcher> watcher_;
+    std::unique_ptr<WindowTestBed> bed_;
+    QTemporaryDir* dir_ = nullptr;
+    ModalWatcher* watcher_ = nullptr;
     QString mission_;
 
     // Runs the helper until it is ready, then kills it or lets it terminate itself.
@@ -107,10 +108,9 @@ class RecoveryTest : public QObject {
 
 private slots:
     void init() {
-        dir_ = std::make_unique<QTemporaryDir>();
-        data_ = std::make_unique<QTemporaryDir>();
-        UseTemporaryDataFolder(*data_);
-        watcher_ = std::make_unique<ModalWatcher>();
+        bed_ = std::make_unique<WindowTestBed>();
+        dir_ = &bed_->files;
+        watcher_ = &bed_->watcher;
         mission_ = dir_->filePath("mission.ini");
         WriteAll(mission_, kMission);
     }
