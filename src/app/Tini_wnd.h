@@ -97,6 +97,9 @@ private:
     void showRecoveryProblem(const QString& message);
     void offerRecoveredTexts();
     void offerRecoveredText(RecoveryStore::Orphan& orphan);
+    enum class RestoreAnswer { Restore, Discard, Later };
+    RestoreAnswer askToRestore(const RecoveryRecord& record);
+    void restore(RecoveryStore::Orphan& orphan);
     bool mayReplacePair(const QString& mission);
     bool mayReplaceUnreadableComments(const QString& mission);
 

@@ -74,34 +74,51 @@ void Tini_wnd::offerRecoveredTexts() {
 }
 
 void Tini_wnd::offerRecoveredText(RecoveryStore::Orphan& orphan) {
-    const bool unsaved = orphan.record.fileName == CorePath(kUnsavedText);
-    const QString name =
-        unsaved ? tr("the unsaved text") : FromCorePath(FileNamePart(orphan.record.fileName));
-    const QString when =
-        QDateTime::fromString(QString::fromStdString(orphan.record.savedAt), Qt::ISODate)
-            .toLocalTime()
-            .toString(QStringLiteral("yyyy-MM-dd HH:mm"));
+    switch (askToRestore(orphan.record)) {
+    case RestoreAnswer::Restore:
+        if (maySaveChanges())
+            restore(orphan);
+        return;
+    case RestoreAnswer::Discard:
+        RecoveryStore::removeOrphan(orphan);
+        return;
+    case RestoreAnswer::Later: // the file stays for the next start
+        return;
+    }
+}
+
+Tini_wnd::RestoreAnswer Tini_wnd::askToRestore(const RecoveryRecord& record) {
+    const QString name = record.fileName == CorePath(kUnsavedText)
+                             ? tr("the unsaved text")
+                             : FromCorePath(FileNamePart(record.fileName));
+    const QString when = QDateTime::fromString(QString::fromStdString(record.savedAt), Qt::ISODate)
+                             .toLocalTime()
+                             .toString(QStringLiteral("yyyy-MM-dd HH:mm"));
     QMessageBox question(QMessageBox::Question, QCoreApplication::applicationName(),
                          tr("Restore the unsaved text of %1 from %2?").arg(name, when),
                          QMessageBox::Discard | QMessageBox::Cancel, this);
     question.setObjectName(QStringLiteral("restoreQuestion"));
-    QPushButton* restore = question.addButton(tr("&Restore"), QMessageBox::AcceptRole);
-    question.setDefaultButton(restore);
+    QPushButton* restoreButton = question.addButton(tr("&Restore"), QMessageBox::AcceptRole);
+    question.setDefaultButton(restoreButton);
     question.setEscapeButton(QMessageBox::Cancel);
     question.exec();
-    const auto answer = question.clickedButton() == restore
-                            ? QMessageBox::Ok
-                            : question.standardButton(question.clickedButton());
-    if (answer == QMessageBox::Discard)
-        RecoveryStore::removeOrphan(orphan);
-    if (answer != QMessageBox::Ok || !maySaveChanges())
-        return; // Cancel keeps the file for the next start
+    if (question.clickedButton() == restoreButton)
+        return RestoreAnswer::Restore;
+    return question.standardButton(question.clickedButton()) == QMessageBox::Discard
+               ? RestoreAnswer::Discard
+               : RestoreAnswer::Later;
+}
+
+// The recovered text becomes the document, modified under its file name: nothing is written to
+// the mission file until the author saves. The window's own recovery file takes it over.
+void Tini_wnd::restore(RecoveryStore::Orphan& orphan) {
+    const bool unsaved = orphan.record.fileName == CorePath(kUnsavedText);
     text_->setBytes(orphan.record.text);
     setCurrentFileName(unsaved ? kUnsavedText : FromCorePath(orphan.record.fileName));
     if (unsaved)
         setWindowTitle(QStringLiteral("Tessary[*]"));
     unreadableComments_.clear();
-    restoredUnsaved_ = true; // nothing is written to the mission file until the author saves
+    restoredUnsaved_ = true;
     setWindowModified(true);
     recovery_->writeNow();
     RecoveryStore::removeOrphan(orphan);
