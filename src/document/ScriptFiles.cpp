@@ -9,9 +9,19 @@
 #include <filesystem>
 
 namespace {
-bool IsFile(const std::string& path) {
+// Only a regular file is read as a comments file: a pipe, device or folder of that name is passed
+// over as a missing file is (a pipe would never end).
+bool IsRegularFile(const std::string& path) {
     std::error_code ec;
-    return std::filesystem::exists(path, ec) && !std::filesystem::is_directory(path, ec);
+    return std::filesystem::is_regular_file(path, ec);
+}
+
+// A mission file named "m.comments" has itself as its comments file, and a link can make the two
+// names one file.
+bool IsOwnCommentsFile(const std::string& missionPath, const std::string& commentsPath) {
+    std::error_code ec;
+    return missionPath == commentsPath ||
+           std::filesystem::equivalent(missionPath, commentsPath, ec);
 }
 
 std::string_view BreakText(LineBreak lineBreak) {
@@ -101,7 +111,7 @@ ScriptFileTexts SplitComments(std::string_view text, LineBreak lineBreak) {
 ScriptBytes ScriptFiles::Read(const std::string& missionPath) {
     ScriptBytes bytes{ReadFileBytes(missionPath), std::nullopt, std::nullopt};
     const std::string commentsPath = CommentsFileName(missionPath);
-    if (!IsFile(commentsPath))
+    if (!IsRegularFile(commentsPath) || IsOwnCommentsFile(missionPath, commentsPath))
         return bytes;
     try {
         bytes.comments = ReadFileBytes(commentsPath);
@@ -118,6 +128,8 @@ OpenedScript ScriptFiles::Open(const std::string& missionPath) {
 }
 
 void ScriptFiles::Save(const std::string& missionPath, std::string_view text) const {
+    if (IsOwnCommentsFile(missionPath, CommentsFileName(missionPath)))
+        throw EFCreateError(missionPath + ": a mission file cannot be its own comments file");
     ScriptFileTexts texts = SplitComments(text, lineBreak_);
     const std::array<FileContent, 2> files = {
         FileContent{CommentsFileName(missionPath), std::move(texts.comments)},

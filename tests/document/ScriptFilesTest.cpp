@@ -2,9 +2,13 @@
 
 #include "errors/Exceptions.h"
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <future>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <thread>
 
 namespace fs = std::filesystem;
 
@@ -142,6 +146,35 @@ TEST_F(ScriptFilesTest, lineBreakFollowsTheLastCommentsFileRead) {
     files_.Open(path("crlf.ini"));
     files_.Save(path("out3.ini"), "d\n");
     EXPECT_EQ(read("out3.ini"), "d\r\n");
+}
+
+// "m.comments" opened as a mission file, or a mission linked to its comments file: the file is
+// read once, as the mission, and never saved over itself.
+TEST_F(ScriptFilesTest, aMissionFileThatIsItsOwnCommentsFile_isReadOnceAndNeverSaved) {
+    write("m.comments", "A // first\r\n");
+    fs::create_symlink(path("m.comments"), path("linked.ini"));
+    fs::create_symlink(path("m.comments"), path("linked.comments"));
+    for (const char* mission : {"m.comments", "linked.ini"}) {
+        EXPECT_EQ(files_.Open(path(mission)).text, "A // first\n") << mission;
+        EXPECT_THROW(files_.Save(path(mission), "B // second\n"), EFCreateError) << mission;
+        EXPECT_EQ(read("m.comments"), "A // first\r\n") << mission;
+    }
+}
+
+// A named pipe beside the mission file is passed over as a missing comments file: reading it
+// would never end.
+TEST_F(ScriptFilesTest, aCommentsFileThatIsNoRegularFile_isPassedOver) {
+    write("m.ini", "A\r\n");
+    ASSERT_EQ(mkfifo(path("m.comments").c_str(), 0600), 0);
+    std::promise<OpenedScript> opened;
+    auto result = opened.get_future();
+    std::thread([&opened, mission = path("m.ini"), this] {
+        opened.set_value(files_.Open(mission));
+    }).detach();
+    ASSERT_EQ(result.wait_for(std::chrono::seconds(10)), std::future_status::ready);
+    const OpenedScript script = result.get();
+    EXPECT_EQ(script.text, "A\n");
+    EXPECT_EQ(script.commentsError, std::nullopt);
 }
 
 TEST_F(ScriptFilesTest, open_missingMissionFileFails) {
