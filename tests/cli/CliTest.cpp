@@ -15,6 +15,8 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include <unistd.h>
+
 namespace {
 struct CliResult {
     int exitCode = -1;
@@ -202,6 +204,33 @@ private slots:
         const CliResult bad = RunCli({"explosions", "--", "-", "3", "8", "8", "3", "4", "0", "0"});
         QCOMPARE(bad.exitCode, 1);
         QCOMPARE(bad.err, QByteArray("tessary-cli: '-' is not a valid integer value\n"));
+    }
+
+    void aWriteErrorOnStandardOutput_endsWithExitOneAndAMessage_data() {
+        QTest::addColumn<bool>("closedPipe");
+        QTest::newRow("full disk") << false;
+        QTest::newRow("closed pipe") << true;
+    }
+
+    void aWriteErrorOnStandardOutput_endsWithExitOneAndAMessage() {
+        QFETCH(bool, closedPipe);
+        QProcess cli;
+        int pipeEnds[2] = {-1, -1};
+        if (closedPipe) { // a pipe whose reader is gone before anything is written
+            QCOMPARE(pipe(pipeEnds), 0);
+            close(pipeEnds[0]);
+            cli.setChildProcessModifier([writeEnd = pipeEnds[1]] { dup2(writeEnd, 1); });
+        } else {
+            cli.setStandardOutputFile(QStringLiteral("/dev/full"));
+        }
+        cli.start(QStringLiteral(TESSARY_CLI_PATH), {"complete", ""});
+        QVERIFY(cli.waitForFinished(30000));
+        if (closedPipe)
+            close(pipeEnds[1]);
+        QCOMPARE(cli.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(cli.exitCode(), 1);
+        QCOMPARE(cli.readAllStandardError(),
+                 QByteArray("tessary-cli: cannot write to standard output\n"));
     }
 
     void complete_keepsMatchingEntries_andDoubleDashEndsOptions() {
