@@ -4,6 +4,8 @@
 #include "text/ByteText.h"
 #include "widgets/ValueRule.h"
 
+#include <algorithm>
+
 namespace {
 // Line numbers are worked out in 32-bit signed arithmetic that wraps.
 std::int32_t Add(std::int32_t a, std::int64_t b) {
@@ -96,19 +98,58 @@ void GeneratePowerups(const PowerupRequest& request, RandomSource& random,
                         Add(request.startAction, 6LL * i));
 }
 
+namespace {
+// The columns of a row that lie on the border of the box: all of them on the top and bottom
+// rows, the left and right ones between.
+std::vector<std::int64_t> BorderColumns(std::int64_t row, std::int64_t top, std::int64_t bottom,
+                                        std::int64_t left, std::int64_t right) {
+    std::vector<std::int64_t> columns;
+    if (left > right)
+        return columns;
+    if (row == top || row == bottom || right - left < 2) {
+        for (std::int64_t column = left; column <= right; ++column)
+            columns.push_back(column);
+    } else {
+        columns = {left, right};
+    }
+    return columns;
+}
+
+// The lines an explosion box gives: per layer, a DUMMY line for every border block and an
+// explosion line for every side a block lies on (each side counts its blocks, so 2W + 2H).
+long double ExplosionLineCount(std::int64_t layers, std::int64_t top, std::int64_t bottom,
+                               std::int64_t left, std::int64_t right) {
+    const long double width = right - left + 1, height = bottom - top + 1;
+    if (layers <= 0 || width <= 0 || height <= 0)
+        return 0;
+    const long double interior = std::max(0.0L, width - 2) * std::max(0.0L, height - 2);
+    return layers * (width * height - interior + 2 * width + 2 * height);
+}
+
+void RefuseMoreLinesThanAllowed(long double lines) {
+    if (lines > kMaxGeneratedLines)
+        throw ETessaryError("these fields would generate more than " +
+                            std::to_string(kMaxGeneratedLines) + " lines");
+}
+} // namespace
+
+// Every field is converted when the walk first needs it, as the walk over every block did; the
+// size is checked before the first line is written.
 void GenerateExplosions(const ExplosionRequest& request, GeneratorOutput& output) {
     std::int32_t object = request.startObject, action = request.startAction;
     output = {};
     const std::string command = request.explode ? " EXPLODE " : " EXPL_NO_FIRE ";
     const std::int64_t z0 = FieldValue(request.startZ), z1 = FieldValue(request.endZ);
+    if (z0 > z1)
+        return;
+    const std::int64_t top = FieldValue(request.top), bottom = FieldValue(request.bottom);
+    if (top > bottom)
+        return;
+    const std::int64_t left = FieldValue(request.left), right = FieldValue(request.right);
+    RefuseMoreLinesThanAllowed(ExplosionLineCount(z1 - z0 + 1, top, bottom, left, right));
     for (std::int64_t z = z0; z <= z1; ++z) {
-        const std::int64_t top = FieldValue(request.top), bottom = FieldValue(request.bottom);
         for (std::int64_t row = top; row <= bottom; ++row) {
-            const std::int64_t left = FieldValue(request.left), right = FieldValue(request.right);
-            for (std::int64_t column = left; column <= right; ++column) {
-                const bool interior = left < column && column < right && top < row && row < bottom;
-                if (interior)
-                    continue;
+            for (std::int64_t column : BorderColumns(row, top, bottom, left, right)) {
                 output.objects.push_back(Number(object) + " (" + std::to_string(row) + "," +
                                          std::to_string(column) + "," + std::to_string(z) +
                                          ") DUMMY 0 0");

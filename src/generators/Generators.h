@@ -43,6 +43,10 @@ struct ExplosionRequest {
     bool explode = false;                               // EXPLODE instead of EXPL_NO_FIRE
 };
 
+// No generator writes more lines than this (all boxes together); asked for more, it throws
+// ETessaryError before it writes any.
+inline constexpr std::int64_t kMaxGeneratedLines = 1'000'000;
+
 // A DUMMY object line for every block on the border of the box, layer by layer, and an
 // explosion line for every side of the box the block lies on. Each field is converted when its
 // step comes (EConvertError for one that is not a whole number, the lines so far kept).

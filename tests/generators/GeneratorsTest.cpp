@@ -3,6 +3,7 @@
 #include "errors/Exceptions.h"
 #include "widgets/ValueRule.h"
 
+#include <array>
 #include <gtest/gtest.h>
 
 namespace {
@@ -136,6 +137,7 @@ INSTANTIATE_TEST_SUITE_P(
                     CountCase{"oneBlock", Box("4", "4", "4", "4", "1", "1"), 1, 4},
                     CountCase{"oneWideThreeTall", Box("2", "1", "2", "3", "0", "0"), 3, 8},
                     CountCase{"threeLayers", Box("0", "0", "1", "1", "0", "2"), 12, 24},
+                    CountCase{"threeWideFourTall", Box("0", "0", "2", "3", "0", "0"), 10, 14},
                     CountCase{"negativeValues", Box("-2", "-2", "-1", "-1", "-1", "-1"), 4, 8},
                     CountCase{"emptyRows", Box("5", "3", "4", "8", "3", "4"), 0, 0},
                     CountCase{"endZBelowStartSkipsTheOtherFields",
@@ -164,6 +166,41 @@ TEST(Explosions, aLoneMinusStopsTheGeneration) {
     }
     EXPECT_TRUE(out.objects.empty() && out.actions.empty() && out.actions2.empty());
     EXPECT_NO_THROW(GenerateExplosions(Box("-", "5", "-", "4", "0", "0"), out)); // rows empty
+}
+
+// The walk over the border alone gives the lines of a walk over every block, in its order.
+TEST(Explosions, borderWalkGivesTheLinesOfTheWholeBox) {
+    for (const auto& [left, top, right, bottom] :
+         std::vector<std::array<int, 4>>{{0, 0, 4, 5}, {2, 1, 2, 6}, {1, 3, 7, 3}, {0, 0, 1, 9}}) {
+        GeneratorOutput out;
+        GenerateExplosions({std::to_string(left), std::to_string(top), std::to_string(right),
+                            std::to_string(bottom), "0", "1", 0, 0, false},
+                           out);
+        std::vector<std::string> expected;
+        int object = 0;
+        for (int z = 0; z <= 1; ++z)
+            for (int row = top; row <= bottom; ++row)
+                for (int column = left; column <= right; ++column) {
+                    if (left < column && column < right && top < row && row < bottom)
+                        continue;
+                    expected.push_back(std::to_string(object++) + " (" + std::to_string(row) + "," +
+                                       std::to_string(column) + "," + std::to_string(z) +
+                                       ") DUMMY 0 0");
+                }
+        EXPECT_EQ(out.objects, expected) << left << "," << top << "," << right << "," << bottom;
+    }
+}
+
+// More than a million lines is refused before any is written: the error comes at once.
+TEST(Explosions, moreThanAMillionLinesIsRefused) {
+    for (const ExplosionRequest& request :
+         {Box("0", "0", "0", "0", "-2147483648", "2147483647"),
+          Box("0", "0", "0", "0", "0", "200000"), // 200,001 layers of 5 lines
+          Box("0", "0", "2000000", "2000000", "0", "0")}) {
+        GeneratorOutput out{{"old"}, {"old"}, {"old"}};
+        EXPECT_THROW(GenerateExplosions(request, out), ETessaryError);
+        EXPECT_TRUE(out.objects.empty() && out.actions.empty());
+    }
 }
 
 TEST(Fields, takeTheWholeNumberClampedIntoTheirRange) {
