@@ -1,4 +1,4 @@
-// Times 100,000 respawning powerups generated through the button into the three output boxes,
+// Times 90,000 respawning powerups generated through the button into the three output boxes,
 // from the click to the boxes painted. Run it with QT_QPA_PLATFORM=offscreen.
 #include "generators/CodeGeneratorPage.h"
 #include "widgets/OutputMemo.h"
@@ -17,14 +17,14 @@ int main(int argc, char* argv[]) {
     CodeGeneratorPage page;
     page.resize(680, 310);
     page.show();
-    page.findChild<TVKO_NumericEditControl*>("inp_number")->setPosition(100000);
+    page.findChild<TVKO_NumericEditControl*>("inp_number")->setPosition(90000);
     QElapsedTimer timer;
     timer.start();
     QTest::mouseClick(page.findChild<TTavikbtn*>("Tavikbtn3"), Qt::LeftButton, {}, {5, 5});
     page.grab();
     const qint64 elapsed = timer.elapsed();
     std::printf(
-        "100,000 powerups from the click to the boxes painted: %lld ms (%lld lines in out_act)\n",
+        "90,000 powerups from the click to the boxes painted: %lld ms (%lld lines in out_act)\n",
         elapsed, static_cast<long long>(page.findChild<OutputMemo*>("out_act")->lines()));
     return 0;
 }

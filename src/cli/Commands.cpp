@@ -168,6 +168,9 @@ void WriteOutput(std::ostream& out, const GeneratorOutput& output) {
     WriteLines(out, output.actions2);
 }
 
+// The most powerups that the presses of one command may draw for.
+constexpr std::int64_t kMaxPowerupDraws = 10'000'000;
+
 void Powerups(const CliArgs& args, std::ostream& out) {
     const PowerupRequest shipped;
     PowerupRequest request{FieldPosition(args.positional[0]),
@@ -179,10 +182,16 @@ void Powerups(const CliArgs& args, std::ostream& out) {
     const std::int32_t presses = FieldValue(args.option("--press").value_or("1"));
     if (presses < 1)
         throw UsageError("--press counts from 1");
+    if (static_cast<std::int64_t>(presses) * request.count > kMaxPowerupDraws)
+        throw ETessaryError("--press " + std::to_string(presses) + " with " +
+                            std::to_string(request.count) + " powerups draws more than " +
+                            std::to_string(kMaxPowerupDraws) + " times");
+    // The earlier presses only draw, as pressing the button again after an error goes on.
     RandomSource random;
+    for (std::int32_t press = 1; press < presses; ++press)
+        DrawPowerupPress(request, random);
     GeneratorOutput output = InitialGeneratorOutput();
-    for (std::int32_t press = 0; press < presses; ++press)
-        GeneratePowerups(request, random, output);
+    GeneratePowerups(request, random, output);
     WriteOutput(out, output);
 }
 

@@ -34,6 +34,12 @@ void AddPowerupChain(std::vector<std::string>& actions, std::int32_t powerup, st
     actions.emplace_back();
 }
 
+void RefuseMoreLinesThanAllowed(long double lines) {
+    if (lines > kMaxGeneratedLines)
+        throw ETessaryError("these fields would generate more than " +
+                            std::to_string(kMaxGeneratedLines) + " lines");
+}
+
 // Which of the four sides of the box a block lies on, in the order they are written.
 std::vector<int> SidesOf(std::int64_t row, std::int64_t column, std::int64_t left, std::int64_t top,
                          std::int64_t right, std::int64_t bottom) {
@@ -70,10 +76,25 @@ GeneratorOutput InitialGeneratorOutput() {
     return {{"objects"}, {"actions"}, {"actions 2"}};
 }
 
+namespace {
+// The header lines of the three boxes and the lines of each powerup.
+constexpr std::int64_t kPowerupHeaderLines = 9, kLinesPerPowerup = 11;
+
+// Whether each entry of a list reads as a whole number.
+std::vector<bool> WholeNumbers(const std::vector<std::string>& list) {
+    std::vector<bool> whole;
+    for (const std::string& entry : list)
+        whole.push_back(ToInteger(entry).has_value());
+    return whole;
+}
+} // namespace
+
 void GeneratePowerups(const PowerupRequest& request, RandomSource& random,
                       GeneratorOutput& output) {
     if (request.count == 0)
         return;
+    RefuseMoreLinesThanAllowed(kPowerupHeaderLines +
+                               kLinesPerPowerup * static_cast<long double>(request.count));
     output = {};
     output.objects = {"Objects, please modify coordinates for your city:", ""};
     output.actions2 = {"Powerup on's, execute this to turn them on first:", ""};
@@ -126,15 +147,23 @@ long double ExplosionLineCount(std::int64_t layers, std::int64_t top, std::int64
     return layers * (width * height - interior + 2 * width + 2 * height);
 }
 
-void RefuseMoreLinesThanAllowed(long double lines) {
-    if (lines > kMaxGeneratedLines)
-        throw ETessaryError("these fields would generate more than " +
-                            std::to_string(kMaxGeneratedLines) + " lines");
-}
 } // namespace
 
 // Every field is converted when the walk first needs it, as the walk over every block did; the
 // size is checked before the first line is written.
+void DrawPowerupPress(const PowerupRequest& request, RandomSource& random) {
+    const std::vector<bool> contents = WholeNumbers(request.contents);
+    const std::vector<bool> amounts = WholeNumbers(request.amounts);
+    const auto drawWholeNumber = [&random](const std::vector<bool>& whole) {
+        const std::size_t index = random.Draw(whole.size());
+        return index < whole.size() && whole[index];
+    };
+    for (std::int32_t i = 0; i < request.count; ++i) {
+        if (!drawWholeNumber(contents) || !drawWholeNumber(amounts))
+            return; // where the press would stop with a conversion error
+    }
+}
+
 void GenerateExplosions(const ExplosionRequest& request, GeneratorOutput& output) {
     std::int32_t object = request.startObject, action = request.startAction;
     output = {};

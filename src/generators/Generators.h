@@ -30,8 +30,14 @@ struct PowerupRequest {
     std::vector<std::string> amounts{"99", "22", "88"};
 };
 
+// The draws of a press whose lines are not wanted (an earlier press, for tessary-cli --press):
+// the random source ends as GeneratePowerups leaves it, also where that would stop at a list
+// entry that is not a whole number; nothing is built and nothing thrown.
+void DrawPowerupPress(const PowerupRequest& request, RandomSource& random);
+
 // Respawning powerups: for each, a POWERUP and a TRIGGER object line, a POWERUP_ON start-up line
-// and a chain of six action lines. With a count of 0 nothing changes; otherwise the output is
+// and a chain of six action lines. With a count of 0 nothing changes; a count whose lines would
+// pass kMaxGeneratedLines throws ETessaryError and changes nothing; otherwise the output is
 // replaced. A list line that is not a whole number throws EConvertError, the lines written so
 // far staying in the output.
 void GeneratePowerups(const PowerupRequest& request, RandomSource& random, GeneratorOutput& output);

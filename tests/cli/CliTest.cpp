@@ -233,6 +233,31 @@ private slots:
                  QByteArray("tessary-cli: cannot write to standard output\n"));
     }
 
+    // The presses before the K-th only draw; one that stopped at a bad entry does not stop the
+    // K-th, as pressing the button again in the window goes on.
+    void powerupPresses_goOnAfterAnEarlierError_andAreBounded() {
+        QStringList contents(32, QStringLiteral("1"));
+        contents[0] = QStringLiteral("x"); // the first press draws it; the second does not
+        const QString list = contents.join(',');
+        const CliResult first = RunCli({"powerups", "1", "0", "0", "0", "--contents", list});
+        QCOMPARE(first.exitCode, 1);
+        QCOMPARE(first.err, QByteArray("tessary-cli: 'x' is not a valid integer value\n"));
+        const CliResult second =
+            RunCli({"powerups", "1", "0", "0", "0", "--contents", list, "--press", "2"});
+        QCOMPARE(second.exitCode, 0);
+        QCOMPARE(second.out.split('\n')[3], QByteArray("0 (0,0,3) POWERUP 1 88"));
+
+        const CliResult tooMany = RunCli({"powerups", "90000", "0", "0", "0", "--press", "112"});
+        QCOMPARE(tooMany.exitCode, 1);
+        QCOMPARE(tooMany.err, QByteArray("tessary-cli: --press 112 with 90000 powerups draws more "
+                                         "than 10000000 times\n"));
+        const CliResult tooLong =
+            RunCli({"explosions", "0", "0", "0", "0", "-2147483648", "2147483647", "0", "0"});
+        QCOMPARE(tooLong.exitCode, 1);
+        QCOMPARE(tooLong.err,
+                 QByteArray("tessary-cli: these fields would generate more than 1000000 lines\n"));
+    }
+
     void complete_keepsMatchingEntries_andDoubleDashEndsOptions() {
         QCOMPARE(RunCli({"complete", "kill_o"}).out,
                  QByteArray("KILL_OBJ [obj num] [succ] [fail] 0 [score]\n"));

@@ -203,6 +203,38 @@ TEST(Explosions, moreThanAMillionLinesIsRefused) {
     }
 }
 
+TEST(Powerups, moreThanAMillionLinesIsRefusedBeforeAnyDraw) {
+    PowerupRequest request;
+    request.count = 90909; // 9 + 11 x 90,909 lines
+    RandomSource random, untouched;
+    GeneratorOutput out{{"old"}, {"old"}, {"old"}};
+    EXPECT_THROW(GeneratePowerups(request, random, out), ETessaryError);
+    EXPECT_EQ(out.objects, std::vector<std::string>{"old"});
+    EXPECT_EQ(random.Draw(1000), untouched.Draw(1000));
+}
+
+// Drawing a press leaves the random source as generating it does, also where the generation
+// stops at a list entry that is not a whole number.
+TEST(Powerups, drawingAPressDrawsAsGeneratingItDoes) {
+    const std::vector<std::vector<std::string>> lists = {
+        {"1", "2", "3", "4"}, {"1", "x", "3"}, {"-"}, {}, {"7"}};
+    for (const auto& contents : lists) {
+        for (const auto& amounts : lists) {
+            const PowerupRequest request{5, 0, 0, 0, contents, amounts};
+            RandomSource generated, drawn;
+            for (int press = 0; press < 3; ++press) {
+                GeneratorOutput out;
+                try {
+                    GeneratePowerups(request, generated, out);
+                } catch (const EConvertError&) {
+                }
+                DrawPowerupPress(request, drawn);
+                EXPECT_EQ(generated.Draw(1u << 20), drawn.Draw(1u << 20));
+            }
+        }
+    }
+}
+
 TEST(Fields, takeTheWholeNumberClampedIntoTheirRange) {
     EXPECT_EQ(FieldPosition("007"), 7);
     EXPECT_EQ(FieldPosition("150000"), kFieldMax);
