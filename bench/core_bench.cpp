@@ -101,5 +101,16 @@ void BM_GeneratePowerups(benchmark::State& state) {
         benchmark::DoNotOptimize(output.actions.data());
     }
 }
-BENCHMARK(BM_GeneratePowerups)->Arg(100'000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GeneratePowerups)->Arg(90'000)->Unit(benchmark::kMillisecond);
+
+// The border of a 100,001 x 100,001 block box: 800,004 lines, the interior never visited.
+void BM_ExplosionArea(benchmark::State& state) {
+    const std::string side = std::to_string(state.range(0));
+    for (auto _ : state) {
+        GeneratorOutput output;
+        GenerateExplosions({"0", "0", side, side, "0", "0", 0, 0, false}, output);
+        benchmark::DoNotOptimize(output.actions.data());
+    }
+}
+BENCHMARK(BM_ExplosionArea)->Arg(100'000)->Unit(benchmark::kMillisecond);
 } // namespace
