@@ -24,11 +24,21 @@ PixelBuffer FromImage(const QImage& source) {
 }
 } // namespace
 
+EBitmapTooLarge::EBitmapTooLarge(int width, int height)
+    : ETessaryError("Bitmap image is too large: " + std::to_string(width) + " x " +
+                    std::to_string(height) + " pixels, at most " + std::to_string(kMaxBitmapSide) +
+                    " x " + std::to_string(kMaxBitmapSide)) {}
+
 PixelBuffer LoadBitmapFile(const std::string& path) {
     const std::string bytes = ReadFileBytes(path);
     QByteArray data = QByteArray::fromRawData(bytes.data(), static_cast<qsizetype>(bytes.size()));
     QBuffer buffer(&data);
     QImageReader reader(&buffer, "BMP");
+    if (const QSize size = reader.size();
+        size.width() > kMaxBitmapSide || size.height() > kMaxBitmapSide)
+        throw EBitmapTooLarge(size.width(), size.height());
+    // The largest bitmap, at four bytes a pixel while it is read, with room to spare.
+    reader.setAllocationLimit(2 * kMaxBitmapSide * kMaxBitmapSide * 4 / (1024 * 1024));
     const QImage image = reader.read();
     if (image.isNull())
         throw ETessaryError("Bitmap image is not valid");
@@ -40,6 +50,8 @@ PixelBuffer DebugMapBackground(const std::string& path) {
         try {
             return LoadBitmapFile(path);
         } catch (const std::bad_alloc&) {
+            throw;
+        } catch (const EBitmapTooLarge&) {
             throw;
         } catch (const std::exception&) {
             // A background that cannot be loaded leaves the map white.

@@ -1,18 +1,29 @@
 #pragma once
 
 #include "analysis/PixelBuffer.h"
+#include "errors/Exceptions.h"
 
 #include <string>
 
 class QImage;
 
+// The largest bitmap the program loads, in pixels on a side.
+inline constexpr int kMaxBitmapSide = 8192;
+
+// A bitmap larger than kMaxBitmapSide on a side.
+class EBitmapTooLarge : public ETessaryError {
+public:
+    EBitmapTooLarge(int width, int height);
+};
+
 // A Windows bitmap file read into a 24-bit picture of its own size. Throws EFOpenError when the
-// file cannot be read and ETessaryError when it is not a bitmap.
+// file cannot be read, EBitmapTooLarge for one too large, and ETessaryError when it is not a
+// bitmap.
 PixelBuffer LoadBitmapFile(const std::string& path);
 
 // The picture a debug map is drawn on: the bitmap file at path, or the white map when the path
-// is empty or the file cannot be loaded. Running out of memory is no load failure and passes
-// on as std::bad_alloc.
+// is empty or the file cannot be loaded. A bitmap too large (EBitmapTooLarge) and running out of
+// memory (std::bad_alloc) are no load failures and pass on.
 PixelBuffer DebugMapBackground(const std::string& path);
 
 // Writes the picture as a 24-bit Windows bitmap, replacing any file there. Throws EFCreateError.

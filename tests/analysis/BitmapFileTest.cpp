@@ -43,6 +43,48 @@ TEST_F(DebugMapBackgroundTest, aBitmapFileIsTakenAsItIs) {
     EXPECT_EQ(picture.pixel(2, 1), (Rgb{10, 80, 90}));
 }
 
+// A 24-bit bitmap file of the given size, every pixel black, written without a picture in memory.
+std::string BitmapBytes(int width, int height) {
+    const int row = (width * 3 + 3) / 4 * 4;
+    std::string bytes = "BM";
+    const auto put = [&bytes](std::uint32_t value, int size) {
+        for (int i = 0; i < size; ++i)
+            bytes += static_cast<char>((value >> (8 * i)) & 0xFF);
+    };
+    put(54 + row * height, 4);
+    put(0, 4);
+    put(54, 4);
+    put(40, 4);
+    put(width, 4);
+    put(height, 4);
+    put(1, 2);
+    put(24, 2);
+    put(0, 4);
+    put(row * height, 4);
+    put(2835, 4);
+    put(2835, 4);
+    put(0, 4); // colours used
+    put(0, 4); // important colours
+    bytes.append(static_cast<std::size_t>(row) * height, '\0');
+    return bytes;
+}
+
+// A large background loads (it passes the toolkit's default image limit); one over 8192 pixels
+// on a side is an error of its own, never a silent white map.
+TEST_F(DebugMapBackgroundTest, largeBitmapsLoad_tooLargeOnesAreAnError) {
+    const PixelBuffer large = DebugMapBackground(file("large.bmp", BitmapBytes(6000, 6000)));
+    EXPECT_EQ(large.width(), 6000);
+    EXPECT_EQ(large.pixel(5999, 5999), (Rgb{0, 0, 0}));
+    const std::string tooLarge = file("wide.bmp", BitmapBytes(8193, 1));
+    EXPECT_THROW(DebugMapBackground(tooLarge), EBitmapTooLarge);
+    try {
+        LoadBitmapFile(tooLarge);
+    } catch (const EBitmapTooLarge& error) {
+        EXPECT_STREQ(error.what(),
+                     "Bitmap image is too large: 8193 x 1 pixels, at most 8192 x 8192");
+    }
+}
+
 TEST_F(DebugMapBackgroundTest, noPathAMissingFileOrNoBitmapGiveTheWhiteMap) {
     ExpectWhiteMap(DebugMapBackground(""));
     ExpectWhiteMap(DebugMapBackground((dir_ / "missing.bmp").string()));

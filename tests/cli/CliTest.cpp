@@ -180,6 +180,18 @@ private slots:
         QCOMPARE(cars.pixel(100, 100), (Rgb{255, 255, 255}));
         QCOMPARE(RunCli({"map", path("map.ini"), "1", path("x.bmp"), "--only", "boats"}).exitCode,
                  2);
+
+        // A background the toolkit would refuse with a warning: a clear error, nothing else.
+        SaveBitmapFile(PixelBuffer(8193, 1), path("wide.bmp").toStdString());
+        const CliResult wide =
+            RunCli({"map", path("map.ini"), "1", path("w.bmp"), "--background", path("wide.bmp")});
+        QCOMPARE(wide.exitCode, 1);
+        QCOMPARE(wide.err, QByteArray("tessary-cli: Bitmap image is too large: 8193 x 1 pixels, "
+                                      "at most 8192 x 8192\n"));
+        const CliResult notABitmap =
+            RunCli({"map", path("map.ini"), "1", path("n.bmp"), "--background", path("map.ini")});
+        QCOMPARE(notABitmap.exitCode, 0);
+        QCOMPARE(notABitmap.err, QByteArray()); // the white map, and no toolkit warning
     }
 
     void generators_printTheThreeBoxes() {
