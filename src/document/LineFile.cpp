@@ -82,7 +82,11 @@ LineBreak LineBreakOf(std::string_view bytes) {
     return bytes.find('\r') == std::string_view::npos ? LineBreak::Lf : LineBreak::CrLf;
 }
 
-std::string ReadFileBytes(const std::string& path) {
+std::string ReadFileBytes(const std::string& path, std::size_t maxBytes) {
+    const auto tooLarge = [&path, maxBytes] {
+        return ETessaryError("Cannot open file " + path + ": larger than " +
+                             std::to_string(maxBytes) + " bytes");
+    };
     std::error_code ec;
     if (std::filesystem::is_directory(path, ec))
         throw EFOpenError(path);
@@ -91,12 +95,17 @@ std::string ReadFileBytes(const std::string& path) {
         throw EFOpenError(path);
     std::string bytes;
     const auto expected = std::filesystem::file_size(path, ec);
+    if (!ec && expected > maxBytes)
+        throw tooLarge();
     bytes.resize(ec ? 0 : expected);
     bytes.resize(std::fread(bytes.data(), 1, bytes.size(), file.get()));
-    // The file may have grown, or its size was not known (a pipe, a file under /proc).
+    // The file may have grown, or its size was not known (a pipe, a device, a file under /proc).
     char chunk[1 << 16];
-    for (std::size_t got; (got = std::fread(chunk, 1, sizeof chunk, file.get())) > 0;)
+    for (std::size_t got; (got = std::fread(chunk, 1, sizeof chunk, file.get())) > 0;) {
+        if (bytes.size() + got > maxBytes)
+            throw tooLarge();
         bytes.append(chunk, got);
+    }
     if (std::ferror(file.get()))
         throw EFOpenError(path);
     return bytes;

@@ -76,5 +76,11 @@ std::string FileTextOf(std::string_view editorText);
 // CR LF when the bytes hold a CR anywhere, LF otherwise.
 LineBreak LineBreakOf(std::string_view bytes);
 
-// The whole file; throws EFOpenError when it cannot be read.
-std::string ReadFileBytes(const std::string& path);
+// The most bytes any input file is read with: a script never comes near it, and the editor
+// control cannot hold much more.
+inline constexpr std::size_t kMaxInputBytes = std::size_t{1} << 30; // 1 GiB
+
+// The whole file; throws EFOpenError when it cannot be read or holds more than maxBytes (a
+// regular file is refused before it is read, anything else, a pipe or a device, when the limit
+// is passed).
+std::string ReadFileBytes(const std::string& path, std::size_t maxBytes = kMaxInputBytes);

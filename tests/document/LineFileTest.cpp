@@ -3,6 +3,7 @@
 #include "errors/Exceptions.h"
 
 #include <filesystem>
+#include <fstream>
 #include <gtest/gtest.h>
 
 namespace {
@@ -70,5 +71,22 @@ TEST(LineFile, readingAMissingFileOrAFolderFailsWithItsName) {
     } catch (const EFOpenError& error) {
         EXPECT_EQ(std::string(error.what()), "Cannot open file " + folder + "/no-such-file.ini");
     }
+}
+// Inputs are bounded: a regular file over the limit is refused, and an input of no known size
+// (here a device without end) is refused once the limit is passed.
+TEST(LineFile, readingStopsAtTheSizeLimit) {
+    const std::string path = testing::TempDir() + "/size-limit.ini";
+    std::ofstream(path, std::ios::binary) << std::string(2000, 'x');
+    EXPECT_EQ(ReadFileBytes(path, 2000).size(), 2000u);
+    for (const std::string& input : {path, std::string("/dev/zero")}) {
+        try {
+            ReadFileBytes(input, 1000);
+            FAIL() << input;
+        } catch (const ETessaryError& error) {
+            EXPECT_EQ(std::string(error.what()),
+                      "Cannot open file " + input + ": larger than 1000 bytes");
+        }
+    }
+    std::filesystem::remove(path);
 }
 } // namespace
