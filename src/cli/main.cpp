@@ -14,6 +14,7 @@ int main(int argc, char* argv[]) {
     // as the program's messages below.
     qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
     std::signal(SIGPIPE, SIG_IGN); // a reader that went away is a write error, not a kill
+    std::signal(SIGXFSZ, SIG_IGN); // so is a file size limit
     try {
         RunCliCommand({argv + 1, argv + argc}, std::cout);
         if (!std::cout.flush()) {

@@ -10,6 +10,7 @@
 #include "fxt/FixerPage.h"
 
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QListWidget>
 #include <QProcess>
@@ -268,6 +269,26 @@ private slots:
         QCOMPARE(tooLong.exitCode, 1);
         QCOMPARE(tooLong.err,
                  QByteArray("tessary-cli: these fields would generate more than 1000000 lines\n"));
+    }
+
+    // Under a file size limit a save is a write error: the old pair stays, nothing is left over.
+    void split_underAFileSizeLimit_failsCleanly() {
+        QTemporaryDir folder;
+        const QString text = folder.filePath("text.txt");
+        const QString mission = folder.filePath("m.ini");
+        WriteAll(text, QByteArray(64 * 1024, 'x'));
+        WriteAll(mission, "old\r\n");
+        QProcess shell;
+        shell.start("sh", {"-c", "ulimit -f 8 && exec \"$0\" split \"$1\" \"$2\"",
+                           QStringLiteral(TESSARY_CLI_PATH), text, mission});
+        QVERIFY(shell.waitForFinished(30000));
+        QCOMPARE(shell.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(shell.exitCode(), 1);
+        QCOMPARE(shell.readAllStandardError(),
+                 "tessary-cli: Cannot create file " + mission.toLocal8Bit() + "\n");
+        QCOMPARE(ReadAll(mission), QByteArray("old\r\n"));
+        QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden),
+                 QStringList({"m.ini", "text.txt"}));
     }
 
     void complete_keepsMatchingEntries_andDoubleDashEndsOptions() {

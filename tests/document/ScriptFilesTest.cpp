@@ -194,6 +194,7 @@ struct FailedSaveCase {
     const char* name;
     std::string missionPath; // relative to the test folder unless absolute
     std::string failingFile;
+    std::string reason = ""; // after the file's name in the message
 };
 
 class FailedSave : public ScriptFilesTest, public testing::WithParamInterface<FailedSaveCase> {};
@@ -203,6 +204,11 @@ TEST_P(FailedSave, namesTheFileAndLeavesTheOldPairUntouched) {
     write("m.comments", "// old\r\n");
     fs::create_directory(path("folder.ini"));
     fs::create_directory(path("taken.comments"));
+    ASSERT_EQ(mkfifo(path("pipe.ini").c_str(), 0600), 0);
+    write("locked.ini", "old\r\n");
+    fs::permissions(path("locked.ini"), fs::perms::owner_read | fs::perms::group_read);
+    write("m2.comments", "// old\r\n");
+    fs::permissions(path("m2.comments"), fs::perms::owner_read);
     const auto before = folderEntries();
 
     const FailedSaveCase& c = GetParam();
@@ -214,18 +220,40 @@ TEST_P(FailedSave, namesTheFileAndLeavesTheOldPairUntouched) {
         files_.Save(mission, "new // new\n");
         FAIL() << "saved";
     } catch (const EFCreateError& error) {
-        EXPECT_EQ(std::string(error.what()), "Cannot create file " + failing);
+        EXPECT_EQ(std::string(error.what()), "Cannot create file " + failing + c.reason);
     }
     EXPECT_EQ(folderEntries(), before);
     EXPECT_EQ(read("m.ini"), "old\r\n");
     EXPECT_EQ(read("m.comments"), "// old\r\n");
 }
 
+// What a save keeps of the files it replaces: their mode, from the first byte written, and a
+// name of any length the file system takes.
+TEST_F(ScriptFilesTest, save_keepsTheModeAndTakesLongNames) {
+    write("private.ini", "old\r\n");
+    fs::permissions(path("private.ini"), fs::perms::owner_read | fs::perms::owner_write);
+    files_.Save(path("private.ini"), "new\n");
+    EXPECT_EQ(read("private.ini"), "new\r\n");
+    EXPECT_EQ(fs::status(path("private.ini")).permissions(),
+              fs::perms::owner_read | fs::perms::owner_write);
+
+    const std::string longName = std::string(246, 'x') + ".ini"; // its comments file: 255 bytes
+    files_.Save(path(longName), "A // b\n");
+    EXPECT_EQ(read(longName), "A \r\n");
+    EXPECT_EQ(read(std::string(246, 'x') + ".comments"), "// b\r\n");
+    for (const std::string& name : folderEntries())
+        EXPECT_FALSE(name.starts_with(".tessary-")) << name; // no temporary file left
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Cases, FailedSave,
-    testing::Values(FailedSaveCase{"missingFolder", "no/such/m.ini", "no/such/m.comments"},
-                    FailedSaveCase{"readOnlyFolder", "/proc/m.ini", "/proc/m.comments"},
-                    FailedSaveCase{"missionIsAFolder", "folder.ini", "folder.ini"},
-                    FailedSaveCase{"commentsIsAFolder", "taken.ini", "taken.comments"}),
+    testing::Values(
+        FailedSaveCase{"missingFolder", "no/such/m.ini", "no/such/m.comments"},
+        FailedSaveCase{"readOnlyFolder", "/proc/m.ini", "/proc/m.comments"},
+        FailedSaveCase{"missionIsAFolder", "folder.ini", "folder.ini", ": not a regular file"},
+        FailedSaveCase{"commentsIsAFolder", "taken.ini", "taken.comments", ": not a regular file"},
+        FailedSaveCase{"missionIsAPipe", "pipe.ini", "pipe.ini", ": not a regular file"},
+        FailedSaveCase{"missionIsReadOnly", "locked.ini", "locked.ini"},
+        FailedSaveCase{"commentsIsReadOnly", "m2.ini", "m2.comments"}),
     [](const auto& info) { return info.param.name; });
 } // namespace
