@@ -7,6 +7,7 @@
 
 #include <QBuffer>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QImageReader>
 #include <QSaveFile>
@@ -68,8 +69,28 @@ QImage ToImage(const PixelBuffer& picture) {
     return image;
 }
 
+namespace {
+// A device or a pipe is written into, never replaced by a file; a folder is refused.
+void WriteIntoSpecialFile(const QByteArray& bitmap, const std::string& path) {
+    if (QFileInfo(FromCorePath(path)).isDir())
+        throw EFCreateError(path + ": not a regular file");
+    QFile file(FromCorePath(path));
+    if (!file.open(QIODevice::WriteOnly) || file.write(bitmap) != bitmap.size() || !file.flush())
+        throw EFCreateError(path);
+}
+} // namespace
+
 void SaveBitmapFile(const PixelBuffer& picture, const std::string& path) {
-    QSaveFile file(FromCorePath(path));
+    const QFileInfo target(FromCorePath(path));
+    if (target.exists() && !target.isFile()) {
+        QByteArray bitmap;
+        QBuffer buffer(&bitmap);
+        if (!buffer.open(QIODevice::WriteOnly) || !ToImage(picture).save(&buffer, "BMP"))
+            throw EFCreateError(path);
+        WriteIntoSpecialFile(bitmap, path);
+        return;
+    }
+    QSaveFile file(target.filePath());
     if (!file.open(QIODevice::WriteOnly) || !ToImage(picture).save(&file, "BMP") || !file.commit())
         throw EFCreateError(path);
 }

@@ -26,7 +26,8 @@ PixelBuffer LoadBitmapFile(const std::string& path);
 // memory (std::bad_alloc) are no load failures and pass on.
 PixelBuffer DebugMapBackground(const std::string& path);
 
-// Writes the picture as a 24-bit Windows bitmap, replacing any file there. Throws EFCreateError.
+// Writes the picture as a 24-bit Windows bitmap, replacing a regular file there; a device or a
+// pipe is written into, never replaced, and a folder is refused. Throws EFCreateError.
 void SaveBitmapFile(const PixelBuffer& picture, const std::string& path);
 
 QImage ToImage(const PixelBuffer& picture);

@@ -5,6 +5,9 @@
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <iterator>
+#include <sys/stat.h>
+#include <thread>
 
 namespace {
 class DebugMapBackgroundTest : public testing::Test {
@@ -90,5 +93,29 @@ TEST_F(DebugMapBackgroundTest, noPathAMissingFileOrNoBitmapGiveTheWhiteMap) {
     ExpectWhiteMap(DebugMapBackground((dir_ / "missing.bmp").string()));
     ExpectWhiteMap(DebugMapBackground(file("notes.bmp", "not a picture")));
     ExpectWhiteMap(DebugMapBackground(dir_.string())); // a folder
+}
+// A named pipe as the output gets the bitmap through it and stays a pipe; a folder is refused.
+TEST_F(DebugMapBackgroundTest, aPipeIsWrittenInto_aFolderRefused) {
+    const std::string pipe = (dir_ / "out.bmp").string();
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    std::string received;
+    std::thread reader([&received, pipe] {
+        std::ifstream in(pipe, std::ios::binary);
+        received.assign(std::istreambuf_iterator<char>(in), {});
+    });
+    SaveBitmapFile(PixelBuffer(3, 2, {10, 80, 90}), pipe);
+    reader.join();
+    EXPECT_TRUE(std::filesystem::is_fifo(pipe));
+    const PixelBuffer picture = DebugMapBackground(file("copy.bmp", received));
+    EXPECT_EQ(picture.width(), 3);
+    EXPECT_EQ(picture.pixel(2, 1), (Rgb{10, 80, 90}));
+
+    try {
+        SaveBitmapFile(PixelBuffer(3, 2), dir_.string());
+        FAIL();
+    } catch (const EFCreateError& error) {
+        EXPECT_EQ(std::string(error.what()),
+                  "Cannot create file " + dir_.string() + ": not a regular file");
+    }
 }
 } // namespace
