@@ -83,6 +83,7 @@ private:
     void createReferencePages();
 
     void setCurrentFileName(const QString& path);
+    QString documentName() const;
     std::size_t goToChosenSection();
     void runEditCommand(EditCommand command);
     void showMessage(const QString& text);
@@ -93,6 +94,7 @@ private:
     void createRecovery();
     bool documentModified() const;
     bool isRestored(const QString& path) const;
+    void followModification();
     void documentSettled();
     void showRecoveryProblem(const QString& message);
     void offerRecoveredTexts();

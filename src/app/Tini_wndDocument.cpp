@@ -12,19 +12,31 @@
 #include <QFileDialog>
 #include <QFileInfo>
 
+namespace {
+QString CommentsPathOf(const QString& missionPath) {
+    return FromCorePath(CommentsFileName(CorePath(missionPath)));
+}
+} // namespace
+
 void Tini_wnd::setCurrentFileName(const QString& path) {
     currentFileName_ = path;
-    if (path != kUnsavedText)
-        setWindowTitle(QStringLiteral("Tessary: ") + FromCorePath(FileNamePart(CorePath(path))) +
-                       QStringLiteral("[*]"));
+    setWindowTitle(path == kUnsavedText
+                       ? QStringLiteral("Tessary[*]")
+                       : QStringLiteral("Tessary: ") + documentName() + QStringLiteral("[*]"));
+}
+
+// The document as the title and the questions name it.
+QString Tini_wnd::documentName() const {
+    return currentFileName_ == kUnsavedText
+               ? tr("the unsaved text")
+               : FromCorePath(FileNamePart(CorePath(currentFileName_)));
 }
 
 void Tini_wnd::OpenDocument(const QString& path) {
     const OpenedScript opened = files_.Open(CorePath(path));
     text_->setBytes(EditorTextOf(opened.text));
     setCurrentFileName(path);
-    unreadableComments_ =
-        opened.commentsError ? FromCorePath(CommentsFileName(CorePath(path))) : QString();
+    unreadableComments_ = opened.commentsError ? CommentsPathOf(path) : QString();
     documentSettled();
     if (opened.commentsError)
         throw ETessaryError(*opened.commentsError);
@@ -45,12 +57,12 @@ bool Tini_wnd::SaveDocument(const QString& path) {
 // The comments that Open could not read would be replaced by empty lines: only when the author
 // says so.
 bool Tini_wnd::mayReplaceUnreadableComments(const QString& mission) {
-    const QString comments = FromCorePath(CommentsFileName(CorePath(mission)));
-    if (unreadableComments_.isEmpty() || QFileInfo(comments) != QFileInfo(unreadableComments_))
+    if (unreadableComments_.isEmpty() ||
+        QFileInfo(CommentsPathOf(mission)) != QFileInfo(unreadableComments_))
         return true;
     const QString question = tr("The comments file could not be read when %1 was opened; "
                                 "replacing it loses its comments.")
-                                 .arg(QFileInfo(currentFileName_).fileName());
+                                 .arg(documentName());
     return AskQuestion(this, question, QMessageBox::Save | QMessageBox::Cancel,
                        QMessageBox::Cancel) == QMessageBox::Save;
 }
@@ -72,7 +84,7 @@ bool Tini_wnd::mayReplacePair(const QString& mission) {
     if (currentFileName_ != kUnsavedText && QFileInfo(mission) == QFileInfo(currentFileName_))
         return true;
     QStringList existing;
-    for (const QString& path : {mission, FromCorePath(CommentsFileName(CorePath(mission)))}) {
+    for (const QString& path : {mission, CommentsPathOf(mission)}) {
         if (QFileInfo::exists(path))
             existing << QFileInfo(path).fileName();
     }
@@ -103,10 +115,7 @@ bool Tini_wnd::saveUnderCurrentName() {
 bool Tini_wnd::maySaveChanges() {
     if (!documentModified())
         return true;
-    const QString name = currentFileName_ == kUnsavedText
-                             ? tr("the unsaved text")
-                             : FromCorePath(FileNamePart(CorePath(currentFileName_)));
-    switch (AskQuestion(this, tr("Save changes to %1?").arg(name),
+    switch (AskQuestion(this, tr("Save changes to %1?").arg(documentName()),
                         QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel,
                         QMessageBox::Save)) {
     case QMessageBox::Save:
@@ -132,7 +141,6 @@ void Tini_wnd::FileNewItemClick() {
         return;
     setCurrentFileName(kUnsavedText);
     unreadableComments_.clear();
-    setWindowTitle(QStringLiteral("Tessary[*]"));
     text_->setLines({});
     documentSettled();
 }

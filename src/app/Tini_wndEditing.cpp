@@ -53,7 +53,7 @@ bool RunOnTextControl(QWidget* widget, EditCommand command) {
 // script when the focus is anywhere else (a button, a list, a page tab, or nowhere).
 void Tini_wnd::runEditCommand(EditCommand command) {
     QWidget* focused = QApplication::focusWidget();
-    if (focused && focused != text_ && isAncestorOf(focused) && RunOnTextControl(focused, command))
+    if (focused && isAncestorOf(focused) && RunOnTextControl(focused, command))
         return;
     RunOn(static_cast<QsciScintilla*>(text_), command);
 }

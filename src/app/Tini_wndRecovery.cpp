@@ -31,11 +31,7 @@ void Tini_wnd::createRecovery() {
         if (documentModified())
             recovery_->documentChanged();
     });
-    connect(text_, &QsciScintilla::modificationChanged, this, [this](bool modified) {
-        setWindowModified(modified || restoredUnsaved_);
-        if (!documentModified())
-            recovery_->discard(); // undone back to the saved text
-    });
+    connect(text_, &QsciScintilla::modificationChanged, this, &Tini_wnd::followModification);
 }
 
 // Whether the document is the restored text of that file (which then needs no opening).
@@ -48,12 +44,18 @@ bool Tini_wnd::documentModified() const {
     return text_->isModified() || restoredUnsaved_;
 }
 
-// The document was saved, replaced or given up: nothing of it needs recovering.
+// The title's mark and the recovery file follow whether the document differs from its file;
+// one that no longer does (saved, or undone back to the saved text) needs no recovering.
+void Tini_wnd::followModification() {
+    setWindowModified(documentModified());
+    if (!documentModified())
+        recovery_->discard();
+}
+
+// The document was saved, replaced or given up.
 void Tini_wnd::documentSettled() {
     restoredUnsaved_ = false;
-    setWindowModified(text_->isModified());
-    if (!text_->isModified())
-        recovery_->discard();
+    followModification();
 }
 
 // Typing goes on; the author hears of the problem once, without a dialog in the way.
@@ -112,14 +114,11 @@ Tini_wnd::RestoreAnswer Tini_wnd::askToRestore(const RecoveryRecord& record) {
 // The recovered text becomes the document, modified under its file name: nothing is written to
 // the mission file until the author saves. The window's own recovery file takes it over.
 void Tini_wnd::restore(RecoveryStore::Orphan& orphan) {
-    const bool unsaved = orphan.record.fileName == CorePath(kUnsavedText);
     text_->setBytes(orphan.record.text);
-    setCurrentFileName(unsaved ? kUnsavedText : FromCorePath(orphan.record.fileName));
-    if (unsaved)
-        setWindowTitle(QStringLiteral("Tessary[*]"));
+    setCurrentFileName(FromCorePath(orphan.record.fileName)); // a path, or "unsaved text"
     unreadableComments_.clear();
     restoredUnsaved_ = true;
-    setWindowModified(true);
+    followModification();
     recovery_->writeNow();
     RecoveryStore::removeOrphan(orphan);
     btn_freshlistClick(); // the section list, as after Open
