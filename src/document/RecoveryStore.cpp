@@ -10,10 +10,12 @@
 #include <algorithm>
 
 namespace {
-constexpr const char* kSuffix = ".recovery";
+// Each window's files: <id>.recovery and its lock <id>.lock.
+const QString kSuffix = QStringLiteral(".recovery");
+const QString kLockSuffix = QStringLiteral(".lock");
 
 QString LockPathOf(const QString& recoveryPath) {
-    return recoveryPath.chopped(static_cast<qsizetype>(qstrlen(kSuffix))) + ".lock";
+    return recoveryPath.chopped(kSuffix.size()) + kLockSuffix;
 }
 
 // Writes the file whole or not at all; the error text when it cannot.
@@ -90,7 +92,7 @@ std::vector<RecoveryStore::Orphan> RecoveryStore::claimOrphans() const {
     removeStaleLocks();
     std::vector<Orphan> orphans;
     const QFileInfoList files =
-        QDir(folder_).entryInfoList({QStringLiteral("*") + kSuffix}, QDir::Files, QDir::Time);
+        QDir(folder_).entryInfoList({"*" + kSuffix}, QDir::Files, QDir::Time);
     for (auto file = files.rbegin(); file != files.rend(); ++file) {
         const QString path = file->filePath();
         if (path == path_)
@@ -111,9 +113,8 @@ std::vector<RecoveryStore::Orphan> RecoveryStore::claimOrphans() const {
 
 // Locks of runs that ended while their text was unmodified: nothing to offer, only litter.
 void RecoveryStore::removeStaleLocks() const {
-    for (const QFileInfo& lockFile : QDir(folder_).entryInfoList({QStringLiteral("*.lock")})) {
-        const QString recoveryPath =
-            lockFile.filePath().chopped(5) + QString::fromLatin1(kSuffix); // ".lock"
+    for (const QFileInfo& lockFile : QDir(folder_).entryInfoList({"*" + kLockSuffix})) {
+        const QString recoveryPath = lockFile.filePath().chopped(kLockSuffix.size()) + kSuffix;
         if (QFile::exists(recoveryPath) || lockFile.filePath() == lock_.fileName())
             continue;
         QLockFile stale(lockFile.filePath());
