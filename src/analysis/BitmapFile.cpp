@@ -3,6 +3,7 @@
 #include "adapters/CoreText.h"
 #include "analysis/DebugMap.h"
 #include "document/LineFile.h"
+#include "document/ReplaceFiles.h"
 #include "errors/Exceptions.h"
 
 #include <QBuffer>
@@ -10,8 +11,8 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QImageReader>
-#include <QSaveFile>
 
+#include <array>
 #include <cstring>
 
 namespace {
@@ -70,6 +71,14 @@ QImage ToImage(const PixelBuffer& picture) {
 }
 
 namespace {
+QByteArray BitmapBytes(const PixelBuffer& picture, const std::string& path) {
+    QByteArray bitmap;
+    QBuffer buffer(&bitmap);
+    if (!buffer.open(QIODevice::WriteOnly) || !ToImage(picture).save(&buffer, "BMP"))
+        throw EFCreateError(path);
+    return bitmap;
+}
+
 // A device or a pipe is written into, never replaced by a file; a folder is refused.
 void WriteIntoSpecialFile(const QByteArray& bitmap, const std::string& path) {
     if (QFileInfo(FromCorePath(path)).isDir())
@@ -81,16 +90,12 @@ void WriteIntoSpecialFile(const QByteArray& bitmap, const std::string& path) {
 } // namespace
 
 void SaveBitmapFile(const PixelBuffer& picture, const std::string& path) {
+    const QByteArray bitmap = BitmapBytes(picture, path);
     const QFileInfo target(FromCorePath(path));
     if (target.exists() && !target.isFile()) {
-        QByteArray bitmap;
-        QBuffer buffer(&bitmap);
-        if (!buffer.open(QIODevice::WriteOnly) || !ToImage(picture).save(&buffer, "BMP"))
-            throw EFCreateError(path);
         WriteIntoSpecialFile(bitmap, path);
         return;
     }
-    QSaveFile file(target.filePath());
-    if (!file.open(QIODevice::WriteOnly) || !ToImage(picture).save(&file, "BMP") || !file.commit())
-        throw EFCreateError(path);
+    const std::array<FileContent, 1> file{FileContent{path, bitmap.toStdString()}};
+    ReplaceFiles(file);
 }

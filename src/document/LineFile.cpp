@@ -84,8 +84,7 @@ LineBreak LineBreakOf(std::string_view bytes) {
 
 std::string ReadFileBytes(const std::string& path, std::size_t maxBytes) {
     const auto tooLarge = [&path, maxBytes] {
-        return ETessaryError("Cannot open file " + path + ": larger than " +
-                             std::to_string(maxBytes) + " bytes");
+        return EFOpenError(path + ": larger than " + std::to_string(maxBytes) + " bytes");
     };
     std::error_code ec;
     if (std::filesystem::is_directory(path, ec))

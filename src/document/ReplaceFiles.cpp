@@ -2,24 +2,69 @@
 
 #include "errors/Exceptions.h"
 
+#include <algorithm>
+#include <array>
 #include <cerrno>
 #include <fcntl.h>
 #include <filesystem>
 #include <memory>
+#include <optional>
+#include <string_view>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 #include <vector>
 
 namespace fs = std::filesystem;
 
 namespace {
-// Flushes what was written to a file or a folder entry to the disk.
-bool Sync(const std::string& path, int flags) {
-    const int fd = ::open(path.c_str(), flags | O_CLOEXEC);
-    if (fd < 0)
+// An open file descriptor, closed when it goes.
+class Descriptor {
+public:
+    explicit Descriptor(int fd) : fd_(fd) {}
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    ~Descriptor() { close(); }
+
+    int get() const { return fd_; }
+    // Closes now; false when the last writes did not reach the file.
+    bool close() {
+        const int fd = std::exchange(fd_, -1);
+        return fd < 0 || ::close(fd) == 0;
+    }
+
+private:
+    int fd_;
+};
+
+bool WriteAll(int fd, std::string_view bytes) {
+    while (!bytes.empty()) {
+        const ssize_t written = ::write(fd, bytes.data(), bytes.size());
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written <= 0)
+            return false;
+        bytes.remove_prefix(static_cast<std::size_t>(written));
+    }
+    return true;
+}
+
+// Makes the second file a copy of the first, both read and written from their start.
+bool CopyWholeFile(int from, int to) {
+    if (::lseek(from, 0, SEEK_SET) != 0 || ::lseek(to, 0, SEEK_SET) != 0)
         return false;
-    const bool synced = ::fsync(fd) == 0;
-    return ::close(fd) == 0 && synced;
+    std::array<char, 1 << 16> buffer{};
+    off_t copied = 0;
+    for (;;) {
+        const ssize_t got = ::read(from, buffer.data(), buffer.size());
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got <= 0)
+            return got == 0 && ::ftruncate(to, copied) == 0 && ::fsync(to) == 0;
+        if (!WriteAll(to, {buffer.data(), static_cast<std::size_t>(got)}))
+            return false;
+        copied += got;
+    }
 }
 
 std::string FolderOf(const std::string& path) {
@@ -27,91 +72,199 @@ std::string FolderOf(const std::string& path) {
     return folder.empty() ? std::string(".") : folder.string();
 }
 
-// A file in the target's folder that is removed again unless it was moved over the target. Its
-// name is short whatever the target's, so it fits the file system's name limit; it has the
-// target's mode before any byte is written.
-class TemporaryFile {
+// Flushes the folder's entries, so a created, renamed or removed name is on the disk.
+void SyncFolder(const std::string& path) {
+    Descriptor folder(::open(FolderOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (folder.get() >= 0)
+        ::fsync(folder.get());
+}
+
+// The file a save replaces. A symbolic link stays: its target is what gets the new text, even a
+// target that does not exist yet.
+std::string FollowLinks(const std::string& path) {
+    fs::path current = path;
+    for (int depth = 0; depth < 40; ++depth) {
+        std::error_code ec;
+        if (!fs::is_symlink(fs::symlink_status(current, ec)))
+            return current.string();
+        const fs::path target = fs::read_symlink(current, ec);
+        if (ec)
+            return current.string();
+        current = target.is_absolute() ? target : current.parent_path() / target;
+    }
+    throw EFCreateError(path + ": too many levels of symbolic links");
+}
+
+// A new file beside a target, under a short name that fits the file system's name limit whatever
+// the target's; removed again unless keep() is called.
+class FileBeside {
 public:
-    TemporaryFile(const std::string& target, mode_t mode) : target_(target), mode_(mode) {}
-    TemporaryFile(const TemporaryFile&) = delete;
-    TemporaryFile& operator=(const TemporaryFile&) = delete;
-    ~TemporaryFile() {
+    // Throws EFCreateError naming shownName when the folder takes no new file.
+    FileBeside(const std::string& target, const std::string& shownName, mode_t mode)
+        : descriptor_(create(target, shownName, mode)) {}
+    FileBeside(const FileBeside&) = delete;
+    FileBeside& operator=(const FileBeside&) = delete;
+    ~FileBeside() {
+        descriptor_.close();
         if (!path_.empty())
             ::unlink(path_.c_str());
     }
 
-    void write(const std::string& bytes) {
-        const int fd = createExclusive();
-        bool written = ::fchmod(fd, mode_) == 0;
-        for (std::size_t done = 0; written && done < bytes.size();) {
-            const ssize_t got = ::write(fd, bytes.data() + done, bytes.size() - done);
-            if (got < 0 && errno == EINTR)
-                continue;
-            written = got > 0;
-            done += written ? static_cast<std::size_t>(got) : 0;
-        }
-        written = written && ::fsync(fd) == 0;
-        if (::close(fd) != 0 || !written)
-            throw EFCreateError(target_);
-    }
-
-    void moveOverTarget() {
-        if (::rename(path_.c_str(), target_.c_str()) != 0)
-            throw EFCreateError(target_);
-        path_.clear();
-        Sync(FolderOf(target_), O_RDONLY | O_DIRECTORY);
-    }
+    int fd() const { return descriptor_.get(); }
+    const std::string& path() const { return path_; }
+    bool close() { return descriptor_.close(); }
+    void keep() { path_.clear(); }
 
 private:
-    int createExclusive() {
-        const std::string folder = FolderOf(target_);
+    int create(const std::string& target, const std::string& shownName, mode_t mode) {
+        const std::string folder = FolderOf(target);
         for (int attempt = 0; attempt < 100; ++attempt) {
             const std::string candidate = folder + "/.tessary-" + std::to_string(::getpid()) + "-" +
                                           std::to_string(attempt) + ".tmp";
-            const int fd = ::open(candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC,
-                                  S_IRUSR | S_IWUSR);
+            const int fd = ::open(candidate.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, mode);
             if (fd >= 0) {
                 path_ = candidate;
                 return fd;
             }
+            if (errno == EACCES || errno == EPERM || errno == EROFS)
+                throw EFCreateError(shownName + ": its folder is not writable");
             if (errno != EEXIST)
                 break;
         }
-        throw EFCreateError(target_);
+        throw EFCreateError(shownName);
     }
 
-    std::string target_;
-    mode_t mode_;
     std::string path_;
+    Descriptor descriptor_;
 };
 
-// The mode the new file gets: the target's, or the usual one for a new file. A target that is no
-// regular file (a device, a pipe, a folder) is never replaced, and neither is a read-only one,
-// whoever runs the program.
-mode_t ModeForReplacing(const std::string& target) {
-    if (target.empty())
-        throw EFCreateError(target);
-    struct stat status {};
-    if (::stat(target.c_str(), &status) != 0) {
-        const mode_t mask = ::umask(0);
-        ::umask(mask);
-        return 0666 & ~mask;
+// One file's new text, made ready beside it; commit() puts it in place.
+class PreparedFile {
+public:
+    virtual ~PreparedFile() = default;
+    virtual void commit() = 0;
+    // Whether a commit can be undone, and undoing it: the old text back; false when that fails.
+    virtual bool undoable() const { return false; }
+    virtual bool undo() { return false; }
+};
+
+// The new text in a file of its own, moved over the target's name: the target is never half
+// written. The new file has the target's mode, owner and group before its first byte.
+class Replacement : public PreparedFile {
+public:
+    Replacement(const std::string& shownName, std::string path, mode_t mode)
+        : shownName_(shownName), path_(std::move(path)), file_(path_, shownName, mode) {}
+
+    // False when the new file cannot have the owner and group of the old one.
+    bool takeOwner(const struct stat& old) {
+        struct stat created {};
+        if (::fstat(file_.fd(), &created) != 0)
+            return false;
+        if (created.st_uid == old.st_uid && created.st_gid == old.st_gid)
+            return true;
+        return ::fchown(file_.fd(), old.st_uid, old.st_gid) == 0;
     }
-    if (!S_ISREG(status.st_mode))
-        throw EFCreateError(target + ": not a regular file");
-    if ((status.st_mode & 0222) == 0)
-        throw EFCreateError(target);
-    return status.st_mode & 07777;
+
+    void write(std::string_view bytes, std::optional<mode_t> exactMode) {
+        const bool written = (!exactMode || ::fchmod(file_.fd(), *exactMode) == 0) &&
+                             WriteAll(file_.fd(), bytes) && ::fsync(file_.fd()) == 0;
+        if (!file_.close() || !written)
+            throw EFCreateError(shownName_);
+    }
+
+    void commit() override {
+        if (::rename(file_.path().c_str(), path_.c_str()) != 0)
+            throw EFCreateError(shownName_);
+        file_.keep();
+        SyncFolder(path_);
+    }
+
+private:
+    std::string shownName_;
+    std::string path_;
+    FileBeside file_;
+};
+
+// The new text written into the target itself, which keeps every name, the owner and the group.
+// A copy of the old text is safe on disk beside it first; it puts the old text back when the
+// write fails, and goes once the new text is complete.
+class Rewrite : public PreparedFile {
+public:
+    Rewrite(const std::string& shownName, const std::string& path, std::string_view bytes)
+        : shownName_(shownName), bytes_(bytes), target_(::open(path.c_str(), O_RDWR | O_CLOEXEC)),
+          backup_(path, shownName, S_IRUSR | S_IWUSR) {
+        if (target_.get() < 0 || !CopyWholeFile(target_.get(), backup_.fd()))
+            throw EFCreateError(shownName_);
+        SyncFolder(path);
+    }
+
+    void commit() override {
+        const bool written = ::lseek(target_.get(), 0, SEEK_SET) == 0 &&
+                             WriteAll(target_.get(), bytes_) &&
+                             ::ftruncate(target_.get(), static_cast<off_t>(bytes_.size())) == 0 &&
+                             ::fsync(target_.get()) == 0;
+        if (written)
+            return;
+        if (!undo()) {
+            backup_.keep();
+            throw EFCreateError(shownName_ + ": its old text is kept in " + backup_.path());
+        }
+        throw EFCreateError(shownName_);
+    }
+
+    bool undoable() const override { return true; }
+    bool undo() override { return CopyWholeFile(backup_.fd(), target_.get()); }
+
+private:
+    std::string shownName_;
+    std::string_view bytes_;
+    Descriptor target_;
+    FileBeside backup_;
+};
+
+// Replacing a file's name keeps its links, owner and group only when it has one link and the
+// process may give a new file that owner and group; otherwise the file is rewritten in place.
+std::unique_ptr<PreparedFile> Prepare(const FileContent& file) {
+    if (file.path.empty())
+        throw EFCreateError(file.path);
+    const std::string path = FollowLinks(file.path);
+    struct stat old {};
+    if (::stat(path.c_str(), &old) != 0) {
+        auto created = std::make_unique<Replacement>(file.path, path, 0666);
+        created->write(file.bytes, std::nullopt); // the mode a new file gets, umask applied
+        return created;
+    }
+    if (!S_ISREG(old.st_mode))
+        throw EFCreateError(file.path + ": not a regular file");
+    if ((old.st_mode & 0222) == 0) // read-only, whoever runs the program
+        throw EFCreateError(file.path);
+    const mode_t mode = old.st_mode & 07777;
+    if (old.st_nlink == 1) {
+        auto replacement = std::make_unique<Replacement>(file.path, path, mode & 0777);
+        if (replacement->takeOwner(old)) {
+            replacement->write(file.bytes, mode);
+            return replacement;
+        }
+    }
+    return std::make_unique<Rewrite>(file.path, path, file.bytes);
 }
 } // namespace
 
 void ReplaceFiles(std::span<const FileContent> files) {
-    std::vector<std::unique_ptr<TemporaryFile>> temporaries;
-    for (const FileContent& file : files) {
-        temporaries.push_back(
-            std::make_unique<TemporaryFile>(file.path, ModeForReplacing(file.path)));
-        temporaries.back()->write(file.bytes);
+    std::vector<std::unique_ptr<PreparedFile>> prepared;
+    for (const FileContent& file : files)
+        prepared.push_back(Prepare(file));
+    // A rewrite in place can still fail (the disk fills up) and be undone; a move of a complete
+    // file can neither. So the rewrites go first, and a failing one undoes those before it.
+    std::stable_partition(prepared.begin(), prepared.end(),
+                          [](const auto& file) { return file->undoable(); });
+    for (auto file = prepared.begin(); file != prepared.end(); ++file) {
+        try {
+            (*file)->commit();
+        } catch (const EFCreateError&) {
+            for (auto done = prepared.begin(); done != file; ++done)
+                (*done)->undo();
+            throw;
+        }
     }
-    for (auto& temporary : temporaries)
-        temporary->moveOverTarget();
 }

@@ -8,9 +8,9 @@ struct FileContent {
     std::string bytes;
 };
 
-// Replaces the files with the given contents, all or none: each content is first written in
-// full to a temporary file in its target's folder, and the temporaries are moved over the
-// targets, in order, only once all are complete. A target that cannot be written throws
-// EFCreateError naming it; nothing on disk has changed then, unless an earlier move of the
-// final step already went through.
+// Replaces the files with the given contents, all or none: each new content is first made
+// complete on disk beside its target, and only then are the targets changed, in order. A target
+// keeps its mode, owner, group, links and symbolic links (a link's target gets the content). A
+// target that cannot be written throws EFCreateError naming it; nothing on disk has changed then,
+// unless an earlier target of the final step was already changed.
 void ReplaceFiles(std::span<const FileContent> files);

@@ -1,5 +1,6 @@
 #include "support/Drops.h"
 #include "support/ModalWatcher.h"
+#include "support/SaveTargets.h"
 #include "support/TestFiles.h"
 #include "support/TestMain.h"
 #include "support/WindowTestBed.h"
@@ -423,6 +424,38 @@ private slots:
         QVERIFY(text->isModified());
     }
 
+    void save_toEachKindOfTarget_data() {
+        AddSaveTargetColumns();
+        AddSaveTargetRows(QString(246, 'x') + ".ini", false);
+    }
+
+    void save_toEachKindOfTarget() {
+        QFETCH(QString, kind);
+        QFETCH(QString, name);
+        QFETCH(bool, written);
+        QFETCH(QString, reason);
+        const QDir folder(dir_->path());
+        MakeSaveTarget(folder, kind, name);
+        const QStringList before = folder.entryList(QDir::AllEntries | QDir::Hidden);
+        auto w = shownWindow();
+        w->findChild<ScriptEditor*>("text_")->setLines({"new // note"});
+        QString error;
+        try {
+            w->SaveDocument(folder.filePath(name));
+        } catch (const std::exception& e) {
+            error = QString::fromLocal8Bit(e.what());
+        }
+        VerifySaveTarget(folder, kind, name, written, "new \r\n");
+        const QString comments = QFileInfo(name).completeBaseName() + ".comments";
+        if (written) {
+            QCOMPARE(error, QString());
+            QCOMPARE(ReadAll(folder.filePath(comments)), QByteArray("// note\r\n"));
+        } else {
+            QCOMPARE(error, SaveRefusal(folder, name, reason));
+            QCOMPARE(folder.entryList(QDir::AllEntries | QDir::Hidden), before);
+        }
+    }
+
     void open_failing_changesNothing() {
         auto w = shownWindow();
         QVERIFY_THROWS_EXCEPTION(std::exception, w->OpenDocument(dir_->filePath("missing.ini")));
@@ -454,7 +487,7 @@ private slots:
         const QString path = dir_->filePath("m.ini");
         const QString comments = dir_->filePath("m.comments");
         WriteAll(path, "[2]\r\n");
-        QFile::link("/proc/self/mem", comments); // there, but reading fails
+        WriteUnreadableFile(comments);
         auto w = shownWindow();
         QVERIFY_THROWS_EXCEPTION(std::exception, w->OpenDocument(path));
         w->findChild<ScriptEditor*>("text_")->setLines({"[2] // kept?"});
@@ -464,7 +497,8 @@ private slots:
         QCOMPARE(watcher_->texts, QStringList({"The comments file could not be read when m.ini was "
                                                "opened; replacing it loses its comments."}));
         const bool saved = answer == QMessageBox::Save;
-        QCOMPARE(QFileInfo(comments).isSymLink(), !saved);
+        if (!saved)
+            QCOMPARE(QFileInfo(comments).size(), qint64(kMaxInputBytes) + 1);
         QCOMPARE(ReadAll(path), saved ? QByteArray("[2] \r\n") : QByteArray("[2]\r\n"));
         if (saved) {
             QCOMPARE(ReadAll(comments), QByteArray("// kept?\r\n"));

@@ -1,5 +1,6 @@
 // tessary-cli against the window: the same files give the same bytes.
 #include "support/ModalWatcher.h"
+#include "support/SaveTargets.h"
 #include "support/TestFiles.h"
 #include "support/TestMain.h"
 
@@ -12,10 +13,13 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QListWidget>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -85,6 +89,141 @@ private slots:
         QCOMPARE(split.exitCode, 0);
         QCOMPARE(ReadAll(path("cli.ini")), ReadAll(path("window.ini")));
         QCOMPARE(ReadAll(path("cli.comments")), ReadAll(path("window.comments")));
+    }
+
+    void split_toEachKindOfTarget_data() {
+        AddSaveTargetColumns();
+        AddSaveTargetRows(QString(246, 'x') + ".ini", false);
+    }
+
+    void split_toEachKindOfTarget() {
+        QFETCH(QString, kind);
+        QFETCH(QString, name);
+        QFETCH(bool, written);
+        QFETCH(QString, reason);
+        QTemporaryDir temporary;
+        const QDir folder(temporary.path());
+        MakeSaveTarget(folder, kind, name);
+        const QStringList before = folder.entryList(QDir::AllEntries | QDir::Hidden);
+        WriteAll(path("split.txt"), "new // note\n");
+
+        const CliResult split = RunCli({"split", path("split.txt"), folder.filePath(name)});
+        VerifySaveTarget(folder, kind, name, written, "new \r\n");
+        const QString comments = QFileInfo(name).completeBaseName() + ".comments";
+        if (written) {
+            QCOMPARE(split.exitCode, 0);
+            QCOMPARE(ReadAll(folder.filePath(comments)), QByteArray("// note\r\n"));
+        } else {
+            QCOMPARE(split.exitCode, 1);
+            QCOMPARE(split.err,
+                     "tessary-cli: " + SaveRefusal(folder, name, reason).toLocal8Bit() + "\n");
+            QCOMPARE(folder.entryList(QDir::AllEntries | QDir::Hidden), before);
+        }
+    }
+
+    void map_toEachKindOfTarget_data() {
+        AddSaveTargetColumns();
+        AddSaveTargetRows(QString(251, 'x') + ".bmp", true);
+    }
+
+    void map_toEachKindOfTarget() {
+        QFETCH(QString, kind);
+        QFETCH(QString, name);
+        QFETCH(bool, written);
+        QFETCH(QString, reason);
+        QTemporaryDir temporary;
+        const QDir folder(temporary.path());
+        MakeSaveTarget(folder, kind, name);
+        QCOMPARE(RunCli({"map", path("m.ini"), "1", path("expected.bmp")}).exitCode, 0);
+        const QByteArray bitmap = ReadAll(path("expected.bmp"));
+
+        QProcess reader; // a pipe is written into only while something reads it
+        reader.setStandardOutputFile(path("piped.bmp"));
+        if (kind == "pipe")
+            reader.start("cat", {folder.filePath(name)});
+        const CliResult map = RunCli({"map", path("m.ini"), "1", folder.filePath(name)});
+        VerifySaveTarget(folder, kind, name, written, bitmap);
+        if (kind == "pipe") {
+            QVERIFY(reader.waitForFinished(30000));
+            QCOMPARE(ReadAll(path("piped.bmp")), bitmap);
+        }
+        QCOMPARE(map.exitCode, written ? 0 : 1);
+        QCOMPARE(map.err,
+                 written
+                     ? QByteArray()
+                     : "tessary-cli: " + SaveRefusal(folder, name, reason).toLocal8Bit() + "\n");
+    }
+
+    // Owners and groups are kept. Root gives a new file the old owner and group; another user
+    // rewrites a group-writable file of root's in place; a folder the user may not write is
+    // refused. Only where the tests run as root can they act as another user.
+    void split_keepsOwnerAndGroup_asRootAndAsAnotherUser() {
+        if (::geteuid() != 0)
+            QSKIP("acting as another user takes root");
+        const QString setpriv = QStandardPaths::findExecutable("setpriv");
+        if (setpriv.isEmpty())
+            QSKIP("setpriv is not installed");
+        const uid_t nobody = 65534;
+        const gid_t team = 4242; // a group nobody is given for the run
+        QTemporaryDir temporary;
+        const QDir folder(temporary.path());
+        const auto make = [&folder](const QString& name, mode_t mode, uid_t owner, gid_t group) {
+            const QByteArray path = QFile::encodeName(folder.filePath(name));
+            if (name.endsWith('/'))
+                QVERIFY(folder.mkpath(name));
+            else
+                WriteAll(folder.filePath(name), "old\r\n");
+            QVERIFY(::chown(path, owner, group) == 0 && ::chmod(path, mode) == 0);
+        };
+        const QString cli = folder.filePath("tessary-cli"); // where the other user may run it
+        QVERIFY(QFile::copy(QStringLiteral(TESSARY_CLI_PATH), cli));
+        make("./", 0755, 0, 0);
+        make("split.txt", 0644, 0, 0);
+        WriteAll(folder.filePath("split.txt"), "new // note\n");
+        make("shared/", 0777, 0, 0);
+        make("shared/theirs.ini", 0640, nobody, team);
+        make("shared/group.ini", 0664, 0, team);
+        make("closed/", 0755, 0, 0);
+        make("closed/open.ini", 0666, 0, 0);
+        const auto split = [&](const QString& mission, bool asNobody) {
+            QProcess process;
+            const QStringList args = {"split", folder.filePath("split.txt"),
+                                      folder.filePath(mission)};
+            if (asNobody)
+                process.start(setpriv, QStringList{"--reuid=65534", "--regid=65534",
+                                                   "--groups=" + QString::number(team), cli} +
+                                           args);
+            else
+                process.start(cli, args);
+            process.waitForFinished(30000);
+            return CliResult{process.exitCode(), process.readAllStandardOutput(),
+                             process.readAllStandardError()};
+        };
+        const auto owners = [&folder](const QString& name) {
+            struct stat status {};
+            ::stat(QFile::encodeName(folder.filePath(name)), &status);
+            return QList<uint>{status.st_uid, status.st_gid, status.st_mode & 07777};
+        };
+
+        QCOMPARE(split("shared/theirs.ini", false).err, QByteArray());
+        QCOMPARE(ReadAll(folder.filePath("shared/theirs.ini")), QByteArray("new \r\n"));
+        QCOMPARE(owners("shared/theirs.ini"), QList<uint>({nobody, team, 0640}));
+
+        QCOMPARE(split("shared/group.ini", true).err, QByteArray());
+        QCOMPARE(ReadAll(folder.filePath("shared/group.ini")), QByteArray("new \r\n"));
+        QCOMPARE(owners("shared/group.ini"), QList<uint>({0, team, 0664}));
+        const mode_t umask = ::umask(0);
+        ::umask(umask);
+        QCOMPARE(owners("shared/group.comments"), QList<uint>({nobody, nobody, 0666 & ~umask}));
+
+        const CliResult closed = split("closed/open.ini", true);
+        QCOMPARE(closed.exitCode, 1);
+        QCOMPARE(closed.err, "tessary-cli: Cannot create file " +
+                                 QFile::encodeName(folder.filePath("closed/open.comments")) +
+                                 ": its folder is not writable\n");
+        QCOMPARE(ReadAll(folder.filePath("closed/open.ini")), QByteArray("old\r\n"));
+        QCOMPARE(QDir(folder.filePath("closed")).entryList(QDir::Files | QDir::Hidden),
+                 QStringList({"open.ini"}));
     }
 
     void errorsAndUsage_data() {
@@ -271,13 +410,27 @@ private slots:
                  QByteArray("tessary-cli: these fields would generate more than 1000000 lines\n"));
     }
 
+    void split_underAFileSizeLimit_failsCleanly_data() {
+        QTest::addColumn<bool>("hardLinked");
+        QTest::newRow("replaced") << false;
+        QTest::newRow("rewritten in place") << true;
+    }
+
     // Under a file size limit a save is a write error: the old pair stays, nothing is left over.
+    // A hard-linked mission is rewritten in place, so its old text comes back from the copy.
     void split_underAFileSizeLimit_failsCleanly() {
+        QFETCH(bool, hardLinked);
         QTemporaryDir folder;
         const QString text = folder.filePath("text.txt");
         const QString mission = folder.filePath("m.ini");
         WriteAll(text, QByteArray(64 * 1024, 'x'));
         WriteAll(mission, "old\r\n");
+        QStringList names = {"m.ini", "text.txt"};
+        if (hardLinked) {
+            QVERIFY(::link(QFile::encodeName(mission),
+                           QFile::encodeName(folder.filePath("twin"))) == 0);
+            names << "twin";
+        }
         QProcess shell;
         shell.start("sh", {"-c", "ulimit -f 8 && exec \"$0\" split \"$1\" \"$2\"",
                            QStringLiteral(TESSARY_CLI_PATH), text, mission});
@@ -287,8 +440,7 @@ private slots:
         QCOMPARE(shell.readAllStandardError(),
                  "tessary-cli: Cannot create file " + mission.toLocal8Bit() + "\n");
         QCOMPARE(ReadAll(mission), QByteArray("old\r\n"));
-        QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden),
-                 QStringList({"m.ini", "text.txt"}));
+        QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name), names);
     }
 
     void complete_keepsMatchingEntries_andDoubleDashEndsOptions() {

@@ -82,7 +82,7 @@ TEST(LineFile, readingStopsAtTheSizeLimit) {
         try {
             ReadFileBytes(input, 1000);
             FAIL() << input;
-        } catch (const ETessaryError& error) {
+        } catch (const EFOpenError& error) {
             EXPECT_EQ(std::string(error.what()),
                       "Cannot open file " + input + ": larger than 1000 bytes");
         }

@@ -249,7 +249,6 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, FailedSave,
     testing::Values(
         FailedSaveCase{"missingFolder", "no/such/m.ini", "no/such/m.comments"},
-        FailedSaveCase{"readOnlyFolder", "/proc/m.ini", "/proc/m.comments"},
         FailedSaveCase{"missionIsAFolder", "folder.ini", "folder.ini", ": not a regular file"},
         FailedSaveCase{"commentsIsAFolder", "taken.ini", "taken.comments", ": not a regular file"},
         FailedSaveCase{"missionIsAPipe", "pipe.ini", "pipe.ini", ": not a regular file"},
