@@ -42,12 +42,12 @@ void BM_DecodeFXT(benchmark::State& state) {
 }
 BENCHMARK(BM_DecodeFXT)->Unit(benchmark::kMillisecond);
 
-void Scan(benchmark::State& state, bool indexed) {
+void Scan(benchmark::State& state, bool oneSearch) {
     const std::string fxt = GameText(1u << 20);
     const std::vector<std::string> script = Script(static_cast<int>(state.range(0)));
     const std::vector<std::string_view> lines(script.begin(), script.end());
     for (auto _ : state) {
-        if (indexed) {
+        if (oneSearch) {
             benchmark::DoNotOptimize(FindBrokenReferences(lines, kCommands, fxt));
         } else { // the same scan answering each key with the plain search
             std::size_t broken = 0;
@@ -59,12 +59,39 @@ void Scan(benchmark::State& state, bool indexed) {
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
-void BM_ScanWithIndex(benchmark::State& state) {
+void BM_Scan(benchmark::State& state) {
     Scan(state, true);
 }
 void BM_ScanLineByLine(benchmark::State& state) {
     Scan(state, false);
 }
-BENCHMARK(BM_ScanWithIndex)->Arg(100'000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Scan)->Arg(100'000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ScanLineByLine)->Arg(1'000)->Unit(benchmark::kMillisecond);
+
+// One script word of 2,000 characters against a 2 MB game text of long lines full of "]".
+void BM_ScanLongWord(benchmark::State& state) {
+    std::string fxt;
+    while (fxt.size() < (2u << 20))
+        fxt += "[" + std::string(4000, 'a') + "]" + std::string(100, ']') + "\n";
+    const std::string script = "1 BRIEF 0 " + std::string(2000, 'a');
+    const std::vector<std::string_view> lines = {script};
+    for (auto _ : state)
+        benchmark::DoNotOptimize(FindBrokenReferences(lines, kCommands, fxt));
+}
+BENCHMARK(BM_ScanLongWord)->Unit(benchmark::kMillisecond);
+
+// A command word list of 100 MB against a script of 2,622 lines.
+void BM_ScanHugeCommandList(benchmark::State& state) {
+    std::string words;
+    for (int word = 0; words.size() < (100u << 20); ++word)
+        words += "COMMAND_" + std::to_string(word) + "\n";
+    words += "BRIEF";
+    const std::string fxt = GameText(1u << 20);
+    const std::vector<std::string> script = Script(2622);
+    const std::vector<std::string_view> lines(script.begin(), script.end());
+    for (auto _ : state)
+        benchmark::DoNotOptimize(FindBrokenReferences(lines, words, fxt));
+    state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(words.size()));
+}
+BENCHMARK(BM_ScanHugeCommandList)->Unit(benchmark::kMillisecond);
 } // namespace

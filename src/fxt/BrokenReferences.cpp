@@ -3,24 +3,71 @@
 #include "analysis/LineModel.h"
 #include "document/LineFile.h"
 #include "text/ByteText.h"
+#include "text/PatternSearch.h"
 
 #include <algorithm>
 
 namespace {
 constexpr std::size_t kProgressEvery = 30;
 
-std::uint64_t EdgeKey(std::uint32_t node, unsigned char c) {
-    return (static_cast<std::uint64_t>(node) << 8) | c;
-}
-
-unsigned char Folded(char c) {
-    return FoldLatin1Case(static_cast<unsigned char>(c));
-}
-
+// A line that names a command and a text: broken when the command is in the list and the text
+// is not in the game text.
 struct Candidate {
     std::string line;
-    std::string key;
+    std::string command;
+    std::string key; // the last word and "]": how an entry's name ends in the game text
 };
+
+// Tells progress the share of all bytes done: the script's, then each text's.
+class ProgressShare {
+public:
+    ProgressShare(const ScanProgress& progress, std::size_t total)
+        : progress_(progress), total_(std::max<std::size_t>(total, 1)) {}
+
+    void tell(std::size_t done) const {
+        if (progress_)
+            progress_(static_cast<double>(done) / static_cast<double>(total_));
+    }
+    // For a pass over a text that starts after `before` bytes of the whole.
+    std::function<void(std::size_t)> after(std::size_t before) const {
+        return [this, before](std::size_t done) {
+            tell(before + done);
+        };
+    }
+
+private:
+    const ScanProgress& progress_;
+    std::size_t total_;
+};
+
+std::vector<Candidate> FindCandidates(const std::vector<std::string_view>& scriptLines,
+                                      const ProgressShare& progress) {
+    std::vector<Candidate> candidates;
+    std::size_t walked = 0;
+    for (std::size_t i = 0; i < scriptLines.size(); ++i) {
+        if (i % kProgressEvery == 0)
+            progress.tell(walked);
+        walked += scriptLines[i].size();
+        std::string line = NormaliseLine(scriptLines[i]);
+        if (!ToInteger(FirstWord(line)))
+            continue;
+        const std::string_view command = SecondWord(line);
+        if (command.empty())
+            continue;
+        std::string key = std::string(LastWord(line)) + "]";
+        candidates.push_back({std::move(line), std::string(command), std::move(key)});
+    }
+    return candidates;
+}
+
+template <typename Member>
+std::vector<std::string_view> Words(const std::vector<Candidate>& candidates, Member member) {
+    std::vector<std::string_view> words;
+    words.reserve(candidates.size());
+    for (const Candidate& candidate : candidates)
+        words.push_back(candidate.*member);
+    return words;
+}
 } // namespace
 
 bool HasFXTEntryByLines(std::string_view fxtText, std::string_view key) {
@@ -34,68 +81,27 @@ bool HasFXTEntryByLines(std::string_view fxtText, std::string_view key) {
     return found;
 }
 
-FxtIndex::FxtIndex(std::string_view fxtText, std::size_t maxKeyLength)
-    : text_(fxtText), maxKeyLength_(maxKeyLength) {
-    std::uint32_t nodes = 1; // node 0 is the root
-    ForEachFileLine(fxtText, [&](std::string_view line) {
-        for (std::size_t close = line.find(']'); close != std::string_view::npos;
-             close = line.find(']', close + 1)) {
-            const std::size_t stop = close + 1 > maxKeyLength_ ? close + 1 - maxKeyLength_ : 0;
-            std::uint32_t node = 0;
-            for (std::size_t at = close + 1; at-- > stop;) {
-                const auto [edge, added] =
-                    children_.try_emplace(EdgeKey(node, Folded(line[at])), nodes);
-                if (added)
-                    ++nodes;
-                node = edge->second;
-            }
-        }
-    });
-}
-
-std::uint32_t FxtIndex::child(std::uint32_t node, unsigned char c) const {
-    const auto edge = children_.find(EdgeKey(node, c));
-    return edge == children_.end() ? 0 : edge->second;
-}
-
-bool FxtIndex::HasFXTEntry(std::string_view key) const {
-    if (key.empty())
-        return false;
-    if (key.back() != ']' || key.size() > maxKeyLength_)
-        return HasFXTEntryByLines(text_, key);
-    std::uint32_t node = 0;
-    for (std::size_t at = key.size(); at-- > 0;) {
-        node = child(node, Folded(key[at]));
-        if (node == 0)
-            return false;
-    }
-    return true;
-}
-
+// The game text's lines hold no line break and neither do the keys, which come from one script
+// line: a key occurs in some line of the text exactly when it occurs in the whole text.
 std::vector<std::string> FindBrokenReferences(const std::vector<std::string_view>& scriptLines,
                                               std::string_view commandWords,
                                               std::string_view fxtText,
-                                              const std::function<void(std::size_t)>& progress) {
-    std::vector<Candidate> candidates;
-    std::size_t longestKey = 0;
-    for (std::size_t i = 0; i < scriptLines.size(); ++i) {
-        if (progress && i % kProgressEvery == 0)
-            progress(i);
-        std::string line = NormaliseLine(scriptLines[i]);
-        if (!ToInteger(FirstWord(line)))
-            continue;
-        const std::string_view command = SecondWord(line);
-        if (command.empty() || FindOffset(commandWords, command) < 0)
-            continue;
-        std::string key = std::string(LastWord(line)) + "]";
-        longestKey = std::max(longestKey, key.size());
-        candidates.push_back({std::move(line), std::move(key)});
-    }
-    const FxtIndex index(fxtText, longestKey);
+                                              const ScanProgress& progress) {
+    std::size_t scriptBytes = 0;
+    for (std::string_view line : scriptLines)
+        scriptBytes += line.size();
+    const ProgressShare share(progress, scriptBytes + commandWords.size() + fxtText.size());
+    std::vector<Candidate> candidates = FindCandidates(scriptLines, share);
+
+    PatternSearch commands(Words(candidates, &Candidate::command), PatternSearch::ExactBytes());
+    commands.scan(commandWords, share.after(scriptBytes));
+    PatternSearch keys(Words(candidates, &Candidate::key), kLatin1FoldTable);
+    keys.scan(fxtText, share.after(scriptBytes + commandWords.size()));
+
     std::vector<std::string> broken;
-    for (Candidate& candidate : candidates) {
-        if (!index.HasFXTEntry(candidate.key))
-            broken.push_back(std::move(candidate.line));
+    for (std::size_t i = 0; i < candidates.size(); ++i) {
+        if (commands.found(i) && !keys.found(i))
+            broken.push_back(std::move(candidates[i].line));
     }
     return broken;
 }

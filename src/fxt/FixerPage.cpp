@@ -5,7 +5,7 @@
 #include "document/LineFile.h"
 #include "editor/ScriptEditor.h"
 #include "errors/RunReportingErrors.h"
-#include "fxt/BrokenReferences.h"
+#include "fxt/BrokenReferenceScan.h"
 #include "fxt/DefaultCommandWords.h"
 #include "fxt/FXTConv.h"
 #include "fxt/FxtView.h"
@@ -21,6 +21,7 @@
 #include <QPainter>
 #include <QProgressBar>
 #include <QScopeGuard>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace {
@@ -70,6 +71,8 @@ FixerPage::FixerPage(const ScriptEditor* script, QWidget* parent)
     resetCommandWords();
 }
 
+FixerPage::~FixerPage() = default;
+
 QWidget* FixerPage::createFindGroup() {
     auto* group = Named(new QGroupBox(tr(" Find "), this), "GroupBox1");
     group->setFixedWidth(137);
@@ -82,6 +85,12 @@ QWidget* FixerPage::createFindGroup() {
     progress_->setRange(0, 100);
     progress_->setValue(0);
     progress_->setTextVisible(false);
+    progressTimer_ = new QTimer(this);
+    progressTimer_->setInterval(50);
+    connect(progressTimer_, &QTimer::timeout, this, [this] {
+        if (scan_)
+            progress_->setValue(static_cast<int>(scan_->done() * progress_->maximum()));
+    });
     auto* layout = new QVBoxLayout(group);
     layout->setContentsMargins(3, 6, 3, 6);
     layout->addWidget(btn_findfxt_);
@@ -125,39 +134,51 @@ void FixerPage::btn_findfixloadfxtClick() {
 
 void FixerPage::loadFxt(const QString& path) {
     FileReadStream file(CorePath(path));
-    fxtText_ = DecodeFXTStream(file);
-    fxtloaded_->setPlainText(Latin1(EditorTextOf(fxtText_))); // one entry a line
+    auto decoded = std::make_shared<const std::string>(DecodeFXTStream(file));
+    fxtloaded_->setPlainText(Latin1(EditorTextOf(*decoded))); // one entry a line
+    fxtText_ = std::move(decoded);
 }
 
 void FixerPage::btn_findfxtClick() {
-    if (fxtText_.empty()) {
+    if (scanning())
+        return;
+    if (!fxtText_ || fxtText_->empty()) {
         ShowMessage(this, tr("please load the fxt file first!"));
         return;
     }
-    scan();
+    startScan();
 }
 
-// The FXT view is hidden and the list's painting held back while the scan runs; afterwards,
-// also when it fails, the view is shown again with its caret at the start and the progress bar
-// stands at 0.
-void FixerPage::scan() {
-    const std::vector<std::string_view> lines = EditorLineViews(script_->bytes());
-    progress_->setMaximum(std::max<int>(0, static_cast<int>(lines.size()) - 1));
+// The scan runs on its own thread over a copy of the script. Meanwhile the FXT view is hidden,
+// the result list empty and the find button off; the progress bar moves. Afterwards, also when
+// the scan fails, the view is shown again with its caret at the start and the bar stands at 0.
+void FixerPage::startScan() {
+    const int lines = script_->lines();
+    progress_->setMaximum(std::max(0, lines - 1));
     progress_->setValue(0);
     output_->setUpdatesEnabled(false);
     output_->clear();
     fxtloaded_->hide();
+    btn_findfxt_->setEnabled_(false);
+    scan_ = std::make_unique<BrokenReferenceScan>(
+        std::string(script_->bytes()), CoreBytes(fxtmatchtest_->toPlainText()), fxtText_);
+    connect(scan_.get(), &BrokenReferenceScan::finished, this,
+            [this] { RunReportingErrors([this] { finishScan(); }); });
+    scan_->start();
+    progressTimer_->start();
+}
+
+void FixerPage::finishScan() {
+    progressTimer_->stop();
+    const std::unique_ptr<BrokenReferenceScan> finished = std::move(scan_);
     const auto restore = qScopeGuard([this] {
         output_->setUpdatesEnabled(true);
         fxtloaded_->moveCursor(QTextCursor::Start);
         progress_->setValue(0);
         fxtloaded_->show();
+        btn_findfxt_->setEnabled_(true);
+        emit scanFinished();
     });
-    const std::string commandWords = CoreBytes(fxtmatchtest_->toPlainText());
-    const auto broken =
-        FindBrokenReferences(lines, commandWords, fxtText_, [this](std::size_t line) {
-            progress_->setValue(static_cast<int>(line));
-        });
-    for (const std::string& line : broken)
+    for (const std::string& line : finished->takeResult())
         output_->addItem(Latin1(line));
 }

@@ -2,14 +2,17 @@
 
 #include <QWidget>
 
+#include <memory>
 #include <string>
 
+class BrokenReferenceScan;
 class FxtView;
 class QFileDialog;
 class QListWidget;
 class QListWidgetItem;
 class QPlainTextEdit;
 class QProgressBar;
+class QTimer;
 class ScriptEditor;
 class TTavikbtn;
 
@@ -20,6 +23,7 @@ class FixerPage : public QWidget {
 public:
     // script: the editor whose lines the scan reads.
     explicit FixerPage(const ScriptEditor* script, QWidget* parent = nullptr);
+    ~FixerPage() override; // stops a running scan
 
     // Puts the ten default words back into the command word list.
     void resetCommandWords();
@@ -29,17 +33,24 @@ public:
     // Loads a game text file as "Load fxt" does after its dialog.
     void loadFxt(const QString& path);
 
+    bool scanning() const { return scan_ != nullptr; }
+
 signals:
     // A double click on a listed line: its text, or nothing when no entry is selected.
     void jumpRequested(const QByteArray& lineText);
+    // A scan has ended, with its lines listed or its error reported.
+    void scanFinished();
 
 private:
     QWidget* createFindGroup();
     QWidget* createFxtPanel();
-    void scan();
+    void startScan();
+    void finishScan();
 
     const ScriptEditor* script_;
-    std::string fxtText_; // the decoded game text shown in fxtloaded
+    std::shared_ptr<const std::string> fxtText_; // the decoded game text shown in fxtloaded
+    std::unique_ptr<BrokenReferenceScan> scan_;  // the scan running on its own thread
+    QTimer* progressTimer_ = nullptr;
     QListWidget* output_ = nullptr;
     TTavikbtn* btn_findfxt_ = nullptr;
     QProgressBar* progress_ = nullptr;

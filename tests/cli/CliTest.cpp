@@ -16,6 +16,7 @@
 #include <QFileInfo>
 #include <QListWidget>
 #include <QProcess>
+#include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
@@ -278,7 +279,9 @@ private slots:
         window.OpenDocument(path("refs.ini"));
         auto* page = window.findChild<FixerPage*>("Fixer");
         page->loadFxt(path("refs.fxt"));
+        QSignalSpy finished(page, &FixerPage::scanFinished);
         page->btn_findfxtClick();
+        QVERIFY(finished.wait(30000));
         QByteArray listed;
         auto* output = window.findChild<QListWidget*>("output");
         for (int i = 0; i < output->count(); ++i)

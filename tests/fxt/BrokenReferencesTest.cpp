@@ -3,7 +3,6 @@
 #include "fxt/DefaultCommandWords.h"
 
 #include <gtest/gtest.h>
-#include <random>
 
 namespace {
 using Views = std::vector<std::string_view>;
@@ -56,49 +55,31 @@ INSTANTIATE_TEST_SUITE_P(
         ScanCase{"emptyCommandList", {"100 BRIEF 0 1000"}, "", {}, ""}),
     [](const auto& info) { return info.param.name; });
 
-TEST(BrokenReferences, progressEveryThirtyLines) {
+// Progress counts bytes: the script's, told every 30 lines, then each MiB of the two texts.
+TEST(BrokenReferences, progressFollowsTheBytesOfAllInputs) {
     const std::vector<std::string> script(75, "x");
-    std::vector<std::size_t> seen;
-    FindBrokenReferences(Views(script.begin(), script.end()), kDefaultWords, "",
-                         [&seen](std::size_t line) { seen.push_back(line); });
-    EXPECT_EQ(seen, (std::vector<std::size_t>{0, 30, 60}));
+    const std::string words(std::size_t{3} << 20, 'w');
+    const std::string fxt(std::size_t{1} << 20, 'f');
+    std::vector<double> seen;
+    FindBrokenReferences(Views(script.begin(), script.end()), words, fxt,
+                         [&seen](double done) { seen.push_back(done); });
+    const double total = 75.0 + words.size() + fxt.size();
+    const double mib = 1 << 20;
+    EXPECT_EQ(seen, (std::vector<double>{0, 30 / total, 60 / total, (75 + mib) / total,
+                                         (75 + 2 * mib) / total, (75 + 3 * mib) / total, 1.0}));
 }
 
-// The index must give exactly the plain search's answer: random texts of a few letters,
-// brackets and line breaks, random keys, some of them copied out of the text.
-TEST(FxtIndex, answersAsThePlainSearch) {
-    std::mt19937 random(11);
-    const std::string alphabet = "aAb1]][\n\r \xe9\xc9";
-    const auto randomText = [&](std::size_t length) {
-        std::string text;
-        for (std::size_t i = 0; i < length; ++i)
-            text += alphabet[random() % alphabet.size()];
-        return text;
-    };
-    int found = 0;
-    for (int round = 0; round < 200; ++round) {
-        const std::string fxt = randomText(random() % 200);
-        std::vector<std::string> keys;
-        for (int k = 0; k < 40; ++k) {
-            std::string key = randomText(1 + random() % 5) + "]";
-            if (k % 2 == 0 && fxt.size() > 4) { // a piece of the text itself
-                const std::size_t end = random() % fxt.size();
-                const std::size_t length = std::min<std::size_t>(end + 1, 1 + random() % 6);
-                key = fxt.substr(end + 1 - length, length);
-            }
-            keys.push_back(key);
-        }
-        std::size_t longest = 0;
-        for (const std::string& key : keys)
-            longest = std::max(longest, key.size());
-        const FxtIndex index(fxt, longest - 1); // one key or more takes the plain way
-        for (const std::string& key : keys) {
-            found += HasFXTEntryByLines(fxt, key);
-            ASSERT_EQ(index.HasFXTEntry(key), HasFXTEntryByLines(fxt, key))
-                << "key '" << key << "' in '" << fxt << "'";
-        }
-    }
-    EXPECT_GT(found, 1000); // both answers are well represented among the 8000 keys
-    EXPECT_LT(found, 7000);
+// A word of thousands of characters, or a command word list far larger than the script, costs
+// no more than reading it (this test would take minutes with a search per line).
+TEST(BrokenReferences, longWordsAndHugeListsAreFound) {
+    const std::string word(20000, 'k');
+    std::string fxt = "[" + word + "]x\n";
+    for (int line = 0; line < 2000; ++line)
+        fxt += std::string(500, 'k') + "]\n";
+    std::string words(std::size_t{8} << 20, 'B');
+    words += "\nBRIEF";
+    const std::vector<std::string> script = {"1 BRIEF " + word, "2 BRIEF k" + word, "3 BRIEFS 0"};
+    EXPECT_EQ(FindBrokenReferences(Views(script.begin(), script.end()), words, fxt),
+              (std::vector<std::string>{"2 BRIEF k" + word}));
 }
 } // namespace

@@ -38,6 +38,13 @@ class FixerPageTest : public QObject {
         QTest::mouseClick(find<TTavikbtn>(button), Qt::LeftButton, {}, {5, 5});
     }
 
+    // Starts a scan with the find button and waits until it has ended.
+    void scan() {
+        QSignalSpy finished(page_, &FixerPage::scanFinished);
+        click("btn_findfxt");
+        QVERIFY(finished.wait(30000));
+    }
+
     void loadThroughTheDialog(const QByteArray& text) {
         const QString path = dir_->filePath("game.fxt");
         WriteAll(path, QByteArray::fromStdString(EncodeFXT(text.toStdString())));
@@ -73,7 +80,15 @@ private slots:
         host_->script()->setLines({"[1]", "1 BRIEF 0 2 0 0 1000", "112 BRIEF 0 3 0 0 1002",
                                    "12 BRIEF  0 3 0 0 1002", "12 BRIEF 0 3 0 0 1002 // again",
                                    "5 SPEECH_BRIEF 0 0 0 0 1001"});
+        QSignalSpy finished(page_, &FixerPage::scanFinished);
         click("btn_findfxt");
+        // The click returns at once: the scan runs on its own thread, the view hidden meanwhile.
+        QVERIFY(page_->scanning());
+        QVERIFY(!find<QPlainTextEdit>("fxtloaded")->isVisible());
+        QVERIFY(!find<TTavikbtn>("btn_findfxt")->Enabled());
+        QCOMPARE(listed(), QStringList());
+        QVERIFY(finished.wait(30000));
+        QVERIFY(find<TTavikbtn>("btn_findfxt")->Enabled());
         QCOMPARE(listed(), QStringList({"112 BRIEF 0 3 0 0 1002", "12 BRIEF 0 3 0 0 1002",
                                         "12 BRIEF 0 3 0 0 1002"}));
         QCOMPARE(find<QProgressBar>("progress")->value(), 0);
@@ -85,13 +100,25 @@ private slots:
     void doubleClick_asksForAJumpToTheListedText() {
         loadThroughTheDialog("[1]x\n");
         host_->script()->setLines({"1 BRIEF 0 7", "2 BRIEF 0 8"});
-        click("btn_findfxt");
+        scan();
         QSignalSpy jumps(page_, &FixerPage::jumpRequested);
         auto* output = find<QListWidget>("output");
         output->setCurrentRow(1);
         emit output->itemDoubleClicked(output->item(1));
         QCOMPARE(jumps.size(), 1);
         QCOMPARE(jumps.first().first().toByteArray(), QByteArray("2 BRIEF 0 8"));
+    }
+
+    // Closing the page while a long scan runs stops the scan and waits for its thread.
+    void closingDuringAScan_stopsIt() {
+        loadThroughTheDialog("[1]x\n");
+        QByteArray script;
+        for (int line = 0; line < 1'000'000; ++line)
+            script += "1 BRIEF 0 " + QByteArray::number(line) + "\n";
+        host_->script()->setBytes(script.toStdString());
+        click("btn_findfxt");
+        QVERIFY(page_->scanning());
+        host_.reset();
     }
 
     void unreadableFile_isReportedAndTheViewKept() {
