@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QFile>
 #include <QString>
 
 #include <string>
@@ -18,11 +17,15 @@ inline std::string CoreBytes(const QString& text) {
     return text.toLatin1().toStdString();
 }
 
-// A file path as the core takes it (the file system's own bytes), and back.
-inline std::string CorePath(const QString& path) {
-    return QFile::encodeName(path).toStdString();
-}
+// File paths as the file system has them: bytes that need not be UTF-8. In a QString, valid
+// UTF-8 is decoded and every other byte b is held as the lone surrogate U+DC00 + b (no valid
+// decoding gives one), so the way back gives the same bytes. Qt's own file classes do not know
+// these characters: paths that may hold them go to the file system through CorePath.
+std::string CorePath(const QString& path);
+QString FromCorePath(std::string_view path);
 
-inline QString FromCorePath(std::string_view path) {
-    return QFile::decodeName(QByteArray(path.data(), static_cast<qsizetype>(path.size())));
-}
+// Whether the path names a file of any kind, and a regular file (both through symbolic links).
+bool IsExistingPath(const QString& path);
+bool IsRegularFilePath(const QString& path);
+// Whether two paths name the same file, or would once it is made.
+bool IsSameFilePath(const QString& first, const QString& second);

@@ -1,19 +1,18 @@
 #include "analysis/BitmapFile.h"
 
-#include "adapters/CoreText.h"
 #include "analysis/DebugMap.h"
 #include "document/LineFile.h"
 #include "document/ReplaceFiles.h"
 #include "errors/Exceptions.h"
 
 #include <QBuffer>
-#include <QFile>
-#include <QFileInfo>
 #include <QImage>
 #include <QImageReader>
 
 #include <array>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
 
 namespace {
 PixelBuffer FromImage(const QImage& source) {
@@ -81,18 +80,22 @@ QByteArray BitmapBytes(const PixelBuffer& picture, const std::string& path) {
 
 // A device or a pipe is written into, never replaced by a file; a folder is refused.
 void WriteIntoSpecialFile(const QByteArray& bitmap, const std::string& path) {
-    if (QFileInfo(FromCorePath(path)).isDir())
+    std::error_code ec;
+    if (std::filesystem::is_directory(path, ec))
         throw EFCreateError(path + ": not a regular file");
-    QFile file(FromCorePath(path));
-    if (!file.open(QIODevice::WriteOnly) || file.write(bitmap) != bitmap.size() || !file.flush())
+    std::ofstream file(path, std::ios::binary);
+    file.write(bitmap.constData(), bitmap.size());
+    file.flush();
+    if (!file)
         throw EFCreateError(path);
 }
 } // namespace
 
 void SaveBitmapFile(const PixelBuffer& picture, const std::string& path) {
     const QByteArray bitmap = BitmapBytes(picture, path);
-    const QFileInfo target(FromCorePath(path));
-    if (target.exists() && !target.isFile()) {
+    std::error_code ec;
+    const auto target = std::filesystem::status(path, ec);
+    if (std::filesystem::exists(target) && !std::filesystem::is_regular_file(target)) {
         WriteIntoSpecialFile(bitmap, path);
         return;
     }

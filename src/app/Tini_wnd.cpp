@@ -1,5 +1,6 @@
 #include "app/Tini_wnd.h"
 
+#include "adapters/CoreText.h"
 #include "analysis/DebugPage.h"
 #include "app/WelcomeText.h"
 #include "editor/ScriptEditor.h"
@@ -9,7 +10,6 @@
 #include "reference/HtmlView.h"
 #include "widgets/MessageBox.h"
 
-#include <QFileInfo>
 #include <QTabWidget>
 #include <Qsci/qsciglobal.h>
 
@@ -51,7 +51,7 @@ void Tini_wnd::FormShow() {
     PageControl1->setCurrentIndex(0);
     setCurrentFileName(kUnsavedText);
     offerRecoveredTexts();
-    if (arguments_.size() > 1 && QFileInfo(arguments_[1]).isFile() && !isRestored(arguments_[1]) &&
+    if (arguments_.size() > 1 && IsRegularFilePath(arguments_[1]) && !isRestored(arguments_[1]) &&
         maySaveChanges())
         OpenDocument(arguments_[1]);
     fixer_->resetCommandWords();

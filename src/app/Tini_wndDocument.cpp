@@ -2,15 +2,14 @@
 #include "adapters/CoreText.h"
 #include "app/Tini_wnd.h"
 #include "document/FileNames.h"
+#include "document/LineFile.h"
 #include "editor/ScriptEditor.h"
 #include "errors/Exceptions.h"
 #include "errors/RunReportingErrors.h"
 #include "widgets/MessageBox.h"
 
 #include <QCloseEvent>
-#include <QFile>
 #include <QFileDialog>
-#include <QFileInfo>
 
 namespace {
 QString CommentsPathOf(const QString& missionPath) {
@@ -34,6 +33,8 @@ QString Tini_wnd::documentName() const {
 
 void Tini_wnd::OpenDocument(const QString& path) {
     const OpenedScript opened = files_.Open(CorePath(path));
+    if (const auto refusal = EditorRefusal(opened.text))
+        throw EFOpenError(CorePath(path) + ": " + *refusal);
     text_->setBytes(EditorTextOf(opened.text));
     setCurrentFileName(path);
     unreadableComments_ = opened.commentsError ? CommentsPathOf(path) : QString();
@@ -58,7 +59,7 @@ bool Tini_wnd::SaveDocument(const QString& path) {
 // says so.
 bool Tini_wnd::mayReplaceUnreadableComments(const QString& mission) {
     if (unreadableComments_.isEmpty() ||
-        QFileInfo(CommentsPathOf(mission)) != QFileInfo(unreadableComments_))
+        !IsSameFilePath(CommentsPathOf(mission), unreadableComments_))
         return true;
     const QString question = tr("The comments file could not be read when %1 was opened; "
                                 "replacing it loses its comments.")
@@ -81,12 +82,12 @@ QString Tini_wnd::chooseSaveName() {
 // here: files that exist and are not the document's own pair are replaced only when the author
 // agrees.
 bool Tini_wnd::mayReplacePair(const QString& mission) {
-    if (currentFileName_ != kUnsavedText && QFileInfo(mission) == QFileInfo(currentFileName_))
+    if (currentFileName_ != kUnsavedText && IsSameFilePath(mission, currentFileName_))
         return true;
     QStringList existing;
     for (const QString& path : {mission, CommentsPathOf(mission)}) {
-        if (QFileInfo::exists(path))
-            existing << QFileInfo(path).fileName();
+        if (IsExistingPath(path))
+            existing << FromCorePath(FileNamePart(CorePath(path)));
     }
     if (existing.isEmpty())
         return true;

@@ -9,7 +9,6 @@
 
 #include <QCoreApplication>
 #include <QDateTime>
-#include <QFileInfo>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QStandardPaths>
@@ -37,7 +36,7 @@ void Tini_wnd::createRecovery() {
 // Whether the document is the restored text of that file (which then needs no opening).
 bool Tini_wnd::isRestored(const QString& path) const {
     return restoredUnsaved_ && currentFileName_ != kUnsavedText &&
-           QFileInfo(path) == QFileInfo(currentFileName_);
+           IsSameFilePath(path, currentFileName_);
 }
 
 bool Tini_wnd::documentModified() const {

@@ -1,3 +1,4 @@
+#include "adapters/CoreText.h"
 #include "app/Application.h"
 #include "app/Fonts.h"
 #include "app/Tini_wnd.h"
@@ -8,7 +9,10 @@ int main(int argc, char* argv[]) {
     std::signal(SIGXFSZ, SIG_IGN); // a file size limit makes a save fail, not the program end
     TApplication app(argc, argv);
     LoadProgramFonts();
-    Tini_wnd window(TApplication::arguments());
+    QStringList arguments; // as the file system's bytes: a file name need not be UTF-8
+    for (int i = 0; i < argc; ++i)
+        arguments << FromCorePath(argv[i]);
+    Tini_wnd window(arguments);
     window.show();
     return TApplication::exec();
 }

@@ -2,6 +2,7 @@
 
 #include "errors/Exceptions.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
@@ -108,4 +109,19 @@ std::string ReadFileBytes(const std::string& path, std::size_t maxBytes) {
     if (std::ferror(file.get()))
         throw EFOpenError(path);
     return bytes;
+}
+
+std::optional<std::string> EditorRefusal(std::string_view text, std::size_t maxBytes,
+                                         std::size_t maxLineBytes) {
+    if (text.size() > maxBytes)
+        return "larger than " + std::to_string(maxBytes) + " bytes with its comments";
+    std::size_t lineNumber = 1;
+    for (std::size_t start = 0; start <= text.size(); ++lineNumber) {
+        const std::size_t end = std::min(text.find('\n', start), text.size());
+        if (end - start > maxLineBytes)
+            return "line " + std::to_string(lineNumber) + " is longer than " +
+                   std::to_string(maxLineBytes) + " bytes";
+        start = end + 1;
+    }
+    return std::nullopt;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstring>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -84,3 +85,14 @@ inline constexpr std::size_t kMaxInputBytes = std::size_t{1} << 30; // 1 GiB
 // regular file is refused before it is read, anything else, a pipe or a device, when the limit
 // is passed).
 std::string ReadFileBytes(const std::string& path, std::size_t maxBytes = kMaxInputBytes);
+
+// The longest line the window's editor takes: it lays out a longer one far too slowly, and no
+// mission line comes near it. Its whole text is bounded by kMaxInputBytes (its positions are
+// 32-bit numbers).
+inline constexpr std::size_t kMaxEditorLineBytes = std::size_t{1} << 20; // 1 MiB
+
+// Why the window's editor cannot take an LF-separated text ("line 7 is longer than 1048576
+// bytes", "larger than 1073741824 bytes with its comments"); nothing when it can.
+std::optional<std::string> EditorRefusal(std::string_view text,
+                                         std::size_t maxBytes = kMaxInputBytes,
+                                         std::size_t maxLineBytes = kMaxEditorLineBytes);

@@ -5,12 +5,15 @@
 #include "support/TestMain.h"
 #include "support/WindowTestBed.h"
 
+#include "adapters/CoreText.h"
 #include "analysis/DebugPage.h"
 #include "app/Tini_wnd.h"
 #include "app/WelcomeText.h"
+#include "document/LineFile.h"
 #include "editor/CompletionList.h"
 #include "editor/ScriptEditor.h"
 #include "editor/SearchDialog.h"
+#include "errors/Exceptions.h"
 #include "fxt/FixerPage.h"
 #include "reference/HtmlView.h"
 #include "widgets/OutputMemo.h"
@@ -30,6 +33,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -37,6 +41,8 @@
 #include <QToolButton>
 #include <QUrl>
 
+#include <filesystem>
+#include <fstream>
 #include <memory>
 
 namespace {
@@ -237,6 +243,47 @@ private slots:
         QVERIFY(EditorLines(*w) == WelcomeText());
         QCOMPARE(ShownTitle(*w), QStringLiteral("Tessary"));
         QVERIFY(watcher_->objectNames.isEmpty());
+    }
+
+    // A file name that is not UTF-8 opens from the command line and saves under its own bytes.
+    void commandLine_nameThatIsNotUtf8_opensAndSavesUnderItsBytes() {
+        const std::string folder = CorePath(dir_->path());
+        const auto removeFiles = qScopeGuard([&folder] { // names Qt's own removal cannot take
+            std::filesystem::remove(folder + "/caf\xe9.ini");
+            std::filesystem::remove(folder + "/caf\xe9.comments");
+        });
+        std::ofstream(folder + "/caf\xe9.ini", std::ios::binary) << "[1]\r\n";
+        auto w = shownWindow({"tessary", FromCorePath(folder + "/caf\xe9.ini")});
+        QVERIFY(EditorLines(*w) == Lines({"[1]"}));
+        QCOMPARE(CorePath(w->currentFileName()), folder + "/caf\xe9.ini");
+        w->findChild<ScriptEditor*>("text_")->setLines({"[2] // two"});
+        w->savebuttonClick();
+        QCOMPARE(ReadFileBytes(folder + "/caf\xe9.ini"), std::string("[2] \r\n"));
+        QCOMPARE(ReadFileBytes(folder + "/caf\xe9.comments"), std::string("// two\r\n"));
+        const std::filesystem::directory_iterator entries(folder);
+        QCOMPARE(std::distance(begin(entries), end(entries)), 2);
+    }
+
+    // The editor takes lines up to 1 MiB; a longer one is refused, naming it, before the editor
+    // is touched.
+    void open_lineLongerThanTheEditorTakes_isRefusedNamingIt() {
+        const QString longest = dir_->filePath("longest.ini");
+        WriteAll(longest, "[1]\r\n" + QByteArray(kMaxEditorLineBytes, 'x') + "\r\n");
+        const QString tooLong = dir_->filePath("too-long.ini");
+        WriteAll(tooLong, "[1]\r\n" + QByteArray(kMaxEditorLineBytes + 1, 'x') + "\r\n");
+        auto w = shownWindow();
+        w->OpenDocument(longest);
+        QCOMPARE(EditorLines(*w)[1].size(), kMaxEditorLineBytes);
+        w->FileNewItemClick();
+        try {
+            w->OpenDocument(tooLong);
+            QFAIL("opened");
+        } catch (const EFOpenError& error) {
+            QCOMPARE(QString(error.what()),
+                     "Cannot open file " + tooLong + ": line 2 is longer than 1048576 bytes");
+        }
+        QCOMPARE(ShownTitle(*w), QStringLiteral("Tessary"));
+        QVERIFY(EditorLines(*w).size() <= 1);
     }
 
     void commandLine_unreadableFile_isReportedAndWindowStillComesUp() {

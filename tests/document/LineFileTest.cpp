@@ -90,3 +90,20 @@ TEST(LineFile, readingStopsAtTheSizeLimit) {
     std::filesystem::remove(path);
 }
 } // namespace
+
+// The window's editor takes no line over its limit and no text over its size; lines are counted
+// from 1 and the last one needs no line break.
+TEST(LineFile, editorRefusalNamesTheFirstLineTooLong) {
+    const struct {
+        std::string text;
+        std::optional<std::string> refusal;
+    } cases[] = {
+        {"", std::nullopt},
+        {"abcd\nabcd\n", std::nullopt},
+        {"ab\nabcde", "line 2 is longer than 4 bytes"},
+        {"ab\n\nabcde", "line 3 is longer than 4 bytes"},
+        {"ab\nab\nab\nab\n", "larger than 10 bytes with its comments"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(EditorRefusal(c.text, 10, 4), c.refusal) << c.text;
+}
