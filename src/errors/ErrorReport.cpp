@@ -4,6 +4,7 @@
 #include <QMessageBox>
 
 #include <exception>
+#include <new>
 #include <utility>
 #include <vector>
 
@@ -33,6 +34,8 @@ void ReportError(const QString& message) {
 void ReportCurrentException() {
     try {
         throw;
+    } catch (const std::bad_alloc&) {
+        ReportError(QStringLiteral("Out of memory"));
     } catch (const std::exception& error) {
         ReportError(QString::fromLocal8Bit(error.what()));
     } catch (...) {

@@ -133,17 +133,30 @@ private slots:
         RemoveErrorHandler(this);
     }
 
+    // Running out of memory is one of them: reported in words, and the program goes on.
+    void commandErrors_areReportedWhereTheyArise_andTheControlGoesOn_data() {
+        QTest::addColumn<bool>("outOfMemory");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("error") << false << "no good";
+        QTest::newRow("out of memory") << true << "Out of memory";
+    }
+
     void commandErrors_areReportedWhereTheyArise_andTheControlGoesOn() {
+        QFETCH(bool, outOfMemory);
+        QFETCH(QString, message);
         QStringList seen;
         InstallErrorHandler(this, [&seen](const QString& m) { seen << m; });
         TTavikbtn button(QStringLiteral("go"));
-        ConnectReportingErrors(&button, &TTavikbtn::OnClick, &button,
-                               [] { throw std::runtime_error("no good"); });
+        ConnectReportingErrors(&button, &TTavikbtn::OnClick, &button, [outOfMemory] {
+            if (outOfMemory)
+                throw std::bad_alloc();
+            throw std::runtime_error("no good");
+        });
         bool releasedAfterwards = false;
         connect(&button, &TTavikbtn::OnMouseUp, this, [&] { releasedAfterwards = true; });
         button.show();
         QTest::mouseClick(&button, Qt::LeftButton, {}, {5, 5});
-        QCOMPARE(seen, QStringList({"no good"}));
+        QCOMPARE(seen, QStringList({message}));
         QVERIFY(releasedAfterwards); // the release went on past the failing command
         QVERIFY(!button.Down());
         RemoveErrorHandler(this);
