@@ -134,7 +134,7 @@ private:
         throw EFCreateError(shownName);
     }
 
-    std::string path_;
+    std::string path_; // before descriptor_, which create() opens after setting it
     Descriptor descriptor_;
 };
 
