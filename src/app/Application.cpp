@@ -5,7 +5,7 @@
 TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {
     setOrganizationName(QStringLiteral("Tessary"));
     setApplicationName(QStringLiteral("Tessary"));
-    setApplicationDisplayName(QStringLiteral("Tessary"));
+    // No display name: the toolkit would append it to every window title.
 }
 
 bool TApplication::notify(QObject* receiver, QEvent* event) {

@@ -10,6 +10,8 @@
 #include "reference/HtmlView.h"
 #include "widgets/MessageBox.h"
 
+#include <QScopeGuard>
+#include <QStatusBar>
 #include <QTabWidget>
 #include <Qsci/qsciglobal.h>
 
@@ -18,12 +20,13 @@ const QString Tini_wnd::kUnsavedText = QStringLiteral("unsaved text");
 Tini_wnd::Tini_wnd(const QStringList& arguments) : arguments_(arguments) {
     setObjectName(QStringLiteral("ini_wnd"));
     setWindowTitle(QStringLiteral("Tessary[*]"));
-    move(221, 188);
-    resize(720, 403);
     createToolbar();
     createMenu();
     createPages();
     createComponents();
+    createStatusBar();
+    move(221, 188);
+    resize(720, 403 + statusBar()->sizeHint().height()); // the pages keep their designed size
     text_->setLines(WelcomeText());
     createRecovery();
     FormCreate();
@@ -44,6 +47,7 @@ void Tini_wnd::showEvent(QShowEvent* event) {
 }
 
 void Tini_wnd::FormShow() {
+    const auto focus = qScopeGuard([this] { focusScriptIfInFront(); });
     PageControl1->setCurrentIndex(1);
     EmbeddedWB1->loadPage(MissionTemplateDocument());
     PageControl1->setCurrentIndex(2);

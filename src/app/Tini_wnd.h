@@ -13,6 +13,7 @@ class HtmlView;
 class QAction;
 class QComboBox;
 class QFileDialog;
+class QLabel;
 class QTabWidget;
 class QToolBar;
 class ScriptEditor;
@@ -81,10 +82,20 @@ private:
     void createPages();
     void createComponents();
     void createReferencePages();
+    void createStatusBar();
+
+    void showCaretPlace();
+    void showLineBreak();
+    void showStatus(const QString& message);
+    void focusScriptIfInFront();
 
     void setCurrentFileName(const QString& path);
     QString documentName() const;
-    std::size_t goToChosenSection();
+    // Where a section that cannot be found is reported: the author's own section commands
+    // show a message box, opening a file says it in the status bar.
+    enum class SectionNotFound { InMessageBox, InStatusBar };
+    void refreshSectionList(SectionNotFound report);
+    std::size_t goToChosenSection(SectionNotFound report = SectionNotFound::InMessageBox);
     void runEditCommand(EditCommand command);
     void showMessage(const QString& text);
     QString chooseSaveName();
@@ -127,4 +138,7 @@ private:
     SearchDialog* ReplaceDialog1 = nullptr;
     TVKO_dragdrop* VKO_dragdrop1 = nullptr;
     TVKO_friendlyexception* VKO_friendlyexception1 = nullptr;
+    QLabel* caretStatus_ = nullptr;
+    QLabel* selectionStatus_ = nullptr;
+    QLabel* lineBreakStatus_ = nullptr;
 };

@@ -174,6 +174,7 @@ void Tini_wnd::createMenu() {
 void Tini_wnd::createPages() {
     PageControl1 = Named(new QTabWidget(this), "PageControl1");
     setCentralWidget(PageControl1);
+    connect(PageControl1, &QTabWidget::currentChanged, this, &Tini_wnd::focusScriptIfInFront);
 
     text_ = Named(new ScriptEditor, "text_");
     ConnectReportingErrors(text_, &ScriptEditor::filesDropped, this, &Tini_wnd::text_DropFiles);
@@ -185,6 +186,11 @@ void Tini_wnd::createPages() {
 
     fixer_ = Named(new FixerPage(text_), "Fixer");
     ConnectReportingErrors(fixer_, &FixerPage::jumpRequested, this, &Tini_wnd::outputDblClick);
+    connect(fixer_, &FixerPage::referencesListed, this, [this](int count) {
+        showStatus(count == 0   ? tr("no broken references found")
+                   : count == 1 ? tr("1 broken reference")
+                                : tr("%1 broken references").arg(count));
+    });
     PageControl1->addTab(fixer_, tr("Find && fix"));
 
     debugPage_ = Named(new DebugPage(text_, [this] { return goToChosenSection(); }), "TabSheet5");

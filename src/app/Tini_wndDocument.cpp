@@ -10,6 +10,7 @@
 
 #include <QCloseEvent>
 #include <QFileDialog>
+#include <QScopeGuard>
 
 namespace {
 QString CommentsPathOf(const QString& missionPath) {
@@ -32,6 +33,7 @@ QString Tini_wnd::documentName() const {
 }
 
 void Tini_wnd::OpenDocument(const QString& path) {
+    const auto focus = qScopeGuard([this] { focusScriptIfInFront(); });
     const OpenedScript opened = files_.Open(CorePath(path));
     if (const auto refusal = EditorRefusal(opened.text))
         throw EFOpenError(CorePath(path) + ": " + *refusal);
@@ -39,9 +41,10 @@ void Tini_wnd::OpenDocument(const QString& path) {
     setCurrentFileName(path);
     unreadableComments_ = opened.commentsError ? CommentsPathOf(path) : QString();
     documentSettled();
+    showLineBreak();
     if (opened.commentsError)
         throw ETessaryError(*opened.commentsError);
-    btn_freshlistClick();
+    refreshSectionList(SectionNotFound::InStatusBar);
 }
 
 bool Tini_wnd::SaveDocument(const QString& path) {
@@ -52,6 +55,7 @@ bool Tini_wnd::SaveDocument(const QString& path) {
     text_->setModified(false);
     setCurrentFileName(path);
     documentSettled();
+    showStatus(tr("saved %1").arg(documentName()));
     return true;
 }
 
@@ -144,6 +148,7 @@ void Tini_wnd::FileNewItemClick() {
     unreadableComments_.clear();
     text_->setLines({});
     documentSettled();
+    focusScriptIfInFront();
 }
 
 void Tini_wnd::openbuttonClick() {

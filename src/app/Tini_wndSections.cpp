@@ -12,28 +12,36 @@
 #include <QTabWidget>
 
 void Tini_wnd::btn_freshlistClick() {
+    refreshSectionList(SectionNotFound::InMessageBox);
+}
+
+void Tini_wnd::refreshSectionList(SectionNotFound report) {
     sectiondropdown->clear();
     for (const std::string& label :
          SectionLabels(EditorLineViews(text_->bytes()), debugPage_->sectionHeaders()))
         sectiondropdown->addItem(Latin1(label));
     if (sectiondropdown->count() > 0)
         sectiondropdown->setCurrentIndex(0);
-    sectiondropdownClick();
+    goToChosenSection(report);
+    focusScriptIfInFront();
 }
 
 void Tini_wnd::sectiondropdownClick() {
     goToChosenSection();
+    focusScriptIfInFront();
 }
 
 // The go-to step: the caret to the start of the chosen label's line, selecting nothing. The
 // anchor line it returns is that line when the label is found, otherwise the line the caret
 // was already on.
-std::size_t Tini_wnd::goToChosenSection() {
+std::size_t Tini_wnd::goToChosenSection(SectionNotFound report) {
     const std::string label = CoreBytes(sectiondropdown->currentText());
     if (const auto anchor = SectionAnchor(EditorLineViews(text_->bytes()), label))
         text_->goToLineStart(anchor->line);
-    else
+    else if (report == SectionNotFound::InMessageBox)
         showMessage(tr("cannot find section, try refresh button."));
+    else
+        showStatus(tr("no known section header in %1").arg(documentName()));
     return static_cast<std::size_t>(text_->caretLine());
 }
 
@@ -45,6 +53,7 @@ void Tini_wnd::btn_sectioninfoClick() {
     for (const std::string& line : SummaryLines(CoreBytes(sectiondropdown->currentText()), summary))
         lines << Latin1(line);
     showMessage(lines.join(QLatin1Char('\n')));
+    focusScriptIfInFront();
 }
 
 // A double click on a broken reference: the script page, and the caret at the start of the
@@ -57,4 +66,5 @@ void Tini_wnd::outputDblClick(const QByteArray& lineText) {
     const std::string text = lineText.toStdString();
     if (const auto match = FindFirstNoCase(EditorLineViews(text_->bytes()), text))
         text_->goToLineStart(match->line);
+    focusScriptIfInFront();
 }

@@ -48,6 +48,9 @@ public:
     // that cannot be written.
     void Save(const std::string& missionPath, std::string_view text) const;
 
+    // The line break Save writes.
+    LineBreak lineBreak() const { return lineBreak_; }
+
 private:
     LineBreak lineBreak_ = LineBreak::CrLf;
 };

@@ -181,4 +181,5 @@ void FixerPage::finishScan() {
     });
     for (const std::string& line : finished->takeResult())
         output_->addItem(Latin1(line));
+    emit referencesListed(output_->count());
 }

@@ -38,6 +38,8 @@ public:
 signals:
     // A double click on a listed line: its text, or nothing when no entry is selected.
     void jumpRequested(const QByteArray& lineText);
+    // A scan has listed its lines.
+    void referencesListed(int count);
     // A scan has ended, with its lines listed or its error reported.
     void scanFinished();
 

@@ -14,6 +14,7 @@
 #include "editor/ScriptEditor.h"
 #include "editor/SearchDialog.h"
 #include "errors/Exceptions.h"
+#include "fxt/FXTConv.h"
 #include "fxt/FixerPage.h"
 #include "reference/HtmlView.h"
 #include "widgets/OutputMemo.h"
@@ -34,6 +35,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScopeGuard>
+#include <QSignalSpy>
+#include <QStatusBar>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -665,6 +668,99 @@ private slots:
         w->sectiondropdownClick();
         QCOMPARE(watcher_->texts, QStringList({"cannot find section, try refresh button."}));
         QCOMPARE(text->caretLine(), 2);
+    }
+
+    // However the author arrives at the script, typing lands in it.
+    void focus_isInTheScriptAfterEachWayThere_data() {
+        QTest::addColumn<QString>("way");
+        for (const char* way : {"start-up", "start-up with a file", "open", "new", "drop",
+                                "section jump", "broken-reference jump", "script tab"})
+            QTest::newRow(way) << way;
+    }
+
+    void focus_isInTheScriptAfterEachWayThere() {
+        QFETCH(QString, way);
+        const QString mission = writeMission();
+        auto w = shownWindow(way == "start-up with a file" ? QStringList{"tessary", mission}
+                                                           : QStringList{"tessary"});
+        QVERIFY(QTest::qWaitForWindowActive(w.get()));
+        auto* text = w->findChild<ScriptEditor*>("text_");
+        auto* pages = w->findChild<QTabWidget*>("PageControl1");
+        if (!way.startsWith("start-up"))
+            text->clearFocus();
+        if (way == "open") {
+            watcher_->answerNext(ModalWatcher::chooseFile(mission));
+            w->openbuttonClick();
+        } else if (way == "new") {
+            w->FileNewItemClick();
+        } else if (way == "drop") {
+            DropFiles(w.get(), {mission});
+        } else if (way == "section jump") {
+            w->OpenDocument(mission);
+            text->clearFocus();
+            w->sectiondropdownClick();
+        } else if (way == "broken-reference jump") {
+            pages->setCurrentIndex(4);
+            emit w->findChild<FixerPage*>("Fixer")->jumpRequested("x");
+        } else if (way == "script tab") {
+            pages->setCurrentIndex(4);
+            pages->setCurrentIndex(0);
+        }
+        QCOMPARE(w->focusWidget(), text); // the window's focus, the keys' target while it is active
+        const std::string before(text->bytes());
+        QTest::keyClicks(w->focusWidget(), "X");
+        QCOMPARE(std::string(text->bytes()).size(), before.size() + 1);
+    }
+
+    void statusBar_showsCaretSelectionLineBreakAndMessages() {
+        WriteAll(dir_->filePath("lf.ini"), "A\n");
+        WriteAll(dir_->filePath("lf.comments"), "// a\n");
+        WriteAll(dir_->filePath("none.ini"), "no sections here\r\n");
+        auto w = shownWindow({"tessary", writeMission()});
+        const auto label = [&w](const char* name) {
+            return w->findChild<QLabel*>(name)->text();
+        };
+        auto* text = w->findChild<ScriptEditor*>("text_");
+        QCOMPARE(label("caretStatus"), QStringLiteral("Ln 1, Col 1"));
+        QCOMPARE(label("lineBreakStatus"), QStringLiteral("CRLF"));
+        QVERIFY(!w->findChild<QLabel*>("selectionStatus")->isVisibleTo(w.get()));
+
+        text->setLines({"\tAB", "xyz"});
+        text->setCursorPosition(0, 2); // after the tab and "A": a tab is one column
+        QCOMPARE(label("caretStatus"), QStringLiteral("Ln 1, Col 3"));
+        text->setSelection(0, 1, 1, 2);
+        QCOMPARE(label("caretStatus"), QStringLiteral("Ln 2, Col 3"));
+        QCOMPARE(label("selectionStatus"), QStringLiteral("5 selected"));
+        QVERIFY(w->findChild<QLabel*>("selectionStatus")->isVisibleTo(w.get()));
+
+        w->OpenDocument(dir_->filePath("lf.ini"));
+        QCOMPARE(label("lineBreakStatus"), QStringLiteral("LF"));
+        w->SaveDocument(dir_->filePath("lf.ini"));
+        QCOMPARE(w->statusBar()->currentMessage(), QStringLiteral("saved lf.ini"));
+
+        // A file without a section header says so down here, not in a message box.
+        w->OpenDocument(dir_->filePath("none.ini"));
+        QCOMPARE(w->statusBar()->currentMessage(),
+                 QStringLiteral("no known section header in none.ini"));
+        QVERIFY(watcher_->texts.isEmpty());
+
+        w->findChild<QAction*>("FileNewItem")->showStatusText(w.get()); // a highlighted item
+        QCOMPARE(w->statusBar()->currentMessage(), QStringLiteral("Create a new file"));
+
+        // The pages keep their designed height above the status bar.
+        QCOMPARE(w->height(), 403 + w->statusBar()->sizeHint().height());
+    }
+
+    void brokenReferenceScan_tellsItsCountInTheStatusBar() {
+        auto w = shownWindow();
+        w->findChild<ScriptEditor*>("text_")->setLines({"1 BRIEF 0 7", "2 BRIEF 0 8"});
+        auto* fixer = w->findChild<FixerPage*>("Fixer");
+        WriteAll(dir_->filePath("g.fxt"), QByteArray::fromStdString(EncodeFXT("[7]x\n")));
+        fixer->loadFxt(dir_->filePath("g.fxt"));
+        QSignalSpy finished(fixer, &FixerPage::scanFinished);
+        fixer->btn_findfxtClick();
+        QVERIFY(finished.wait(30000));
+        QCOMPARE(w->statusBar()->currentMessage(), QStringLiteral("1 broken reference"));
     }
 
     void refresh_onWelcomeText_leavesListEmptyWithMessage() {

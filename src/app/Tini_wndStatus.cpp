@@ -1,0 +1,54 @@
+// The status bar: the caret's place, the selection, the line break Save writes, and the
+// program's short messages.
+#include "adapters/Named.h"
+#include "app/Tini_wnd.h"
+#include "editor/ScriptEditor.h"
+
+#include <QLabel>
+#include <QStatusBar>
+#include <QTabWidget>
+
+namespace {
+constexpr int kMessageMilliseconds = 10000;
+} // namespace
+
+void Tini_wnd::createStatusBar() {
+    caretStatus_ = Named(new QLabel, "caretStatus");
+    selectionStatus_ = Named(new QLabel, "selectionStatus");
+    lineBreakStatus_ = Named(new QLabel, "lineBreakStatus");
+    lineBreakStatus_->setToolTip(tr("The line breaks Save writes"));
+    statusBar()->addPermanentWidget(selectionStatus_);
+    statusBar()->addPermanentWidget(caretStatus_);
+    statusBar()->addPermanentWidget(lineBreakStatus_);
+    connect(text_, &QsciScintilla::cursorPositionChanged, this, &Tini_wnd::showCaretPlace);
+    connect(text_, &QsciScintilla::selectionChanged, this, &Tini_wnd::showCaretPlace);
+    showCaretPlace();
+    showLineBreak();
+}
+
+// Lines and columns count from 1, a column being one character (one byte of the script; a tab
+// is one too), as every column the program reports.
+void Tini_wnd::showCaretPlace() {
+    int line = 0, column = 0;
+    text_->getCursorPosition(&line, &column);
+    caretStatus_->setText(tr("Ln %1, Col %2").arg(line + 1).arg(column + 1));
+    const long selected = text_->SendScintilla(QsciScintilla::SCI_GETSELECTIONEND) -
+                          text_->SendScintilla(QsciScintilla::SCI_GETSELECTIONSTART);
+    selectionStatus_->setText(selected > 0 ? tr("%1 selected").arg(selected) : QString());
+    selectionStatus_->setVisible(selected > 0);
+}
+
+void Tini_wnd::showLineBreak() {
+    lineBreakStatus_->setText(files_.lineBreak() == LineBreak::CrLf ? QStringLiteral("CRLF")
+                                                                    : QStringLiteral("LF"));
+}
+
+void Tini_wnd::showStatus(const QString& message) {
+    statusBar()->showMessage(message, kMessageMilliseconds);
+}
+
+// Whenever the script page is in front, typing goes to the script.
+void Tini_wnd::focusScriptIfInFront() {
+    if (PageControl1->currentIndex() == 0)
+        text_->setFocus();
+}
