@@ -89,6 +89,12 @@ bool IsRegularFilePath(const QString& path) {
     return std::filesystem::is_regular_file(CorePath(path), ec);
 }
 
+QString AbsoluteFilePath(const QString& path) {
+    std::error_code ec;
+    const auto absolute = std::filesystem::absolute(CorePath(path), ec);
+    return ec ? path : FromCorePath(absolute.lexically_normal().string());
+}
+
 bool IsSameFilePath(const QString& first, const QString& second) {
     std::error_code firstError, secondError;
     const auto firstPath = std::filesystem::weakly_canonical(CorePath(first), firstError);

@@ -27,5 +27,7 @@ QString FromCorePath(std::string_view path);
 // Whether the path names a file of any kind, and a regular file (both through symbolic links).
 bool IsExistingPath(const QString& path);
 bool IsRegularFilePath(const QString& path);
+// The path from the file system's root, without "." and ".." steps.
+QString AbsoluteFilePath(const QString& path);
 // Whether two paths name the same file, or would once it is made.
 bool IsSameFilePath(const QString& first, const QString& second);

@@ -3,6 +3,8 @@
 #include "adapters/CoreText.h"
 #include "analysis/DebugPage.h"
 #include "app/WelcomeText.h"
+#include "app/WindowPlace.h"
+#include "document/Settings.h"
 #include "editor/ScriptEditor.h"
 #include "errors/RunReportingErrors.h"
 #include "fxt/FixerPage.h"
@@ -10,7 +12,9 @@
 #include "reference/HtmlView.h"
 #include "widgets/MessageBox.h"
 
+#include <QGuiApplication>
 #include <QScopeGuard>
+#include <QScreen>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <Qsci/qsciglobal.h>
@@ -25,14 +29,39 @@ Tini_wnd::Tini_wnd(const QStringList& arguments) : arguments_(arguments) {
     createPages();
     createComponents();
     createStatusBar();
-    move(221, 188);
-    resize(720, 403 + statusBar()->sizeHint().height()); // the pages keep their designed size
+    setUpView();
+    placeWindow();
     text_->setLines(WelcomeText());
     createRecovery();
     FormCreate();
 }
 
 Tini_wnd::~Tini_wnd() = default;
+
+// The designed place and size, the pages keeping their size above the status bar, unless a
+// remembered place fits on the screens.
+void Tini_wnd::placeWindow() {
+    const QSize designedSize(720, 403 + statusBar()->sizeHint().height());
+    move(221, 188);
+    resize(designedSize);
+    const auto remembered = Settings::windowPlace();
+    QList<QRect> screens;
+    for (const QScreen* screen : QGuiApplication::screens())
+        screens << screen->availableGeometry();
+    const QScreen* primary = QGuiApplication::primaryScreen();
+    const auto geometry =
+        OpeningGeometry(remembered ? std::optional(remembered->geometry) : std::nullopt, screens,
+                        primary ? primary->availableGeometry() : QRect(), designedSize);
+    if (!geometry)
+        return;
+    setGeometry(*geometry);
+    if (*geometry == remembered->geometry && remembered->maximized)
+        setWindowState(windowState() | Qt::WindowMaximized);
+}
+
+void Tini_wnd::rememberWindowPlace() {
+    Settings::setWindowPlace({normalGeometry(), isMaximized()});
+}
 
 void Tini_wnd::FormCreate() {
     debugPage_->checkAllCategories();

@@ -14,6 +14,7 @@ class QAction;
 class QComboBox;
 class QFileDialog;
 class QLabel;
+class QMenu;
 class QTabWidget;
 class QToolBar;
 class ScriptEditor;
@@ -71,10 +72,17 @@ public:
     void ReplaceDialog1Replace(bool all);
     void ToolbarButton9718Click();
     void outputDblClick(const QByteArray& lineText);
+    void GoToLineItemClick();
+    void ViewLineNumbersItemClick();
+    void ViewZoomInItemClick();
+    void ViewZoomOutItemClick();
+    void ViewZoomResetItemClick();
+    void FileClearRecentItemClick();
 
 protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void createToolbar();
@@ -83,6 +91,16 @@ private:
     void createComponents();
     void createReferencePages();
     void createStatusBar();
+    void createRecentFilesMenu();
+    void setUpView();
+    void applyZoom(int steps);
+    void placeWindow();
+    void rememberWindowPlace();
+
+    void fillRecentFilesMenu();
+    void openRecentFile(const QString& path);
+    void rememberRecentFile(const QString& path);
+    void forgetRecentFile(const QString& path);
 
     void showCaretPlace();
     void showLineBreak();
@@ -141,4 +159,7 @@ private:
     QLabel* caretStatus_ = nullptr;
     QLabel* selectionStatus_ = nullptr;
     QLabel* lineBreakStatus_ = nullptr;
+    QMenu* recentMenu_ = nullptr;
+    QList<QWidget*> zoomedBoxes_; // the script editor and the output boxes
+    int zoom_ = 0;
 };

@@ -35,10 +35,11 @@ struct ToolbarItem {
 
 struct MenuItem {
     const char* name;
-    const char* caption; // nullptr: a separator
-    const char* shortcut = "";
+    const char* caption;        // nullptr: a separator
+    const char* shortcuts = ""; // several separated by "; "
     const char* hint = "";
     Handler handler = nullptr;
+    bool checkable = false;
 };
 
 struct Menu {
@@ -63,6 +64,8 @@ const std::vector<Menu>& MenuTable() {
          "&Edit",
          {{"Find1", "&Find", "Ctrl+F", "", &Tini_wnd::findbuttonClick},
           {"Findnext1", "Find &next", "F3", "", &Tini_wnd::Findnext1Click},
+          {"GoToLineItem", "&Go to line...", "Ctrl+G", "Move the caret to a line of the script",
+           &Tini_wnd::GoToLineItemClick},
           {"_", nullptr},
           {"EditUndoItem", "&Undo", "Ctrl+Z", "Undo the last action", &Tini_wnd::undobuttonClick},
           {"redo1", "&Redo", "F4", "Redo the last action", &Tini_wnd::redobuttonClick},
@@ -73,6 +76,18 @@ const std::vector<Menu>& MenuTable() {
           {"EditPasteItem", "&Paste", "Ctrl+V", "Paste contents of clipboard",
            &Tini_wnd::pasteClick},
           {"selectall1", "Select &all", "Ctrl+A", "", &Tini_wnd::selectall1Click}}},
+        {"ViewMenu",
+         "&View",
+         {{"ViewLineNumbersItem", "&Line numbers", "", "Show the line numbers beside the script",
+           &Tini_wnd::ViewLineNumbersItemClick, true},
+          {"N4", nullptr},
+          {"ViewZoomInItem", "Zoom &in", "Ctrl++; Ctrl+=; Ctrl+Num++",
+           "Show the script and the output boxes larger", &Tini_wnd::ViewZoomInItemClick},
+          {"ViewZoomOutItem", "Zoom &out", "Ctrl+-; Ctrl+Num+-",
+           "Show the script and the output boxes smaller", &Tini_wnd::ViewZoomOutItemClick},
+          {"ViewZoomResetItem", "&Normal size", "Ctrl+Num+0",
+           "Show the script and the output boxes at their usual size",
+           &Tini_wnd::ViewZoomResetItemClick}}},
         {"HelpMenu",
          "&Program",
          {{"HelpContentsItem", "&Instructions", "", "Display the help contents screen",
@@ -159,15 +174,16 @@ void Tini_wnd::createMenu() {
                 item.caption ? menu->addAction(tr(item.caption)) : menu->addSeparator();
             Named(action, item.name);
             action->setStatusTip(tr(item.hint));
-            action->setShortcut(QKeySequence(QString::fromLatin1(item.shortcut)));
-            if (!action->shortcut().isEmpty())
-                shortcuts << action->shortcut();
+            action->setCheckable(item.checkable);
+            action->setShortcuts(QKeySequence::listFromString(QString::fromLatin1(item.shortcuts)));
+            shortcuts << action->shortcuts();
             if (item.handler)
                 ConnectReportingErrors(action, &QAction::triggered, this, item.handler);
         }
     }
     connect(findChild<QAction*>(QStringLiteral("FileExitItem")), &QAction::triggered, this,
             &QWidget::close);
+    createRecentFilesMenu();
     new MenuShortcutsFirst(this, shortcuts);
 }
 

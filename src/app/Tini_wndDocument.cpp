@@ -42,6 +42,7 @@ void Tini_wnd::OpenDocument(const QString& path) {
     unreadableComments_ = opened.commentsError ? CommentsPathOf(path) : QString();
     documentSettled();
     showLineBreak();
+    rememberRecentFile(path);
     if (opened.commentsError)
         throw ETessaryError(*opened.commentsError);
     refreshSectionList(SectionNotFound::InStatusBar);
@@ -56,6 +57,7 @@ bool Tini_wnd::SaveDocument(const QString& path) {
     setCurrentFileName(path);
     documentSettled();
     showStatus(tr("saved %1").arg(documentName()));
+    rememberRecentFile(path);
     return true;
 }
 
@@ -174,6 +176,7 @@ void Tini_wnd::closeEvent(QCloseEvent* event) {
     RunReportingErrors([&] { mayClose = maySaveChanges(); });
     if (mayClose) {
         recovery_->discard();
+        rememberWindowPlace();
         event->accept();
     } else
         event->ignore();

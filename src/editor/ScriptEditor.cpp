@@ -17,6 +17,8 @@
 #include <Qsci/qscicommandset.h>
 
 namespace {
+constexpr int kLineNumberMargin = 1; // margin 0 holds the bookmarks
+
 QStringList LocalPaths(const QMimeData* mime) {
     QStringList paths;
     for (const QUrl& url : mime->urls()) {
@@ -119,6 +121,9 @@ void ScriptEditor::setUpLook() {
     setMarginsBackgroundColor(palette().color(QPalette::Button));
     for (int margin = 1; margin < margins(); ++margin)
         setMarginWidth(margin, 0);
+    setMarginType(kLineNumberMargin, NumberMargin);
+    connect(this, &QsciScintilla::linesChanged, this, &ScriptEditor::fitLineNumberMargin);
+    connect(this, &QsciScintilla::SCN_ZOOM, this, &ScriptEditor::fitLineNumberMargin);
     setEdgeMode(EdgeLine);
     setEdgeColumn(100);
     // The horizontal scroll bar follows the longest line shown instead of a fixed width.
@@ -202,6 +207,16 @@ void ScriptEditor::goToLineStart(std::size_t line) {
     scrollIntoView(line);
     const long start = positionOf(line, 0);
     SendScintilla(SCI_SETSEL, start, start);
+}
+
+void ScriptEditor::setLineNumbersShown(bool shown) {
+    lineNumbersShown_ = shown;
+    fitLineNumberMargin();
+}
+
+void ScriptEditor::fitLineNumberMargin() {
+    const int digits = static_cast<int>(QString::number(std::max(1, lines())).size());
+    setMarginWidth(kLineNumberMargin, lineNumbersShown_ ? QString(digits + 1, u'9') : QString());
 }
 
 int ScriptEditor::caretLine() const {

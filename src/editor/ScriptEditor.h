@@ -34,6 +34,9 @@ public:
     // The jumps of the program: the caret at the start of the line, nothing selected, the line
     // scrolled into view as selectMatch does, so that typing inserts.
     void goToLineStart(std::size_t line);
+    // Line numbers in a margin of their own beside the bookmarks, as wide as the numbers need.
+    void setLineNumbersShown(bool shown);
+    bool lineNumbersShown() const { return lineNumbersShown_; }
     int caretLine() const;
 
     // Find and replace from the caret; false when nothing (more) was found.
@@ -80,9 +83,11 @@ private:
     void goToMatchingBracket();
     void indentSelectedLines(bool in);
     long positionOf(std::size_t line, std::size_t column) const;
+    void fitLineNumberMargin();
     void scrollIntoView(std::size_t line);
 
     ScriptLexer* lexer_ = nullptr;
     CompletionList* completion_ = nullptr;
     std::array<int, 10> bookmarkColumns_{};
+    bool lineNumbersShown_ = false;
 };

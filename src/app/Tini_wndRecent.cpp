@@ -1,0 +1,85 @@
+// The File menu's recent files: the last missions opened or saved, newest first.
+#include "adapters/CoreText.h"
+#include "adapters/Named.h"
+#include "app/Tini_wnd.h"
+#include "document/FileNames.h"
+#include "document/RecentFiles.h"
+#include "document/Settings.h"
+#include "errors/Exceptions.h"
+#include "errors/RunReportingErrors.h"
+
+#include <QMenu>
+
+namespace {
+std::vector<std::string> CoreList(const QStringList& paths) {
+    std::vector<std::string> list;
+    for (const QString& path : paths)
+        list.push_back(CorePath(path));
+    return list;
+}
+
+QStringList PathList(const std::vector<std::string>& list) {
+    QStringList paths;
+    for (const std::string& path : list)
+        paths << FromCorePath(path);
+    return paths;
+}
+
+// "&1 name" to "&9 name", then "1&0 name": the digit is the access key.
+QString NumberedCaption(int index, const QString& path) {
+    const QString number = index < 9 ? QStringLiteral("&%1").arg(index + 1) : QStringLiteral("1&0");
+    return number + QLatin1Char(' ') + FromCorePath(FileNamePart(CorePath(path)));
+}
+} // namespace
+
+void Tini_wnd::createRecentFilesMenu() {
+    auto* fileMenu = findChild<QMenu*>(QStringLiteral("FileMenu"));
+    recentMenu_ = Named(new QMenu(tr("Recent &files"), fileMenu), "FileRecentMenu");
+    fileMenu->insertMenu(findChild<QAction*>(QStringLiteral("N1")), recentMenu_);
+    fillRecentFilesMenu();
+}
+
+void Tini_wnd::fillRecentFilesMenu() {
+    recentMenu_->clear();
+    const QStringList recent = Settings::recentFiles();
+    for (int i = 0; i < recent.size(); ++i) {
+        QAction* action = recentMenu_->addAction(NumberedCaption(i, recent[i]));
+        action->setStatusTip(recent[i]);
+        ConnectReportingErrors(action, &QAction::triggered, this,
+                               [this, path = recent[i]] { openRecentFile(path); });
+    }
+    recentMenu_->addSeparator();
+    QAction* clear =
+        Named(recentMenu_->addAction(tr("&Clear recent files")), "FileClearRecentItem");
+    clear->setStatusTip(tr("Empty the list of recent files"));
+    clear->setEnabled(!recent.isEmpty());
+    connect(clear, &QAction::triggered, this, &Tini_wnd::FileClearRecentItemClick);
+}
+
+// Opened as Open opens; a file that is gone is reported as Open reports it, and leaves the list.
+void Tini_wnd::openRecentFile(const QString& path) {
+    if (!maySaveChanges())
+        return;
+    if (!IsRegularFilePath(path)) {
+        forgetRecentFile(path);
+        throw EFOpenError(CorePath(path));
+    }
+    OpenDocument(path);
+}
+
+void Tini_wnd::rememberRecentFile(const QString& path) {
+    Settings::setRecentFiles(PathList(
+        WithRecentFile(CoreList(Settings::recentFiles()), CorePath(AbsoluteFilePath(path)))));
+    fillRecentFilesMenu();
+}
+
+void Tini_wnd::forgetRecentFile(const QString& path) {
+    Settings::setRecentFiles(
+        PathList(WithoutRecentFile(CoreList(Settings::recentFiles()), CorePath(path))));
+    fillRecentFilesMenu();
+}
+
+void Tini_wnd::FileClearRecentItemClick() {
+    Settings::setRecentFiles({});
+    fillRecentFilesMenu();
+}

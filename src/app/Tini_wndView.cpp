@@ -1,0 +1,105 @@
+// The View menu's line numbers and zoom, and going to a line.
+#include "app/Tini_wnd.h"
+#include "document/Settings.h"
+#include "editor/ScriptEditor.h"
+
+#include <QAbstractScrollArea>
+#include <QAction>
+#include <QInputDialog>
+#include <QTabWidget>
+#include <QWheelEvent>
+#include <Qsci/qsciscintilla.h>
+
+#include <algorithm>
+#include <array>
+
+namespace {
+constexpr int kMinZoom = -8;
+constexpr int kMaxZoom = 20;
+constexpr const char* kDesignedPointSize = "tessaryDesignedPointSize";
+
+// The script editor and the boxes that show output zoom together.
+constexpr std::array<const char*, 6> kZoomedBoxes = {"text_",    "out_obj", "out_act",
+                                                     "out_act2", "output",  "fxtloaded"};
+
+void ZoomBox(QWidget* box, int steps) {
+    if (auto* editor = qobject_cast<QsciScintilla*>(box)) {
+        editor->zoomTo(steps);
+        return;
+    }
+    if (!box->property(kDesignedPointSize).isValid())
+        box->setProperty(kDesignedPointSize, box->font().pointSizeF());
+    QFont font = box->font();
+    font.setPointSizeF(std::max(1.0, box->property(kDesignedPointSize).toDouble() + steps));
+    box->setFont(font);
+}
+} // namespace
+
+void Tini_wnd::setUpView() {
+    for (const char* name : kZoomedBoxes) {
+        auto* box = findChild<QAbstractScrollArea*>(QString::fromLatin1(name));
+        box->viewport()->installEventFilter(this);
+        zoomedBoxes_ << box;
+    }
+    auto* lineNumbers = findChild<QAction*>(QStringLiteral("ViewLineNumbersItem"));
+    lineNumbers->setChecked(Settings::lineNumbers());
+    text_->setLineNumbersShown(lineNumbers->isChecked());
+    applyZoom(Settings::zoom());
+}
+
+void Tini_wnd::ViewLineNumbersItemClick() {
+    const bool shown = findChild<QAction*>(QStringLiteral("ViewLineNumbersItem"))->isChecked();
+    text_->setLineNumbersShown(shown);
+    Settings::setLineNumbers(shown);
+}
+
+void Tini_wnd::ViewZoomInItemClick() {
+    applyZoom(zoom_ + 1);
+    Settings::setZoom(zoom_);
+}
+
+void Tini_wnd::ViewZoomOutItemClick() {
+    applyZoom(zoom_ - 1);
+    Settings::setZoom(zoom_);
+}
+
+void Tini_wnd::ViewZoomResetItemClick() {
+    applyZoom(0);
+    Settings::setZoom(zoom_);
+}
+
+void Tini_wnd::applyZoom(int steps) {
+    zoom_ = std::clamp(steps, kMinZoom, kMaxZoom);
+    for (QWidget* box : zoomedBoxes_)
+        ZoomBox(box, zoom_);
+}
+
+// Ctrl with the wheel over a zoomed box zooms them all, as the menu does.
+bool Tini_wnd::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() != QEvent::Wheel)
+        return QMainWindow::eventFilter(watched, event);
+    const auto* wheel = static_cast<QWheelEvent*>(event);
+    if (!(wheel->modifiers() & Qt::ControlModifier) || wheel->angleDelta().y() == 0)
+        return QMainWindow::eventFilter(watched, event);
+    if (wheel->angleDelta().y() > 0)
+        ViewZoomInItemClick();
+    else
+        ViewZoomOutItemClick();
+    return true;
+}
+
+void Tini_wnd::GoToLineItemClick() {
+    QInputDialog dialog(this);
+    dialog.setObjectName(QStringLiteral("GoToLineDialog"));
+    dialog.setWindowTitle(tr("Go to line"));
+    dialog.setInputMode(QInputDialog::IntInput);
+    const int lines = std::max(1, text_->lines());
+    dialog.setLabelText(tr("Line (1 to %1):").arg(lines));
+    dialog.setIntRange(1, lines);
+    dialog.setIntValue(text_->caretLine() + 1);
+    if (dialog.exec() == QDialog::Accepted) {
+        PageControl1->setCurrentIndex(0);
+        text_->goToLineStart(static_cast<std::size_t>(dialog.intValue() - 1));
+    }
+    focusScriptIfInFront();
+}
