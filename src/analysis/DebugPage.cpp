@@ -8,10 +8,10 @@
 #include "document/LineFile.h"
 #include "editor/ScriptEditor.h"
 #include "errors/RunReportingErrors.h"
+#include "widgets/FileChooser.h"
 #include "widgets/Tavikbtn.h"
 
 #include <QFile>
-#include <QFileDialog>
 #include <QFrame>
 #include <QLabel>
 #include <QListWidget>
@@ -33,6 +33,8 @@ DebugPage::DebugPage(const ScriptEditor* script, GoToSection goToSection, QWidge
     createPicture();
     createDialogs();
 }
+
+DebugPage::~DebugPage() = default;
 
 void DebugPage::createButtons() {
     struct Button {
@@ -105,11 +107,12 @@ void DebugPage::createPicture() {
 
 void DebugPage::createDialogs() {
     const QString filter = tr("*.bmp (*.bmp)");
-    OpenDialog2 = Named(new QFileDialog(this, QString(), QString(), filter), "OpenDialog2");
-    OpenDialog2->setFileMode(QFileDialog::ExistingFile);
-    SaveDialog2 = Named(new QFileDialog(this, QString(), QString(), filter), "SaveDialog2");
-    SaveDialog2->setAcceptMode(QFileDialog::AcceptSave);
-    SaveDialog2->setOption(QFileDialog::DontConfirmOverwrite);
+    OpenDialog2 = std::make_unique<FileChooser>(
+        this, FileChooser::Kind{"OpenDialog2", filter, QFileDialog::AcceptOpen,
+                                QFileDialog::ExistingFile, Settings::Folder::Background});
+    SaveDialog2 = std::make_unique<FileChooser>(
+        this, FileChooser::Kind{"SaveDialog2", filter, QFileDialog::AcceptSave,
+                                QFileDialog::AnyFile, Settings::Folder::Export});
 }
 
 void DebugPage::checkAllCategories() {
@@ -144,8 +147,8 @@ void DebugPage::btn_debugClick() {
 }
 
 void DebugPage::btn_sebug_backgroundClick() {
-    if (OpenDialog2->exec() == QDialog::Accepted && !OpenDialog2->selectedFiles().isEmpty())
-        chooseBackground(OpenDialog2->selectedFiles().constFirst());
+    if (const auto chosen = OpenDialog2->choose())
+        chooseBackground(*chosen);
 }
 
 // The name is remembered even when the file cannot be read; the error is reported.
@@ -156,8 +159,8 @@ void DebugPage::chooseBackground(const QString& path) {
 }
 
 void DebugPage::btn_exportdebugClick() {
-    if (SaveDialog2->exec() == QDialog::Accepted && !SaveDialog2->selectedFiles().isEmpty())
-        exportTo(SaveDialog2->selectedFiles().constFirst());
+    if (const auto chosen = SaveDialog2->choose())
+        exportTo(*chosen);
 }
 
 void DebugPage::exportTo(const QString& chosenName) {

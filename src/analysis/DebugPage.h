@@ -5,9 +5,10 @@
 #include <QWidget>
 
 #include <functional>
+#include <memory>
 #include <string>
 
-class QFileDialog;
+class FileChooser;
 class QLabel;
 class QListWidget;
 class ScriptEditor;
@@ -22,6 +23,7 @@ public:
 
     // script: the editor whose section is drawn; goToSection: where the section starts.
     DebugPage(const ScriptEditor* script, GoToSection goToSection, QWidget* parent = nullptr);
+    ~DebugPage() override;
 
     void checkAllCategories();
     // The known section headers, as the hidden list holds them.
@@ -52,6 +54,6 @@ private:
     QListWidget* drawobjects_ = nullptr;
     QListWidget* validsections_ = nullptr;
     QLabel* report_ = nullptr;
-    QFileDialog* OpenDialog2 = nullptr;
-    QFileDialog* SaveDialog2 = nullptr;
+    std::unique_ptr<FileChooser> OpenDialog2;
+    std::unique_ptr<FileChooser> SaveDialog2;
 };

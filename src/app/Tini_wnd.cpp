@@ -10,6 +10,7 @@
 #include "fxt/FixerPage.h"
 #include "reference/Documents.h"
 #include "reference/HtmlView.h"
+#include "widgets/FileChooser.h"
 #include "widgets/MessageBox.h"
 
 #include <QGuiApplication>

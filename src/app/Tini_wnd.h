@@ -5,6 +5,8 @@
 
 #include <QMainWindow>
 
+#include <memory>
+
 enum class EditCommand { Undo, Redo, Cut, Copy, Paste, SelectAll };
 
 class DebugPage;
@@ -12,7 +14,7 @@ class FixerPage;
 class HtmlView;
 class QAction;
 class QComboBox;
-class QFileDialog;
+class FileChooser;
 class QLabel;
 class QMenu;
 class QTabWidget;
@@ -150,8 +152,8 @@ private:
     HtmlView* EmbeddedWB2 = nullptr;
     FixerPage* fixer_ = nullptr;
     DebugPage* debugPage_ = nullptr;
-    QFileDialog* OpenDialog1 = nullptr;
-    QFileDialog* SaveDialog1 = nullptr;
+    std::unique_ptr<FileChooser> OpenDialog1;
+    std::unique_ptr<FileChooser> SaveDialog1;
     SearchDialog* FindDialog1 = nullptr;
     SearchDialog* ReplaceDialog1 = nullptr;
     TVKO_dragdrop* VKO_dragdrop1 = nullptr;

@@ -13,6 +13,7 @@
 #include "fxt/FixerPage.h"
 #include "generators/CodeGeneratorPage.h"
 #include "reference/HtmlView.h"
+#include "widgets/FileChooser.h"
 
 #include <QComboBox>
 #include <QFileDialog>
@@ -223,12 +224,13 @@ void Tini_wnd::createReferencePages() {
 
 void Tini_wnd::createComponents() {
     const QString iniFilter = tr("ini files (*.ini)");
-    OpenDialog1 = Named(new QFileDialog(this, QString(), QString(), iniFilter), "OpenDialog1");
-    OpenDialog1->setAcceptMode(QFileDialog::AcceptOpen);
-    OpenDialog1->setFileMode(QFileDialog::AnyFile); // a typed name that does not exist is taken
-    SaveDialog1 = Named(new QFileDialog(this, QString(), QString(), iniFilter), "SaveDialog1");
-    SaveDialog1->setAcceptMode(QFileDialog::AcceptSave);
-    SaveDialog1->setOption(QFileDialog::DontConfirmOverwrite);
+    // Open takes a typed name that does not exist, and reports it.
+    OpenDialog1 = std::make_unique<FileChooser>(
+        this, FileChooser::Kind{"OpenDialog1", iniFilter, QFileDialog::AcceptOpen,
+                                QFileDialog::AnyFile, Settings::Folder::Mission});
+    SaveDialog1 = std::make_unique<FileChooser>(
+        this, FileChooser::Kind{"SaveDialog1", iniFilter, QFileDialog::AcceptSave,
+                                QFileDialog::AnyFile, Settings::Folder::Mission});
 
     FindDialog1 = Named(new SearchDialog(SearchDialog::Mode::Find, this), "FindDialog1");
     ConnectReportingErrors(FindDialog1, &SearchDialog::findNextClicked, this,

@@ -6,10 +6,10 @@
 #include "editor/ScriptEditor.h"
 #include "errors/Exceptions.h"
 #include "errors/RunReportingErrors.h"
+#include "widgets/FileChooser.h"
 #include "widgets/MessageBox.h"
 
 #include <QCloseEvent>
-#include <QFileDialog>
 #include <QScopeGuard>
 
 namespace {
@@ -77,10 +77,10 @@ bool Tini_wnd::mayReplaceUnreadableComments(const QString& mission) {
 // The mission file Save As writes, or nothing when the author cancels the dialog or declines
 // to replace files that are there.
 QString Tini_wnd::chooseSaveName() {
-    if (SaveDialog1->exec() != QDialog::Accepted || SaveDialog1->selectedFiles().isEmpty())
+    const auto chosen = SaveDialog1->choose();
+    if (!chosen)
         return {};
-    const QString mission =
-        FromCorePath(MissionFileName(CorePath(SaveDialog1->selectedFiles().constFirst())));
+    const QString mission = FromCorePath(MissionFileName(CorePath(*chosen)));
     return mayReplacePair(mission) ? mission : QString();
 }
 
@@ -156,8 +156,8 @@ void Tini_wnd::FileNewItemClick() {
 void Tini_wnd::openbuttonClick() {
     if (!maySaveChanges())
         return;
-    if (OpenDialog1->exec() == QDialog::Accepted && !OpenDialog1->selectedFiles().isEmpty())
-        OpenDocument(OpenDialog1->selectedFiles().constFirst());
+    if (const auto chosen = OpenDialog1->choose())
+        OpenDocument(*chosen);
 }
 
 void Tini_wnd::text_DropFiles(const QStringList& paths) {

@@ -9,11 +9,11 @@
 #include "fxt/DefaultCommandWords.h"
 #include "fxt/FXTConv.h"
 #include "fxt/FxtView.h"
+#include "widgets/FileChooser.h"
 #include "widgets/MessageBox.h"
 #include "widgets/Tavikbtn.h"
 
 #include <QFile>
-#include <QFileDialog>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -55,9 +55,9 @@ FixerPage::FixerPage(const ScriptEditor* script, QWidget* parent)
         const QListWidgetItem* item = output_->currentItem();
         emit jumpRequested(item ? item->text().toLatin1() : QByteArray());
     });
-    fxtdialog_ =
-        Named(new QFileDialog(this, QString(), QString(), tr("*.fxt (*.fxt)")), "fxtdialog");
-    fxtdialog_->setFileMode(QFileDialog::ExistingFile);
+    fxtdialog_ = std::make_unique<FileChooser>(
+        this, FileChooser::Kind{"fxtdialog", tr("*.fxt (*.fxt)"), QFileDialog::AcceptOpen,
+                                QFileDialog::ExistingFile, Settings::Folder::Fxt});
 
     auto* top = new QHBoxLayout;
     top->setContentsMargins(0, 0, 0, 0);
@@ -128,8 +128,8 @@ void FixerPage::resetCommandWords() {
 }
 
 void FixerPage::btn_findfixloadfxtClick() {
-    if (fxtdialog_->exec() == QDialog::Accepted && !fxtdialog_->selectedFiles().isEmpty())
-        loadFxt(fxtdialog_->selectedFiles().constFirst());
+    if (const auto chosen = fxtdialog_->choose(Settings::lastFxtFile()))
+        loadFxt(*chosen);
 }
 
 void FixerPage::loadFxt(const QString& path) {
@@ -137,6 +137,7 @@ void FixerPage::loadFxt(const QString& path) {
     auto decoded = std::make_shared<const std::string>(DecodeFXTStream(file));
     fxtloaded_->setPlainText(Latin1(EditorTextOf(*decoded))); // one entry a line
     fxtText_ = std::move(decoded);
+    Settings::setLastFxtFile(path);
 }
 
 void FixerPage::btn_findfxtClick() {

@@ -7,7 +7,7 @@
 
 class BrokenReferenceScan;
 class FxtView;
-class QFileDialog;
+class FileChooser;
 class QListWidget;
 class QListWidgetItem;
 class QPlainTextEdit;
@@ -59,5 +59,5 @@ private:
     TTavikbtn* btn_findfixloadfxt_ = nullptr;
     FxtView* fxtloaded_ = nullptr;
     QPlainTextEdit* fxtmatchtest_ = nullptr;
-    QFileDialog* fxtdialog_ = nullptr;
+    std::unique_ptr<FileChooser> fxtdialog_;
 };

@@ -9,7 +9,9 @@
 #include "analysis/DebugPage.h"
 #include "app/Tini_wnd.h"
 #include "app/WelcomeText.h"
+#include "app/WindowPlace.h"
 #include "document/LineFile.h"
+#include "document/Settings.h"
 #include "editor/CompletionList.h"
 #include "editor/ScriptEditor.h"
 #include "editor/SearchDialog.h"
@@ -36,6 +38,7 @@
 #include <QRadioButton>
 #include <QScopeGuard>
 #include <QSignalSpy>
+#include <QSpinBox>
 #include <QStatusBar>
 #include <QTabBar>
 #include <QTabWidget>
@@ -43,6 +46,7 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <QUrl>
+#include <QWheelEvent>
 
 #include <filesystem>
 #include <fstream>
@@ -761,6 +765,177 @@ private slots:
         fixer->btn_findfxtClick();
         QVERIFY(finished.wait(30000));
         QCOMPARE(w->statusBar()->currentMessage(), QStringLiteral("1 broken reference"));
+    }
+
+    // Line numbers: on by default, switched in the View menu, remembered for the next window.
+    void lineNumbers_areSwitchedInTheViewMenuAndRemembered() {
+        auto w = shownWindow();
+        auto* text = w->findChild<ScriptEditor*>("text_");
+        auto* item = w->findChild<QAction*>("ViewLineNumbersItem");
+        QVERIFY(item->isChecked());
+        QVERIFY(text->lineNumbersShown());
+        QVERIFY(text->marginWidth(1) > 0);
+        item->trigger();
+        QVERIFY(!text->lineNumbersShown());
+        QCOMPARE(text->marginWidth(1), 0);
+        auto next = shownWindow();
+        QVERIFY(!next->findChild<QAction*>("ViewLineNumbersItem")->isChecked());
+        QVERIFY(!next->findChild<ScriptEditor*>("text_")->lineNumbersShown());
+    }
+
+    void goToLine_movesTheCaretToALineStart_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("caretLine");
+        QTest::newRow("first") << "1" << 0;
+        QTest::newRow("last") << "4" << 3;
+        QTest::newRow("past the last: refused") << "9" << 1;
+        QTest::newRow("zero: refused") << "0" << 1;
+    }
+
+    void goToLine_movesTheCaretToALineStart() {
+        QFETCH(QString, typed);
+        QFETCH(int, caretLine);
+        auto w = shownWindow();
+        auto* text = w->findChild<ScriptEditor*>("text_");
+        text->setLines({"a", "bb", "cc", "dd"});
+        text->setCursorPosition(1, 1);
+        w->findChild<QTabWidget*>("PageControl1")->setCurrentIndex(4);
+        QVERIFY(QTest::qWaitForWindowActive(w.get()));
+        int shownValue = 0;
+        watcher_->answerNext([&](QWidget* dialog) {
+            auto* spin = dialog->findChild<QSpinBox*>();
+            shownValue = spin->value();
+            spin->selectAll();
+            QTest::keyClicks(spin, typed);
+            QTest::keyClick(spin, Qt::Key_Return);
+        });
+        QTest::keyClick(w->focusWidget(), Qt::Key_G, Qt::ControlModifier);
+        QCOMPARE(watcher_->objectNames, QStringList({"GoToLineDialog"}));
+        QCOMPARE(shownValue, 2);                // the caret's line
+        QCOMPARE(text->caretLine(), caretLine); // refused: the caret's line stays
+        if (caretLine != 1) { // taken: the script page in front, the caret at the line start
+            QCOMPARE(CaretAt(*text), QPoint(0, caretLine));
+            QCOMPARE(w->findChild<QTabWidget*>("PageControl1")->currentIndex(), 0);
+        }
+    }
+
+    // The zoom keys act on the script and the output boxes together, and the level is kept.
+    void zoom_keysAndWheelZoomTheScriptAndOutputBoxes() {
+        auto w = shownWindow();
+        auto* text = w->findChild<ScriptEditor*>("text_");
+        auto* memo = w->findChild<OutputMemo*>("out_obj");
+        auto* list = w->findChild<QListWidget*>("output");
+        const qreal listSize = list->font().pointSizeF();
+        QVERIFY(QTest::qWaitForWindowActive(w.get()));
+        const auto zoom = [](QsciScintilla* box) {
+            return static_cast<int>(box->SendScintilla(QsciScintilla::SCI_GETZOOM));
+        };
+        QTest::keyClick(text, Qt::Key_Plus, Qt::ControlModifier);
+        QTest::keyClick(text, Qt::Key_Equal, Qt::ControlModifier);
+        QCOMPARE(zoom(text), 2);
+        QCOMPARE(zoom(memo), 2);
+        QCOMPARE(list->font().pointSizeF(), listSize + 2);
+        QTest::keyClick(text, Qt::Key_Minus, Qt::ControlModifier);
+        QCOMPARE(zoom(text), 1);
+        QWheelEvent wheel(QPointF(5, 5), text->viewport()->mapToGlobal(QPointF(5, 5)), QPoint(),
+                          QPoint(0, 120), Qt::NoButton, Qt::ControlModifier, Qt::NoScrollPhase,
+                          false);
+        QApplication::sendEvent(memo->viewport(), &wheel);
+        QCOMPARE(zoom(text), 2);
+        QCOMPARE(shownWindow()->findChild<ScriptEditor*>("text_")->SendScintilla(
+                     QsciScintilla::SCI_GETZOOM),
+                 2); // remembered
+        QTest::keyClick(text, Qt::Key_0, Qt::ControlModifier | Qt::KeypadModifier);
+        QCOMPARE(zoom(text), 0);
+        QCOMPARE(list->font().pointSizeF(), listSize);
+        text->setCursorPosition(0, 0);
+        QTest::keyClick(text, Qt::Key_0, Qt::ControlModifier); // a bookmark key, not the zoom
+        QCOMPARE(zoom(text), 0);
+    }
+
+    // Recent files: newest first, ten at most, numbered; a file gone is reported and dropped.
+    void recentFiles_listTheLastTenOpenedOrSaved() {
+        auto w = shownWindow();
+        for (int i = 1; i <= 11; ++i)
+            w->OpenDocument(writeMission(QStringLiteral("m%1.ini").arg(i)));
+        w->SaveDocument(dir_->filePath("saved.ini"));
+        auto* menu = w->findChild<QMenu*>("FileRecentMenu");
+        QStringList captions;
+        for (QAction* action : menu->actions())
+            captions << action->text();
+        QCOMPARE(captions.size(), 12); // ten files, a separator, "Clear recent files"
+        QCOMPARE(captions.mid(0, 3), QStringList({"&1 saved.ini", "&2 m11.ini", "&3 m10.ini"}));
+        QCOMPARE(captions[9], QStringLiteral("1&0 m3.ini"));
+        QCOMPARE(menu->actions()[1]->statusTip(), dir_->filePath("m11.ini"));
+
+        QFile::remove(dir_->filePath("m10.ini"));
+        menu->actions()[2]->trigger();
+        QCOMPARE(watcher_->texts, QStringList({"Cannot open file " + dir_->filePath("m10.ini")}));
+        QCOMPARE(menu->actions()[2]->text(), QStringLiteral("&3 m9.ini"));
+        menu->actions()[2]->trigger();
+        QCOMPARE(w->currentFileName(), dir_->filePath("m9.ini"));
+        QCOMPARE(menu->actions()[0]->text(), QStringLiteral("&1 m9.ini"));
+
+        w->findChild<QAction*>("FileClearRecentItem")->trigger();
+        QCOMPARE(menu->actions().size(), 2);
+        QVERIFY(!w->findChild<QAction*>("FileClearRecentItem")->isEnabled());
+    }
+
+    // The window's place is remembered where it fits on the screens; otherwise the designed size
+    // is centred on the primary screen.
+    void openingGeometry_restoresOnlyWhatFitsOnAScreen_data() {
+        QTest::addColumn<std::optional<QRect>>("remembered");
+        QTest::addColumn<std::optional<QRect>>("opening");
+        const QList<QRect> screens = {QRect(0, 0, 1920, 1080), QRect(1920, 0, 1280, 1024)};
+        QTest::newRow("nothing remembered") << std::optional<QRect>() << std::optional<QRect>();
+        QTest::newRow("on the first screen")
+            << std::optional(QRect(100, 100, 800, 500)) << std::optional(QRect(100, 100, 800, 500));
+        QTest::newRow("on the second screen")
+            << std::optional(QRect(2000, 50, 800, 500)) << std::optional(QRect(2000, 50, 800, 500));
+        QTest::newRow("off every screen") << std::optional(QRect(-3000, 5000, 800, 500))
+                                          << std::optional(QRect(600, 326, 720, 428));
+        QTest::newRow("across two screens") << std::optional(QRect(1500, 100, 800, 500))
+                                            << std::optional(QRect(600, 326, 720, 428));
+        QTest::newRow("larger than any screen")
+            << std::optional(QRect(0, 0, 4000, 2000)) << std::optional(QRect(600, 326, 720, 428));
+    }
+
+    void openingGeometry_restoresOnlyWhatFitsOnAScreen() {
+        QFETCH(std::optional<QRect>, remembered);
+        QFETCH(std::optional<QRect>, opening);
+        const QList<QRect> screens = {QRect(0, 0, 1920, 1080), QRect(1920, 0, 1280, 1024)};
+        QCOMPARE(OpeningGeometry(remembered, screens, screens[0], QSize(720, 428)), opening);
+    }
+
+    void windowPlace_isRememberedWhenTheWindowCloses() {
+        auto w = shownWindow();
+        w->setGeometry(QRect(10, 20, 760, 450)); // on the offscreen screen of 800 x 600
+        w->close();
+        const auto place = Settings::windowPlace();
+        QVERIFY(place);
+        QCOMPARE(place->geometry.size(), QSize(760, 450));
+        QCOMPARE(shownWindow()->size(), QSize(760, 450));
+    }
+
+    // The mission dialogs open where the last mission was chosen; names that are not UTF-8 keep
+    // their bytes in the settings.
+    void settings_keepTheMissionFolderAndExactNames() {
+        QDir(dir_->path()).mkpath("missions");
+        auto w = shownWindow();
+        w->findChild<ScriptEditor*>("text_")->setLines({"A"});
+        watcher_->answerNext(ModalWatcher::chooseFile(dir_->filePath("missions/m.ini")));
+        w->FileSaveAsItemClick();
+        QString openedIn;
+        watcher_->answerNext([&openedIn](QWidget* dialog) {
+            openedIn = static_cast<QFileDialog*>(dialog)->directory().absolutePath();
+            static_cast<QDialog*>(dialog)->reject();
+        });
+        shownWindow()->openbuttonClick();
+        QCOMPARE(openedIn, dir_->filePath("missions"));
+
+        const std::string latin1 = CorePath(dir_->path()) + "/caf\xe9.ini";
+        Settings::setRecentFiles({FromCorePath(latin1)});
+        QCOMPARE(CorePath(Settings::recentFiles().value(0)), latin1);
     }
 
     void refresh_onWelcomeText_leavesListEmptyWithMessage() {

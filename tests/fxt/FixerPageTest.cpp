@@ -9,6 +9,7 @@
 #include "fxt/FXTConv.h"
 #include "widgets/Tavikbtn.h"
 
+#include <QFileDialog>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QProgressBar>
@@ -119,6 +120,25 @@ private slots:
         click("btn_findfxt");
         QVERIFY(page_->scanning());
         host_.reset();
+    }
+
+    // The next "Load fxt" starts on the game text file loaded last; nothing loads by itself.
+    void loadDialog_startsOnTheLastGameTextFile() {
+        loadThroughTheDialog("[1]x\n");
+        auto next = std::make_unique<PageHost>();
+        next->show(new FixerPage(next->script()));
+        QCOMPARE(next->find<QPlainTextEdit>("fxtloaded")->toPlainText(), QString());
+        QStringList selected;
+        QString folder;
+        watcher_->answerNext([&](QWidget* dialog) {
+            auto* files = static_cast<QFileDialog*>(dialog);
+            selected = files->selectedFiles();
+            folder = files->directory().absolutePath();
+            files->reject();
+        });
+        QTest::mouseClick(next->find<TTavikbtn>("btn_findfixloadfxt"), Qt::LeftButton, {}, {5, 5});
+        QCOMPARE(folder, dir_->path());
+        QCOMPARE(selected, QStringList({dir_->filePath("game.fxt")}));
     }
 
     void unreadableFile_isReportedAndTheViewKept() {

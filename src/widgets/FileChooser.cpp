@@ -1,0 +1,30 @@
+#include "widgets/FileChooser.h"
+
+#include "adapters/Named.h"
+
+#include <QDir>
+
+QFileDialog* FileChooser::dialog() {
+    if (!dialog_) {
+        dialog_ =
+            Named(new QFileDialog(parent_, QString(), QString(), kind_.filter), kind_.objectName);
+        dialog_->setAcceptMode(kind_.acceptMode);
+        dialog_->setFileMode(kind_.fileMode);
+        // The program asks itself where a save would replace files (it knows the final names).
+        dialog_->setOption(QFileDialog::DontConfirmOverwrite);
+    }
+    return dialog_;
+}
+
+std::optional<QString> FileChooser::choose(const QString& preselected) {
+    QFileDialog* files = dialog();
+    if (const QString folder = Settings::folder(kind_.folder);
+        !folder.isEmpty() && QDir(folder).exists())
+        files->setDirectory(folder);
+    if (!preselected.isEmpty())
+        files->selectFile(preselected);
+    if (files->exec() != QDialog::Accepted || files->selectedFiles().isEmpty())
+        return std::nullopt;
+    Settings::setFolder(kind_.folder, files->directory().absolutePath());
+    return files->selectedFiles().constFirst();
+}
