@@ -101,7 +101,7 @@ void Tini_wnd::HelpContentsItemClick() {
 
 void Tini_wnd::HelpAboutItemClick() {
     const QStringList lines = {
-        QStringLiteral("Tessary 1.9"),
+        QStringLiteral("Tessary " TESSARY_VERSION),
         QString(),
         tr("released in December 2026 by the Tessary developers"),
         QString(),

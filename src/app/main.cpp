@@ -1,11 +1,13 @@
 #include "adapters/CoreText.h"
 #include "app/Application.h"
+#include "app/CommandLine.h"
 #include "app/Fonts.h"
 #include "app/Tini_wnd.h"
 
 #include <csignal>
 
 int main(int argc, char* argv[]) {
+    AnswerInformationOptions(argc, argv);
     std::signal(SIGXFSZ, SIG_IGN); // a file size limit makes a save fail, not the program end
     TApplication app(argc, argv);
     LoadProgramFonts();

@@ -247,12 +247,21 @@ std::string CliUsage() {
            "       tessary-cli summary MISSION N\n"
            "       tessary-cli map MISSION N OUT [--background BMP] [--only LIST]\n"
            "       tessary-cli powerups N O A B [--press K] [--contents LIST] [--amounts LIST]\n"
-           "       tessary-cli explosions LEFT TOP RIGHT BOTTOM Z0 Z1 O A [--explode]\n";
+           "       tessary-cli explosions LEFT TOP RIGHT BOTTOM Z0 Z1 O A [--explode]\n"
+           "       tessary-cli --help | --version\n";
 }
 
 void RunCliCommand(const std::vector<std::string>& words, std::ostream& out) {
     if (words.empty())
         throw UsageError("no command given");
+    if (words[0] == "--help" || words[0] == "-h") {
+        out << CliUsage();
+        return;
+    }
+    if (words[0] == "--version" || words[0] == "-v") {
+        out << "tessary-cli " TESSARY_VERSION "\n";
+        return;
+    }
     const auto command = Commands().find(words[0]);
     if (command == Commands().end())
         throw UsageError("unknown command " + words[0]);

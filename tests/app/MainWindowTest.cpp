@@ -34,6 +34,7 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QPlainTextEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScopeGuard>
@@ -243,6 +244,24 @@ private slots:
         w->sectiondropdownClick();
         QTest::keyClicks(text, "X");
         QCOMPARE(EditorLines(*w)[4], std::string("X100 (50,50,2) POWERUP 3 0"));
+    }
+
+    // Answered without a display: no window system is touched.
+    void commandLine_helpAndVersion_needNoDisplay() {
+        QProcess program;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.remove("DISPLAY");
+        environment.remove("WAYLAND_DISPLAY");
+        environment.remove("QT_QPA_PLATFORM");
+        program.setProcessEnvironment(environment);
+        program.start(QStringLiteral(TESSARY_PATH), {"--version"});
+        QVERIFY(program.waitForFinished(30000));
+        QCOMPARE(program.exitCode(), 0);
+        QCOMPARE(program.readAllStandardOutput(), QByteArray("Tessary " TESSARY_VERSION "\n"));
+        program.start(QStringLiteral(TESSARY_PATH), {"--help"});
+        QVERIFY(program.waitForFinished(30000));
+        QCOMPARE(program.exitCode(), 0);
+        QVERIFY(program.readAllStandardOutput().contains("[options] [FILE]"));
     }
 
     void commandLine_missingFile_keepsWelcomeText() {

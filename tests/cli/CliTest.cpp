@@ -446,6 +446,14 @@ private slots:
         QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name), names);
     }
 
+    void helpAndVersion_goToStandardOutput() {
+        const CliResult help = RunCli({"--help"});
+        QCOMPARE(help.exitCode, 0);
+        QVERIFY(help.out.startsWith("usage: tessary-cli merge MISSION\n"));
+        QVERIFY(help.out.endsWith("tessary-cli --help | --version\n"));
+        QCOMPARE(RunCli({"--version"}).out, QByteArray("tessary-cli " TESSARY_VERSION "\n"));
+    }
+
     void complete_keepsMatchingEntries_andDoubleDashEndsOptions() {
         QCOMPARE(RunCli({"complete", "kill_o"}).out,
                  QByteArray("KILL_OBJ [obj num] [succ] [fail] 0 [score]\n"));

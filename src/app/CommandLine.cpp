@@ -1,0 +1,34 @@
+#include "app/CommandLine.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+
+#include <cstring>
+
+namespace {
+bool AsksForInformation(int argc, char* argv[]) {
+    for (int i = 1; i < argc && std::strcmp(argv[i], "--") != 0; ++i) {
+        for (const char* option : {"-h", "--help", "--help-all", "-v", "--version"}) {
+            if (std::strcmp(argv[i], option) == 0)
+                return true;
+        }
+    }
+    return false;
+}
+} // namespace
+
+void AnswerInformationOptions(int argc, char* argv[]) {
+    if (!AsksForInformation(argc, argv))
+        return;
+    QCoreApplication app(argc, argv); // no window system: only the command line is read
+    QCoreApplication::setApplicationName(QStringLiteral("Tessary"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(TESSARY_VERSION));
+    QCommandLineParser parser;
+    parser.setApplicationDescription(
+        QStringLiteral("The mission script editor. Opens FILE with its comments file, if given."));
+    parser.addHelpOption();
+    parser.addVersionOption();
+    parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("a mission script"),
+                                 QStringLiteral("[FILE]"));
+    parser.process(app); // prints the answer and ends the program
+}
