@@ -2,6 +2,7 @@
 
 #include "adapters/CoreText.h"
 #include "analysis/DebugPage.h"
+#include "app/AfterFirstPaint.h"
 #include "app/WelcomeText.h"
 #include "app/WindowPlace.h"
 #include "document/Settings.h"
@@ -78,17 +79,24 @@ void Tini_wnd::showEvent(QShowEvent* event) {
 
 void Tini_wnd::FormShow() {
     const auto focus = qScopeGuard([this] { focusScriptIfInFront(); });
-    PageControl1->setCurrentIndex(1);
-    EmbeddedWB1->loadPage(MissionTemplateDocument());
-    PageControl1->setCurrentIndex(2);
-    EmbeddedWB2->loadPage(PedRemapsDocument());
     PageControl1->setCurrentIndex(0);
+    RunAfterFirstPaint(PageControl1, [this] { loadReferencePages(); });
     setCurrentFileName(kUnsavedText);
     offerRecoveredTexts();
     if (arguments_.size() > 1 && IsRegularFilePath(arguments_[1]) && !isRestored(arguments_[1]) &&
         maySaveChanges())
         OpenDocument(arguments_[1]);
     fixer_->resetCommandWords();
+}
+
+// The reference pages take long to lay out and the window's first sight does not show them: they
+// load once it has been painted, or earlier when one of them is needed first.
+void Tini_wnd::loadReferencePages() {
+    if (referencePagesLoaded_)
+        return;
+    referencePagesLoaded_ = true;
+    EmbeddedWB1->loadPage(MissionTemplateDocument());
+    EmbeddedWB2->loadPage(PedRemapsDocument());
 }
 
 void Tini_wnd::showMessage(const QString& text) {

@@ -92,6 +92,7 @@ private:
     void createPages();
     void createComponents();
     void createReferencePages();
+    void loadReferencePages();
     void createStatusBar();
     void createRecentFilesMenu();
     void setUpView();
@@ -142,6 +143,7 @@ private:
     bool restoredUnsaved_ = false; // a recovered text that is on no disk yet
     RecoveryStore* recovery_ = nullptr;
     bool shown_ = false;
+    bool referencePagesLoaded_ = false;
     ScriptFiles files_;
 
     QToolBar* Toolbar971 = nullptr;

@@ -192,6 +192,10 @@ void Tini_wnd::createPages() {
     PageControl1 = Named(new QTabWidget(this), "PageControl1");
     setCentralWidget(PageControl1);
     connect(PageControl1, &QTabWidget::currentChanged, this, &Tini_wnd::focusScriptIfInFront);
+    connect(PageControl1, &QTabWidget::currentChanged, this, [this](int page) {
+        if (page == 1 || page == 2) // a reference page
+            loadReferencePages();
+    });
 
     text_ = Named(new ScriptEditor, "text_");
     ConnectReportingErrors(text_, &ScriptEditor::filesDropped, this, &Tini_wnd::text_DropFiles);

@@ -78,10 +78,12 @@ void Tini_wnd::selectall1Click() {
 }
 
 void Tini_wnd::findbuttonClick() {
-    if (PageControl1->currentIndex() == 0)
+    if (PageControl1->currentIndex() == 0) {
         FindDialog1->showInFront();
-    else
+    } else {
+        loadReferencePages();
         EmbeddedWB1->showFindDialog();
+    }
 }
 
 void Tini_wnd::Findnext1Click() {

@@ -2,6 +2,7 @@
 #include "app/Application.h"
 #include "app/CommandLine.h"
 #include "app/Fonts.h"
+#include "app/StartupProbe.h"
 #include "app/Tini_wnd.h"
 
 #include <csignal>
@@ -15,6 +16,7 @@ int main(int argc, char* argv[]) {
     for (int i = 0; i < argc; ++i)
         arguments << FromCorePath(argv[i]);
     Tini_wnd window(arguments);
+    InstallStartupProbe(&window);
     window.show();
     return TApplication::exec();
 }

@@ -264,6 +264,21 @@ private slots:
         QVERIFY(program.readAllStandardOutput().contains("[options] [FILE]"));
     }
 
+    // The reference pages load after the window's first paint, or when first shown if earlier.
+    void referencePages_loadAfterTheFirstPaintOrWhenShown() {
+        auto w = shownWindow();
+        auto* mtd = w->findChild<HtmlView*>("EmbeddedWB1");
+        auto* remaps = w->findChild<HtmlView*>("EmbeddedWB2");
+        QTRY_VERIFY(!mtd->document()->isEmpty());
+        QVERIFY(!remaps->document()->isEmpty());
+
+        Tini_wnd unpainted;
+        unpainted.FormShow();
+        QVERIFY(unpainted.findChild<HtmlView*>("EmbeddedWB2")->document()->isEmpty());
+        unpainted.findChild<QTabWidget*>("PageControl1")->setCurrentIndex(2);
+        QVERIFY(!unpainted.findChild<HtmlView*>("EmbeddedWB2")->document()->isEmpty());
+    }
+
     void commandLine_missingFile_keepsWelcomeText() {
         auto w = shownWindow({"tessary", dir_->filePath("missing.ini")});
         QVERIFY(EditorLines(*w) == WelcomeText());

@@ -1,0 +1,48 @@
+#include "app/StartupProbe.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QTimer>
+#include <QWidget>
+
+#include <cstdio>
+#include <ctime>
+
+namespace {
+long long MonotonicNanoseconds() {
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return now.tv_sec * 1'000'000'000LL + now.tv_nsec;
+}
+
+// The first paint of any part of the window.
+class FirstPaint : public QObject {
+public:
+    FirstPaint(QWidget* window, long long launched)
+        : QObject(window), window_(window), launched_(launched) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        const auto* widget = qobject_cast<QWidget*>(watched);
+        if (event->type() == QEvent::Paint && !seen_ && widget && widget->window() == window_) {
+            seen_ = true;
+            std::fprintf(stderr, "first paint after %.1f ms\n",
+                         static_cast<double>(MonotonicNanoseconds() - launched_) / 1e6);
+            QTimer::singleShot(0, QCoreApplication::instance(), &QCoreApplication::quit);
+        }
+        return false;
+    }
+
+private:
+    QWidget* window_;
+    long long launched_;
+    bool seen_ = false;
+};
+} // namespace
+
+void InstallStartupProbe(QWidget* window) {
+    bool valid = false;
+    const long long launched = qEnvironmentVariable("TESSARY_STARTUP_PROBE").toLongLong(&valid);
+    if (valid)
+        QCoreApplication::instance()->installEventFilter(new FirstPaint(window, launched));
+}
