@@ -3,6 +3,7 @@
 #include "adapters/Named.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 QFileDialog* FileChooser::dialog() {
     if (!dialog_) {
@@ -25,6 +26,7 @@ std::optional<QString> FileChooser::choose(const QString& preselected) {
         files->selectFile(preselected);
     if (files->exec() != QDialog::Accepted || files->selectedFiles().isEmpty())
         return std::nullopt;
-    Settings::setFolder(kind_.folder, files->directory().absolutePath());
-    return files->selectedFiles().constFirst();
+    const QString chosen = files->selectedFiles().constFirst();
+    Settings::setFolder(kind_.folder, QFileInfo(chosen).absolutePath()); // also for a typed path
+    return chosen;
 }

@@ -915,6 +915,19 @@ private slots:
         QVERIFY(!w->findChild<QAction*>("FileClearRecentItem")->isEnabled());
     }
 
+    // A settings file that cannot be read or written gives the defaults and stops nothing.
+    void settingsThatCannotBeReadOrWritten_stopNothing() {
+        QVERIFY(QDir(bed_->data.path()).mkpath("config/Tessary/Tessary.conf")); // a folder
+        auto w = shownWindow();
+        QVERIFY(w->findChild<QAction*>("ViewLineNumbersItem")->isChecked());
+        const QString mission = writeMission();
+        w->OpenDocument(mission);
+        w->findChild<QAction*>("ViewZoomInItem")->trigger();
+        QCOMPARE(w->currentFileName(), mission);
+        QVERIFY(Settings::recentFiles().isEmpty());
+        w->close();
+    }
+
     // The window's place is remembered where it fits on the screens; otherwise the designed size
     // is centred on the primary screen.
     void openingGeometry_restoresOnlyWhatFitsOnAScreen_data() {
