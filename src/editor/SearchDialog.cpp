@@ -25,6 +25,13 @@ SearchDialog::SearchDialog(Mode mode, QWidget* parent) : QDialog(parent) {
     up_ = Named(new QRadioButton(tr("&Up"), direction), "up");
     auto* down = Named(new QRadioButton(tr("&Down"), direction), "down");
     down->setChecked(true);
+    // The direction is one stop for Tab, on its checked button; the arrows choose the other.
+    for (QRadioButton* button : {up_, down}) {
+        connect(button, &QRadioButton::toggled, button, [button](bool checked) {
+            button->setFocusPolicy(checked ? Qt::StrongFocus : Qt::ClickFocus);
+        });
+    }
+    up_->setFocusPolicy(Qt::ClickFocus);
     auto* directionLayout = new QHBoxLayout(direction);
     directionLayout->addWidget(up_);
     directionLayout->addWidget(down);
@@ -41,16 +48,22 @@ SearchDialog::SearchDialog(Mode mode, QWidget* parent) : QDialog(parent) {
         addButton(tr("&Replace"), "replace", &SearchDialog::replaceClicked);
         addButton(tr("Replace &All"), "replaceAll", &SearchDialog::replaceAllClicked);
     }
-    buttons->addButton(QDialogButtonBox::Cancel);
+    Named(buttons->addButton(QDialogButtonBox::Cancel), "cancel");
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::hide);
 
+    // A label's access key goes to its field.
+    const auto labelFor = [this](const QString& caption, QWidget* field) {
+        auto* label = new QLabel(caption, this);
+        label->setBuddy(field);
+        return label;
+    };
     auto* layout = new QGridLayout(this);
     int row = 0;
-    layout->addWidget(new QLabel(tr("Fi&nd what:"), this), row, 0);
+    layout->addWidget(labelFor(tr("Fi&nd what:"), findText_), row, 0);
     layout->addWidget(findText_, row++, 1);
     if (replace) {
         replacementText_ = Named(new QLineEdit(this), "replacementText");
-        layout->addWidget(new QLabel(tr("Re&place with:"), this), row, 0);
+        layout->addWidget(labelFor(tr("Re&place with:"), replacementText_), row, 0);
         layout->addWidget(replacementText_, row++, 1);
     }
     layout->addWidget(wholeWord_, row++, 0, 1, 2);
@@ -60,6 +73,21 @@ SearchDialog::SearchDialog(Mode mode, QWidget* parent) : QDialog(parent) {
     layout->addWidget(status_, row, 0, 1, 2);
     layout->addWidget(buttons, 0, 2, row + 1, 1);
     connect(findText_, &QLineEdit::textEdited, status_, &QLabel::clear);
+    setTabOrderTopToBottom(down);
+}
+
+// Tab walks the fields as they read: the texts, the options, the direction, then the buttons.
+void SearchDialog::setTabOrderTopToBottom(QRadioButton* down) {
+    QList<QWidget*> chain = {findText_};
+    if (replacementText_)
+        chain << replacementText_;
+    chain << wholeWord_ << matchCase_ << up_ << down;
+    for (const char* name : {"findNext", "replace", "replaceAll", "cancel"}) {
+        if (auto* button = findChild<QPushButton*>(QString::fromLatin1(name)))
+            chain << button;
+    }
+    for (qsizetype i = 1; i < chain.size(); ++i)
+        setTabOrder(chain[i - 1], chain[i]);
 }
 
 void SearchDialog::showInFront() {

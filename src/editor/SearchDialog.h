@@ -37,6 +37,8 @@ signals:
     void replaceAllClicked();
 
 private:
+    void setTabOrderTopToBottom(QRadioButton* down);
+
     QLineEdit* findText_ = nullptr;
     QLineEdit* replacementText_ = nullptr;
     QCheckBox* matchCase_ = nullptr;

@@ -1147,6 +1147,42 @@ private slots:
         QCOMPARE(w->findChild<SearchDialog*>("ReplaceDialog1")->findText(), QByteArray());
     }
 
+    void searchDialogs_tabWalksTheFieldsAsTheyRead_data() {
+        QTest::addColumn<QString>("dialog");
+        QTest::addColumn<QStringList>("order");
+        QTest::newRow("find") << "FindDialog1"
+                              << QStringList{"findText", "wholeWord", "matchCase", "down",
+                                             "findNext", "cancel", "findText"};
+        QTest::newRow("replace") << "ReplaceDialog1"
+                                 << QStringList{"findText", "replacementText", "wholeWord",
+                                                "matchCase", "down", "findNext", "replace",
+                                                "replaceAll", "cancel", "findText"};
+    }
+
+    // Tab walks the fields top to bottom; the labels' access keys show underlined, and lead to
+    // their fields.
+    void searchDialogs_tabWalksTheFieldsAsTheyRead() {
+        QFETCH(QString, dialog);
+        QFETCH(QStringList, order);
+        auto w = shownWindow();
+        auto* search = w->findChild<SearchDialog*>(dialog);
+        search->showInFront();
+        QVERIFY(QTest::qWaitForWindowActive(search));
+        search->findChild<QLineEdit*>("findText")->setFocus();
+        QStringList walked;
+        for (qsizetype step = 0; step < order.size(); ++step) {
+            walked << QApplication::focusWidget()->objectName();
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        }
+        QCOMPARE(walked, order);
+        for (QLabel* label : search->findChildren<QLabel*>()) {
+            if (label->text().contains('&'))
+                QVERIFY2(label->buddy(), qPrintable(label->text())); // shown as an access key
+        }
+        QTest::keyClick(search, Qt::Key_N, Qt::AltModifier);
+        QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("findText"));
+    }
+
     void replaceAllUp_replacesOnlyBeforeTheCaret() {
         auto w = shownWindow();
         auto* text = w->findChild<ScriptEditor*>("text_");
