@@ -75,6 +75,9 @@ public:
     void ToolbarButton9718Click();
     void outputDblClick(const QByteArray& lineText);
     void GoToLineItemClick();
+    void GoToSectionItemClick();
+    void ViewNextPageItemClick();
+    void ViewPreviousPageItemClick();
     void ViewLineNumbersItemClick();
     void ViewZoomInItemClick();
     void ViewZoomOutItemClick();

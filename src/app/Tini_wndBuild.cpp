@@ -67,6 +67,8 @@ const std::vector<Menu>& MenuTable() {
           {"Findnext1", "Find &next", "F3", "", &Tini_wnd::Findnext1Click},
           {"GoToLineItem", "&Go to line...", "Ctrl+G", "Move the caret to a line of the script",
            &Tini_wnd::GoToLineItemClick},
+          {"GoToSectionItem", "Go to s&ection...", "Ctrl+Shift+O",
+           "Choose a section of the script to jump to", &Tini_wnd::GoToSectionItemClick},
           {"_", nullptr},
           {"EditUndoItem", "&Undo", "Ctrl+Z", "Undo the last action", &Tini_wnd::undobuttonClick},
           {"redo1", "&Redo", "F4", "Redo the last action", &Tini_wnd::redobuttonClick},
@@ -88,7 +90,13 @@ const std::vector<Menu>& MenuTable() {
            "Show the script and the output boxes smaller", &Tini_wnd::ViewZoomOutItemClick},
           {"ViewZoomResetItem", "&Normal size", "Ctrl+Num+0",
            "Show the script and the output boxes at their usual size",
-           &Tini_wnd::ViewZoomResetItemClick}}},
+           &Tini_wnd::ViewZoomResetItemClick},
+          {"N5", nullptr},
+          {"ViewNextPageItem", "Ne&xt page", "Ctrl+Tab; Ctrl+PgDown", "Show the next page",
+           &Tini_wnd::ViewNextPageItemClick},
+          {"ViewPreviousPageItem", "&Previous page",
+           "Ctrl+Shift+Tab; Ctrl+Shift+Backtab; Ctrl+Backtab; Ctrl+PgUp", "Show the previous page",
+           &Tini_wnd::ViewPreviousPageItemClick}}},
         {"HelpMenu",
          "&Program",
          {{"HelpContentsItem", "&Instructions", "", "Display the help contents screen",
@@ -156,6 +164,7 @@ void Tini_wnd::createToolbar() {
     sectiondropdown->setMaxVisibleItems(20);
     sectiondropdown->setFixedWidth(238);
     sectiondropdown->setFocusPolicy(Qt::NoFocus);
+    sectiondropdown->installEventFilter(this); // the wheel over the closed list does nothing
     Toolbar971->addWidget(sectiondropdown);
     ConnectReportingErrors(sectiondropdown, &QComboBox::activated, this,
                            &Tini_wnd::sectiondropdownClick);

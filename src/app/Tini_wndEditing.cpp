@@ -78,12 +78,15 @@ void Tini_wnd::selectall1Click() {
 }
 
 void Tini_wnd::findbuttonClick() {
-    if (PageControl1->currentIndex() == 0) {
-        FindDialog1->showInFront();
-    } else {
+    // The two reference pages search themselves; every other page searches the script.
+    const int page = PageControl1->currentIndex();
+    if (page == 1 || page == 2) {
         loadReferencePages();
-        EmbeddedWB1->showFindDialog();
+        (page == 1 ? EmbeddedWB1 : EmbeddedWB2)->showFindDialog();
+        return;
     }
+    PageControl1->setCurrentIndex(0);
+    FindDialog1->showInFront();
 }
 
 void Tini_wnd::Findnext1Click() {

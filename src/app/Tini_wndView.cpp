@@ -5,6 +5,7 @@
 
 #include <QAbstractScrollArea>
 #include <QAction>
+#include <QComboBox>
 #include <QInputDialog>
 #include <QTabWidget>
 #include <QWheelEvent>
@@ -74,10 +75,13 @@ void Tini_wnd::applyZoom(int steps) {
         ZoomBox(box, zoom_);
 }
 
-// Ctrl with the wheel over a zoomed box zooms them all, as the menu does.
+// Ctrl with the wheel over a zoomed box zooms them all, as the menu does. Over the closed
+// section list the wheel does nothing: one notch would jump to another section.
 bool Tini_wnd::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() != QEvent::Wheel)
         return QMainWindow::eventFilter(watched, event);
+    if (watched == sectiondropdown)
+        return true;
     const auto* wheel = static_cast<QWheelEvent*>(event);
     if (!(wheel->modifiers() & Qt::ControlModifier) || wheel->angleDelta().y() == 0)
         return QMainWindow::eventFilter(watched, event);
@@ -86,6 +90,20 @@ bool Tini_wnd::eventFilter(QObject* watched, QEvent* event) {
     else
         ViewZoomOutItemClick();
     return true;
+}
+
+void Tini_wnd::ViewNextPageItemClick() {
+    PageControl1->setCurrentIndex((PageControl1->currentIndex() + 1) % PageControl1->count());
+}
+
+void Tini_wnd::ViewPreviousPageItemClick() {
+    const int count = PageControl1->count();
+    PageControl1->setCurrentIndex((PageControl1->currentIndex() + count - 1) % count);
+}
+
+// The section list opened from the keyboard: the arrows and Enter choose, Escape closes.
+void Tini_wnd::GoToSectionItemClick() {
+    sectiondropdown->showPopup();
 }
 
 void Tini_wnd::GoToLineItemClick() {

@@ -1152,11 +1152,12 @@ private slots:
         QTest::addColumn<QStringList>("order");
         QTest::newRow("find") << "FindDialog1"
                               << QStringList{"findText", "wholeWord", "matchCase", "down",
-                                             "findNext", "cancel", "findText"};
-        QTest::newRow("replace") << "ReplaceDialog1"
-                                 << QStringList{"findText", "replacementText", "wholeWord",
-                                                "matchCase", "down", "findNext", "replace",
-                                                "replaceAll", "cancel", "findText"};
+                                             "findNext", "cancel",    "findText"};
+        QTest::newRow("replace") << "ReplaceDialog1" << QStringList{"findText",  "replacementText",
+                                                                    "wholeWord", "matchCase",
+                                                                    "down",      "findNext",
+                                                                    "replace",   "replaceAll",
+                                                                    "cancel",    "findText"};
     }
 
     // Tab walks the fields top to bottom; the labels' access keys show underlined, and lead to
@@ -1207,17 +1208,80 @@ private slots:
         QCOMPARE(status->text(), QString());
     }
 
-    void findOnOtherPages_opensTheReferenceViewsDialog() {
+    // Ctrl+F on a reference page searches that page; on every other page, the script.
+    void find_searchesTheReferencePageInFrontOrElseTheScript_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QString>("opens"); // the view whose dialog opens, or FindDialog1
+        QTest::newRow("Script") << 0 << "FindDialog1";
+        QTest::newRow("MTD.DOC") << 1 << "EmbeddedWB1";
+        QTest::newRow("Ped remaps") << 2 << "EmbeddedWB2";
+        QTest::newRow("Code generator") << 3 << "FindDialog1";
+        QTest::newRow("Find && fix") << 4 << "FindDialog1";
+        QTest::newRow("DE-bug") << 5 << "FindDialog1";
+    }
+
+    void find_searchesTheReferencePageInFrontOrElseTheScript() {
+        QFETCH(int, page);
+        QFETCH(QString, opens);
         auto w = shownWindow();
         QVERIFY(QTest::qWaitForWindowActive(w.get()));
-        auto* view = w->findChild<HtmlView*>("EmbeddedWB1");
-        view->loadPage("<p>mission template</p>");
-        w->findChild<QTabWidget*>("PageControl1")->setCurrentIndex(5);
-        QTest::keyClick(w.get(), Qt::Key_F, Qt::ControlModifier);
-        QVERIFY(view->findDialog() && view->findDialog()->isVisible());
-        QVERIFY(!w->findChild<SearchDialog*>("FindDialog1")->isVisible());
-        w->replacebuttonClick();
-        QVERIFY(w->findChild<SearchDialog*>("ReplaceDialog1")->isVisible());
+        auto* pages = w->findChild<QTabWidget*>("PageControl1");
+        pages->setCurrentIndex(page);
+        QTest::keyClick(w->focusWidget() ? w->focusWidget() : w.get(), Qt::Key_F,
+                        Qt::ControlModifier);
+        for (const char* name : {"EmbeddedWB1", "EmbeddedWB2"}) {
+            SearchDialog* dialog = w->findChild<HtmlView*>(name)->findDialog();
+            QCOMPARE(dialog && dialog->isVisible(), opens == name);
+        }
+        QCOMPARE(w->findChild<SearchDialog*>("FindDialog1")->isVisible(), opens == "FindDialog1");
+        QCOMPARE(pages->currentIndex(), opens == "FindDialog1" ? 0 : page);
+    }
+
+    // The wheel over the closed section list changes nothing; Ctrl+Shift+O opens it from
+    // anywhere, the arrows and Enter jump.
+    void sectionList_wheelDoesNothing_keysChooseAndJump() {
+        auto w = shownWindow({"tessary", writeMission()});
+        QVERIFY(QTest::qWaitForWindowActive(w.get()));
+        auto* box = w->findChild<QComboBox*>("sectiondropdown");
+        auto* text = w->findChild<ScriptEditor*>("text_");
+        QCOMPARE(box->currentIndex(), 0);
+        QWheelEvent wheel(QPointF(5, 5), box->mapToGlobal(QPointF(5, 5)), QPoint(), QPoint(0, -120),
+                          Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(box, &wheel);
+        QCOMPARE(box->currentIndex(), 0);
+
+        w->findChild<QTabWidget*>("PageControl1")->setCurrentIndex(3);
+        QTest::keyClick(w->focusWidget() ? w->focusWidget() : w.get(), Qt::Key_O,
+                        Qt::ControlModifier | Qt::ShiftModifier);
+        QTRY_VERIFY(box->view()->isVisible());
+        QTest::keyClick(box->view(), Qt::Key_Down);
+        QTest::keyClick(box->view(), Qt::Key_Return);
+        QTRY_VERIFY(!box->view()->isVisible());
+        QCOMPARE(box->currentIndex(), 1);
+        QCOMPARE(text->caretLine(), 4); // "100 (50,50,2) POWERUP 3 0"
+    }
+
+    // Ctrl+Tab and Ctrl+PgDown go to the next page, Ctrl+Shift+Tab and Ctrl+PgUp back, also
+    // while the script editor has the keys.
+    void pageKeys_switchPagesFromTheScriptToo() {
+        auto w = shownWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w.get()));
+        auto* pages = w->findChild<QTabWidget*>("PageControl1");
+        auto* text = w->findChild<ScriptEditor*>("text_");
+        QTest::keyClick(text, Qt::Key_Tab, Qt::ControlModifier);
+        QCOMPARE(pages->currentIndex(), 1);
+        QTest::keyClick(w->focusWidget() ? w->focusWidget() : w.get(), Qt::Key_PageDown,
+                        Qt::ControlModifier);
+        QCOMPARE(pages->currentIndex(), 2);
+        QTest::keyClick(w->focusWidget() ? w->focusWidget() : w.get(), Qt::Key_Backtab,
+                        Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(pages->currentIndex(), 1);
+        QTest::keyClick(w->focusWidget() ? w->focusWidget() : w.get(), Qt::Key_PageUp,
+                        Qt::ControlModifier);
+        QCOMPARE(pages->currentIndex(), 0);
+        QTest::keyClick(text, Qt::Key_PageUp, Qt::ControlModifier);
+        QCOMPARE(pages->currentIndex(), 5);       // round to the last
+        QCOMPARE(EditorLines(*w), WelcomeText()); // no tab typed into the script
     }
 
     void insertCommandButton_insertsAtTheCaretFromAnotherPage() {
