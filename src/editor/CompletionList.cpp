@@ -6,9 +6,11 @@
 
 #include <QKeyEvent>
 #include <QScrollBar>
+#include <QStyle>
 
 namespace {
 constexpr int kRows = 20;
+constexpr int kDesignedWidth = 262;
 constexpr std::string_view kEndOfTokenCharacters = "()[].";
 
 QString EntryText(std::size_t position) {
@@ -23,13 +25,15 @@ CompletionList::CompletionList(ScriptEditor* editor) : QListWidget(editor), edit
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setUniformItemSizes(true);
     const int rowHeight = fontMetrics().height();
-    setFixedSize(262, kRows * rowHeight + 2 * frameWidth());
+    setFixedSize(kDesignedWidth, kRows * rowHeight + 2 * frameWidth());
 }
 
 void CompletionList::open(const QPoint& topLeft, const QByteArray& prefix) {
     prefix_ = prefix;
     refill();
-    move(topLeft);
+    // Kept inside the editor's window, as far as its width allows.
+    const QRect window = editor_->window()->geometry();
+    move(std::max(window.left(), std::min(topLeft.x(), window.right() - width())), topLeft.y());
     show();
     setFocus();
 }
@@ -37,10 +41,25 @@ void CompletionList::open(const QPoint& topLeft, const QByteArray& prefix) {
 void CompletionList::refill() {
     shown_ = FilterCompletionEntries(std::string_view(prefix_.constData(), prefix_.size()));
     clear();
-    for (std::size_t position : shown_)
+    for (std::size_t position : shown_) {
         addItem(EntryText(position));
+        item(count() - 1)->setToolTip(item(count() - 1)->text()); // for a window too narrow
+    }
     if (count() > 0)
         setCurrentRow(0);
+    fitWidthToEntries();
+}
+
+// As wide as the longest entry shown, so each reads in full; at least the designed width, at
+// most the width of the editor's window.
+void CompletionList::fitWidthToEntries() {
+    int widest = 0;
+    for (int row = 0; row < count(); ++row)
+        widest = std::max(widest, fontMetrics().horizontalAdvance(item(row)->text()));
+    const int chrome = 2 * frameWidth() + verticalScrollBar()->sizeHint().width() +
+                       2 * style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 8;
+    setFixedWidth(std::clamp(widest + chrome, kDesignedWidth,
+                             std::max(kDesignedWidth, editor_->window()->width())));
 }
 
 void CompletionList::moveHighlight(int row) {

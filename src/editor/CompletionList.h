@@ -25,6 +25,7 @@ protected:
 
 private:
     void refill();
+    void fitWidthToEntries();
     void moveHighlight(int row);
     void insertHighlighted();
     void typeIntoEditor(const QByteArray& text);

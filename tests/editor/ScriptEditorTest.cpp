@@ -261,13 +261,23 @@ private slots:
         QFETCH(QString, typed);
         QFETCH(int, shown);
         QFETCH(QString, first);
+        window_->resize(1000, 400); // wide enough for the longest entry
         type(typed);
         QTest::keyClick(editor_, Qt::Key_Space, Qt::ControlModifier);
         CompletionList* list = editor_->completionList();
         QVERIFY(list->isVisible());
         QCOMPARE(list->count(), shown);
         QCOMPARE(Shown(list).value(0), first);
-        QCOMPARE(list->size(), QSize(262, list->size().height()));
+        // At least the designed width, and wide enough for every entry to read in full.
+        QVERIFY(list->width() >= 262);
+        const int textMargins = 2 * (list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 1);
+        for (int row = 0; row < list->count(); ++row) {
+            const QString entry = list->item(row)->text();
+            QVERIFY2(list->visualItemRect(list->item(row)).width() >=
+                         list->fontMetrics().horizontalAdvance(entry) + textMargins,
+                     qPrintable(entry));
+            QCOMPARE(list->item(row)->toolTip(), entry); // where the window is narrower
+        }
         QTest::keyClick(list, Qt::Key_Escape);
         QVERIFY(!list->isVisible());
     }
