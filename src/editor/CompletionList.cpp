@@ -31,9 +31,7 @@ CompletionList::CompletionList(ScriptEditor* editor) : QListWidget(editor), edit
 void CompletionList::open(const QPoint& topLeft, const QByteArray& prefix) {
     prefix_ = prefix;
     refill();
-    // Kept inside the editor's window, as far as its width allows.
-    const QRect window = editor_->window()->geometry();
-    move(std::max(window.left(), std::min(topLeft.x(), window.right() - width())), topLeft.y());
+    move(topLeft);
     show();
     setFocus();
 }
