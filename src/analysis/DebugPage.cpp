@@ -95,10 +95,13 @@ void DebugPage::createLegend() {
 void DebugPage::createPicture() {
     auto* panel = Named(new QFrame(this), "Panel2");
     panel->setGeometry(203, 32, 258, 258);
-    panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    // A plain grey line round the map, so its edge shows on all four sides of the white panel.
+    panel->setFrameStyle(QFrame::Box | QFrame::Plain);
+    panel->setLineWidth(1);
     panel->setAutoFillBackground(true);
     QPalette palette = panel->palette();
     palette.setColor(QPalette::Window, Qt::white);
+    palette.setColor(QPalette::WindowText, QColor(128, 128, 128));
     panel->setPalette(palette);
     report_ = Named(new QLabel(panel), "report");
     report_->setGeometry(1, 1, 256, 256);

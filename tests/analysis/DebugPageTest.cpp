@@ -10,6 +10,7 @@
 #include "widgets/Tavikbtn.h"
 
 #include <QFile>
+#include <QFrame>
 #include <QLabel>
 #include <QListWidget>
 #include <QTemporaryDir>
@@ -71,6 +72,18 @@ private slots:
         QCOMPARE(sections->count(), 17);
         QVERIFY(sections->isHidden());
         QCOMPARE(find<QLabel>("report")->size(), QSize(256, 256));
+    }
+
+    // A grey line round the white map on all four sides; the exported picture has none.
+    void map_hasAVisibleEdge() {
+        page_->btn_debugClick();
+        const QImage panel = find<QFrame>("Panel2")->grab().toImage();
+        for (const QPoint edge :
+             {QPoint(0, 100), QPoint(257, 100), QPoint(100, 0), QPoint(100, 257)})
+            QCOMPARE(panel.pixelColor(edge), QColor(128, 128, 128));
+        QCOMPARE(panel.pixelColor(1, 1), QColor(Qt::white));
+        QCOMPARE(page_->picture().width(), 256);
+        QCOMPARE(page_->picture().pixel(0, 0), (Rgb{255, 255, 255}));
     }
 
     void map_drawsTheSectionBelowTheAnchorItIsGiven() {
