@@ -9,6 +9,7 @@
 #include "editor/ScriptEditor.h"
 #include "errors/RunReportingErrors.h"
 #include "widgets/FileChooser.h"
+#include "widgets/PageAnchors.h"
 #include "widgets/Tavikbtn.h"
 
 #include <QFile>
@@ -95,14 +96,18 @@ void DebugPage::createLegend() {
 void DebugPage::createPicture() {
     auto* panel = Named(new QFrame(this), "Panel2");
     panel->setGeometry(203, 32, 258, 258);
-    // A plain grey line round the map, so its edge shows on all four sides of the white panel.
-    panel->setFrameStyle(QFrame::Box | QFrame::Plain);
-    panel->setLineWidth(1);
     panel->setAutoFillBackground(true);
     QPalette palette = panel->palette();
     palette.setColor(QPalette::Window, Qt::white);
     palette.setColor(QPalette::WindowText, QColor(128, 128, 128));
     panel->setPalette(palette);
+    // The panel takes a larger page's extra size; the map keeps its place at its top left.
+    (new PageAnchors(this))->follow(panel, {0, 0, 1, 1});
+    // A plain grey line round the map, so its edge shows on all four sides on the white panel.
+    auto* edge = Named(new QFrame(panel), "reportEdge");
+    edge->setFrameStyle(QFrame::Box | QFrame::Plain);
+    edge->setLineWidth(1);
+    edge->setGeometry(0, 0, 258, 258);
     report_ = Named(new QLabel(panel), "report");
     report_->setGeometry(1, 1, 256, 256);
     report_->setAlignment(Qt::AlignLeft | Qt::AlignTop);

@@ -11,11 +11,11 @@
 #include "fxt/FxtView.h"
 #include "widgets/FileChooser.h"
 #include "widgets/MessageBox.h"
+#include "widgets/PageAnchors.h"
 #include "widgets/Tavikbtn.h"
 
 #include <QFile>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
 #include <QPainter>
@@ -50,7 +50,6 @@ QImage ButtonPicture(bool magnifier) {
 FixerPage::FixerPage(const ScriptEditor* script, QWidget* parent)
     : QWidget(parent), script_(script) {
     output_ = Named(new QListWidget(this), "output");
-    output_->setFixedHeight(63);
     connect(output_, &QListWidget::itemDoubleClicked, this, [this] {
         const QListWidgetItem* item = output_->currentItem();
         emit jumpRequested(item ? item->text().toLatin1() : QByteArray());
@@ -59,15 +58,16 @@ FixerPage::FixerPage(const ScriptEditor* script, QWidget* parent)
         this, FileChooser::Kind{"fxtdialog", tr("*.fxt (*.fxt)"), QFileDialog::AcceptOpen,
                                 QFileDialog::ExistingFile, Settings::Folder::Fxt});
 
-    auto* top = new QHBoxLayout;
-    top->setContentsMargins(0, 0, 0, 0);
-    top->addWidget(createFindGroup());
-    top->addStretch(1);
-    top->addWidget(createFxtPanel());
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addLayout(top, 1);
-    layout->addWidget(output_);
+    // The designed places; on a larger page the result list takes the extra width and height,
+    // the FXT panel the extra width beside the fixed group.
+    QWidget* group = createFindGroup();
+    group->setGeometry(0, 0, 137, 256);
+    QWidget* panel = createFxtPanel();
+    panel->setGeometry(516, 0, 200, 256);
+    output_->setGeometry(0, 262, 716, 63);
+    auto* anchors = new PageAnchors(this);
+    anchors->follow(panel, {0, 0, 1, 0});
+    anchors->follow(output_, {0, 0, 1, 1});
     resetCommandWords();
 }
 
@@ -75,7 +75,6 @@ FixerPage::~FixerPage() = default;
 
 QWidget* FixerPage::createFindGroup() {
     auto* group = Named(new QGroupBox(tr(" Find "), this), "GroupBox1");
-    group->setFixedWidth(137);
     btn_findfxt_ = Named(new TTavikbtn(tr("find broken FXT calls"), group), "btn_findfxt");
     btn_findfxt_->setFixedHeight(23);
     btn_findfxt_->setGlyph(ButtonPicture(true));
@@ -101,7 +100,6 @@ QWidget* FixerPage::createFindGroup() {
 
 QWidget* FixerPage::createFxtPanel() {
     auto* panel = Named(new QWidget(this), "Panel1");
-    panel->setFixedWidth(200);
     btn_findfixloadfxt_ = Named(new TTavikbtn(tr("Load fxt"), panel), "btn_findfixloadfxt");
     btn_findfixloadfxt_->setFixedHeight(23);
     btn_findfixloadfxt_->setGlyph(ButtonPicture(false));

@@ -4,6 +4,7 @@
 #include "adapters/Named.h"
 #include "errors/RunReportingErrors.h"
 #include "widgets/OutputMemo.h"
+#include "widgets/PageAnchors.h"
 #include "widgets/Tavikbtn.h"
 #include "widgets/VKO_NumericEditControl.h"
 #include "widgets/VKO_captionedit.h"
@@ -121,6 +122,11 @@ void CodeGeneratorPage::createSharedControls() {
     out_obj_ = OutputBox(this, "out_obj", initial.objects, {237, 0, 433, 100});
     out_act_ = OutputBox(this, "out_act", initial.actions, {237, 101, 433, 100});
     out_act2_ = OutputBox(this, "out_act2", initial.actions2, {237, 202, 433, 100});
+    // On a larger page the three boxes take the extra width and share the extra height.
+    auto* anchors = new PageAnchors(this);
+    anchors->follow(out_obj_, {0, 0, 1, 1.0 / 3});
+    anchors->follow(out_act_, {0, 1.0 / 3, 1, 2.0 / 3});
+    anchors->follow(out_act2_, {0, 2.0 / 3, 1, 1});
 }
 
 QWidget* CodeGeneratorPage::createPowerupsPage() {

@@ -985,6 +985,62 @@ private slots:
         QCOMPARE(CorePath(Settings::recentFiles().value(0)), latin1);
     }
 
+    // At the designed size every control keeps its designed place; in a larger window the
+    // named ones grow and no two controls of a page overlap.
+    void pages_keepTheirDesignedPlacesAndGrowWithTheWindow() {
+        auto w = shownWindow();
+        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        auto* pages = w->findChild<QTabWidget*>("PageControl1");
+        const auto place = [&w](const char* name) {
+            return w->findChild<QWidget*>(name)->geometry();
+        };
+        const std::vector<std::tuple<int, const char*, QRect>> designed = {
+            {3, "PageControl2", {3, 48, 227, 248}}, {3, "out_obj", {237, 0, 433, 100}},
+            {3, "out_act", {237, 101, 433, 100}},   {3, "out_act2", {237, 202, 433, 100}},
+            {4, "GroupBox1", {0, 0, 137, 256}},     {4, "Panel1", {516, 0, 200, 256}},
+            {4, "output", {0, 262, 716, 63}},       {5, "btn_debug", {3, 3, 117, 23}},
+            {5, "drawobjects", {3, 32, 195, 130}},  {5, "Panel2", {203, 32, 258, 258}},
+            {5, "report", {1, 1, 256, 256}}};
+        for (const auto& [page, name, rect] : designed) {
+            pages->setCurrentIndex(page);
+            QCOMPARE(place(name), rect);
+        }
+
+        w->resize(1200, 900);
+        for (int page = 0; page < pages->count(); ++page) {
+            pages->setCurrentIndex(page);
+            QWidget* shown = pages->currentWidget();
+            const auto controls = shown->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+            for (QWidget* a : controls) {
+                for (QWidget* b : controls) {
+                    if (a != b && a->isVisibleTo(shown) && b->isVisibleTo(shown))
+                        QVERIFY2(!a->geometry().intersects(b->geometry()),
+                                 qPrintable(a->objectName() + " overlaps " + b->objectName()));
+                }
+            }
+            if (page <= 2) // the script editor and the reference views fill their pages
+                QCOMPARE(shown->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)
+                             .constFirst()
+                             ->geometry(),
+                         shown->rect());
+        }
+        const int extraWidth = pages->currentWidget()->width() - 716;
+        const int extraHeight = pages->currentWidget()->height() - 325;
+        QVERIFY(extraWidth > 400 && extraHeight > 400);
+        pages->setCurrentIndex(3);
+        QCOMPARE(place("out_obj").size(), QSize(433 + extraWidth, 100 + extraHeight / 3));
+        QCOMPARE(place("out_act2").bottom(), 301 + extraHeight);
+        QCOMPARE(place("PageControl2"), QRect(3, 48, 227, 248));
+        pages->setCurrentIndex(4);
+        QCOMPARE(place("output"), QRect(0, 262, 716 + extraWidth, 63 + extraHeight));
+        QCOMPARE(place("Panel1"), QRect(516, 0, 200 + extraWidth, 256));
+        QCOMPARE(place("GroupBox1"), QRect(0, 0, 137, 256));
+        pages->setCurrentIndex(5);
+        QCOMPARE(place("Panel2"), QRect(203, 32, 258 + extraWidth, 258 + extraHeight));
+        QCOMPARE(place("report"), QRect(1, 1, 256, 256));
+        QCOMPARE(place("drawobjects"), QRect(3, 32, 195, 130));
+    }
+
     void refresh_onWelcomeText_leavesListEmptyWithMessage() {
         auto w = shownWindow();
         w->btn_freshlistClick();
