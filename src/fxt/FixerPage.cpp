@@ -91,7 +91,7 @@ QWidget* FixerPage::createFindGroup() {
             progress_->setValue(static_cast<int>(scan_->done() * progress_->maximum()));
     });
     auto* layout = new QVBoxLayout(group);
-    layout->setContentsMargins(3, 6, 3, 6);
+    layout->setContentsMargins(0, 6, 0, 6); // the group's own frame keeps the button off its edge
     layout->addWidget(btn_findfxt_);
     layout->addStretch(1);
     layout->addWidget(progress_);
@@ -115,8 +115,10 @@ QWidget* FixerPage::createFxtPanel() {
     layout->addWidget(btn_findfixloadfxt_);
     layout->addWidget(Named(new QLabel(tr("FXT file:"), panel), "Label_fxtcontent"));
     layout->addWidget(fxtloaded_, 1);
-    layout->addWidget(
-        Named(new QLabel(tr("commands that have last param fxt num:"), panel), "Label6"));
+    auto* commandsLabel =
+        Named(new QLabel(tr("commands that have last param fxt num:"), panel), "Label6");
+    commandsLabel->setWordWrap(true); // a pixel wider than the panel at the window's font
+    layout->addWidget(commandsLabel);
     layout->addWidget(fxtmatchtest_);
     return panel;
 }

@@ -80,6 +80,10 @@ void TTavikbtn::paintEvent(QPaintEvent*) {
         paintFocusRect(painter);
 }
 
+int TTavikbtn::contentWidth() const {
+    return QFontMetrics(font()).horizontalAdvance(caption_) + glyph_.width() + 2 * spacer_;
+}
+
 void TTavikbtn::paintContent(QPainter& painter) {
     const int w = width(), h = height();
     const QFontMetrics metrics(font());

@@ -48,6 +48,8 @@ public:
     void setGlyph(const QImage& glyph);
 
     QSize sizeHint() const override { return {83, 23}; }
+    // The width the caption and the picture take, centred on the face.
+    int contentWidth() const;
 
 signals:
     void OnClick();
