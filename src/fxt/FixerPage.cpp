@@ -91,7 +91,7 @@ QWidget* FixerPage::createFindGroup() {
             progress_->setValue(static_cast<int>(scan_->done() * progress_->maximum()));
     });
     auto* layout = new QVBoxLayout(group);
-    layout->setContentsMargins(0, 6, 0, 6); // the group's own frame keeps the button off its edge
+    layout->setContentsMargins(1, 6, 1, 6); // room for the caption, off the frame
     layout->addWidget(btn_findfxt_);
     layout->addStretch(1);
     layout->addWidget(progress_);
