@@ -2,6 +2,7 @@
 
 #include "adapters/Named.h"
 #include "editor/SearchReplace.h"
+#include "widgets/GroupTitleOnFrame.h"
 
 #include <QCheckBox>
 #include <QDialogButtonBox>
@@ -21,7 +22,8 @@ SearchDialog::SearchDialog(Mode mode, QWidget* parent) : QDialog(parent) {
     findText_ = Named(new QLineEdit(this), "findText");
     matchCase_ = Named(new QCheckBox(tr("Match &case"), this), "matchCase");
     wholeWord_ = Named(new QCheckBox(tr("Match &whole word only"), this), "wholeWord");
-    auto* direction = new QGroupBox(tr("Direction"), this);
+    auto* direction = Named(new QGroupBox(tr("Direction"), this), "direction");
+    PutTitleOnFrame(direction);
     up_ = Named(new QRadioButton(tr("&Up"), direction), "up");
     auto* down = Named(new QRadioButton(tr("&Down"), direction), "down");
     down->setChecked(true);

@@ -10,6 +10,7 @@
 #include "fxt/FXTConv.h"
 #include "fxt/FxtView.h"
 #include "widgets/FileChooser.h"
+#include "widgets/GroupTitleOnFrame.h"
 #include "widgets/MessageBox.h"
 #include "widgets/PageAnchors.h"
 #include "widgets/Tavikbtn.h"
@@ -75,6 +76,7 @@ FixerPage::~FixerPage() = default;
 
 QWidget* FixerPage::createFindGroup() {
     auto* group = Named(new QGroupBox(tr(" Find "), this), "GroupBox1");
+    PutTitleOnFrame(group);
     btn_findfxt_ = Named(new TTavikbtn(tr("find broken FXT calls"), group), "btn_findfxt");
     btn_findfxt_->setFixedHeight(23);
     btn_findfxt_->setGlyph(ButtonPicture(true));

@@ -4,8 +4,10 @@
 
 #include "app/Fonts.h"
 #include "app/Tini_wnd.h"
+#include "editor/SearchDialog.h"
 #include "widgets/Tavikbtn.h"
 
+#include <QGroupBox>
 #include <QLabel>
 #include <QTabWidget>
 #include <QTest>
@@ -42,6 +44,29 @@ private slots:
                 const int text = label->fontMetrics().horizontalAdvance(label->text());
                 QVERIFY2(sizedToText || text <= label->width() - 4, qPrintable(label->text()));
             }
+        }
+    }
+
+    // A group's frame runs through its title's height, not below it.
+    void groupTitles_sitOnTheirFrames() {
+        WindowTestBed bed;
+        Tini_wnd window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        window.findChild<QTabWidget*>("PageControl1")->setCurrentIndex(4);
+        auto* search = window.findChild<SearchDialog*>("FindDialog1");
+        search->show();
+        QVERIFY(QTest::qWaitForWindowExposed(search));
+        for (QGroupBox* group : {window.findChild<QGroupBox*>("GroupBox1"),
+                                 search->findChild<QGroupBox*>("direction")}) {
+            const QImage look = group->grab().toImage();
+            const int x = look.width() - 10; // right of the title
+            const QColor background = look.pixelColor(x, 0);
+            int frameTop = 0;
+            while (frameTop < look.height() && look.pixelColor(x, frameTop) == background)
+                ++frameTop;
+            QVERIFY2(frameTop > 0 && frameTop < group->fontMetrics().height(),
+                     qPrintable(group->title() + QString(": frame at %1").arg(frameTop)));
         }
     }
 };
