@@ -95,6 +95,9 @@ void TVKO_friendlyexception::showDialog(const QString& text) {
         TTavikbtn* terminate =
             CreateButton(&dialog, "terminate", tr("terminate program"), {170, 142, 110, 22});
         connect(terminate, &TTavikbtn::OnClick, &dialog, [] { std::_Exit(0); });
+        // Tab as the dialog reads: the message, then the buttons from left to right.
+        QWidget::setTabOrder(openMessageBox_, terminate);
+        QWidget::setTabOrder(terminate, close);
     }
     close->setFocus();
     CentreOnDesktop(&dialog);

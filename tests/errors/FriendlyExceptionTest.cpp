@@ -77,6 +77,23 @@ private slots:
         QVERIFY(!QApplication::activeModalWidget());
     }
 
+    // Tab walks the dialog as it reads: the message, then the buttons left to right.
+    void tab_walksTheMessageThenTheButtonsLeftToRight() {
+        TVKO_friendlyexception component;
+        component.setTerminateButton(true);
+        QStringList walked;
+        watcher_->answerNext([&walked](QWidget* dialog) {
+            QVERIFY(QTest::qWaitForWindowActive(dialog));
+            for (int step = 0; step < 4; ++step) {
+                walked << QApplication::focusWidget()->objectName();
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            }
+            static_cast<QDialog*>(dialog)->accept();
+        });
+        component.DisplayException(QStringLiteral("walk"));
+        QCOMPARE(walked, QStringList({"close", "message", "terminate", "close"}));
+    }
+
     void secondErrorWhileOpen_isAppendedToTheSameDialog() {
         TVKO_friendlyexception component;
         QString message;
