@@ -4,9 +4,13 @@
 #include "app/Tini_wnd.h"
 #include "editor/ScriptEditor.h"
 
+#include <QApplication>
+#include <QCursor>
 #include <QLabel>
 #include <QStatusBar>
 #include <QTabWidget>
+#include <QToolBar>
+#include <QToolButton>
 
 namespace {
 constexpr int kMessageMilliseconds = 10000;
@@ -45,6 +49,22 @@ void Tini_wnd::showLineBreak() {
 
 void Tini_wnd::showStatus(const QString& message) {
     statusBar()->showMessage(message, kMessageMilliseconds);
+}
+
+// Back from a dialog that closed over the toolbar, a button the mouse has left since may still
+// believe it is under the mouse and keep its hover frame: it is told that the mouse left.
+void Tini_wnd::changeEvent(QEvent* event) {
+    QMainWindow::changeEvent(event);
+    if (event->type() != QEvent::ActivationChange || !isActiveWindow())
+        return;
+    for (QToolButton* button : Toolbar971->findChildren<QToolButton*>()) {
+        if (!button->underMouse() || button->rect().contains(button->mapFromGlobal(QCursor::pos())))
+            continue;
+        button->setAttribute(Qt::WA_UnderMouse, false);
+        QEvent left(QEvent::Leave);
+        QApplication::sendEvent(button, &left);
+        button->update();
+    }
 }
 
 // Whenever the script page is in front, typing goes to the script.

@@ -26,6 +26,7 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
+#include <QCursor>
 #include <QFile>
 #include <QFileDialog>
 #include <QLabel>
@@ -748,6 +749,19 @@ private slots:
         const std::string before(text->bytes());
         QTest::keyClicks(w->focusWidget(), "X");
         QCOMPARE(std::string(text->bytes()).size(), before.size() + 1);
+    }
+
+    // A toolbar button that still believes the mouse is on it when the window becomes active
+    // again (a dialog closed over it, the mouse gone) loses its hover state.
+    void toolbarButtons_loseAStaleHoverWhenTheWindowIsActiveAgain() {
+        auto w = shownWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w.get()));
+        auto* paste = w->findChild<QToolButton*>("paste");
+        QCursor::setPos(paste->mapToGlobal(QPoint(-50, 200))); // well away from the button
+        paste->setAttribute(Qt::WA_UnderMouse, true);
+        QEvent activated(QEvent::ActivationChange);
+        QApplication::sendEvent(w.get(), &activated);
+        QVERIFY(!paste->underMouse());
     }
 
     void statusBar_showsCaretSelectionLineBreakAndMessages() {
