@@ -8,15 +8,16 @@
 #include <QTemporaryDir>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
-#include <ctime>
 #include <vector>
 
 namespace {
-long long MonotonicNanoseconds() {
-    timespec now{};
-    clock_gettime(CLOCK_MONOTONIC, &now);
-    return now.tv_sec * 1'000'000'000LL + now.tv_nsec;
+// The steady clock's time in nanoseconds: the program and the benchmark read the same clock.
+long long SteadyNanoseconds() {
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(
+               std::chrono::steady_clock::now().time_since_epoch())
+        .count();
 }
 
 // One run: the milliseconds the program reports, or a negative number when it reports none.
@@ -26,7 +27,7 @@ double FirstPaintMilliseconds(const QString& program, const QStringList& argumen
     environment.insert("XDG_CONFIG_HOME", home.filePath("config"));
     environment.insert("XDG_DATA_HOME", home.filePath("data"));
     QProcess tessary;
-    environment.insert("TESSARY_STARTUP_PROBE", QString::number(MonotonicNanoseconds()));
+    environment.insert("TESSARY_STARTUP_PROBE", QString::number(SteadyNanoseconds()));
     tessary.setProcessEnvironment(environment);
     tessary.start(program, arguments);
     if (!tessary.waitForFinished(60000))

@@ -5,14 +5,15 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <chrono>
 #include <cstdio>
-#include <ctime>
 
 namespace {
-long long MonotonicNanoseconds() {
-    timespec now{};
-    clock_gettime(CLOCK_MONOTONIC, &now);
-    return now.tv_sec * 1'000'000'000LL + now.tv_nsec;
+// The steady clock's time in nanoseconds: the program and the benchmark read the same clock.
+long long SteadyNanoseconds() {
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(
+               std::chrono::steady_clock::now().time_since_epoch())
+        .count();
 }
 
 // The first paint of any part of the window.
@@ -27,7 +28,7 @@ protected:
         if (event->type() == QEvent::Paint && !seen_ && widget && widget->window() == window_) {
             seen_ = true;
             std::fprintf(stderr, "first paint after %.1f ms\n",
-                         static_cast<double>(MonotonicNanoseconds() - launched_) / 1e6);
+                         static_cast<double>(SteadyNanoseconds() - launched_) / 1e6);
             QTimer::singleShot(0, QCoreApplication::instance(), &QCoreApplication::quit);
         }
         return false;

@@ -66,6 +66,11 @@ QString ShownTitle(const QWidget& window) {
                          window.isWindowModified() ? QStringLiteral("*") : QString());
 }
 
+// Where the window's keys go: its focus widget, or the window when none has the focus.
+QWidget* KeyTarget(QWidget& window) {
+    return window.focusWidget() ? window.focusWidget() : &window;
+}
+
 QPoint CaretAt(const ScriptEditor& text) {
     int line = 0, column = 0;
     text.getCursorPosition(&line, &column);
@@ -1297,8 +1302,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(w.get()));
         auto* pages = w->findChild<QTabWidget*>("PageControl1");
         pages->setCurrentIndex(page);
-        QTest::keyClick(w->focusWidget() ? w->focusWidget() : w.get(), Qt::Key_F,
-                        Qt::ControlModifier);
+        QTest::keyClick(KeyTarget(*w), Qt::Key_F, Qt::ControlModifier);
         for (const char* name : {"EmbeddedWB1", "EmbeddedWB2"}) {
             SearchDialog* dialog = w->findChild<HtmlView*>(name)->findDialog();
             QCOMPARE(dialog && dialog->isVisible(), opens == name);
@@ -1321,8 +1325,7 @@ private slots:
         QCOMPARE(box->currentIndex(), 0);
 
         w->findChild<QTabWidget*>("PageControl1")->setCurrentIndex(3);
-        QTest::keyClick(w->focusWidget() ? w->focusWidget() : w.get(), Qt::Key_O,
-                        Qt::ControlModifier | Qt::ShiftModifier);
+        QTest::keyClick(KeyTarget(*w), Qt::Key_O, Qt::ControlModifier | Qt::ShiftModifier);
         QTRY_VERIFY(box->view()->isVisible());
         QTest::keyClick(box->view(), Qt::Key_Down);
         QTest::keyClick(box->view(), Qt::Key_Return);
@@ -1340,14 +1343,11 @@ private slots:
         auto* text = w->findChild<ScriptEditor*>("text_");
         QTest::keyClick(text, Qt::Key_Tab, Qt::ControlModifier);
         QCOMPARE(pages->currentIndex(), 1);
-        QTest::keyClick(w->focusWidget() ? w->focusWidget() : w.get(), Qt::Key_PageDown,
-                        Qt::ControlModifier);
+        QTest::keyClick(KeyTarget(*w), Qt::Key_PageDown, Qt::ControlModifier);
         QCOMPARE(pages->currentIndex(), 2);
-        QTest::keyClick(w->focusWidget() ? w->focusWidget() : w.get(), Qt::Key_Backtab,
-                        Qt::ControlModifier | Qt::ShiftModifier);
+        QTest::keyClick(KeyTarget(*w), Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
         QCOMPARE(pages->currentIndex(), 1);
-        QTest::keyClick(w->focusWidget() ? w->focusWidget() : w.get(), Qt::Key_PageUp,
-                        Qt::ControlModifier);
+        QTest::keyClick(KeyTarget(*w), Qt::Key_PageUp, Qt::ControlModifier);
         QCOMPARE(pages->currentIndex(), 0);
         QTest::keyClick(text, Qt::Key_PageUp, Qt::ControlModifier);
         QCOMPARE(pages->currentIndex(), 5);       // round to the last
