@@ -4,7 +4,7 @@
 cd "$(dirname "$0")/../src" || exit 2
 status=0
 
-below_app="adapters analysis document editor errors fxt generators reference text widgets"
+below_app="adapters analysis check cli document editor errors fxt generators reference text widgets"
 if grep -rn '#include "app/' $below_app; then
     echo "layering: the files above include the main window's folder app/"
     status=1

@@ -31,6 +31,7 @@ Tini_wnd::Tini_wnd(const QStringList& arguments) : arguments_(arguments) {
     createPages();
     createComponents();
     createStatusBar();
+    createProblems();
     setUpView();
     placeWindow();
     text_->setLines(WelcomeText());

@@ -1,16 +1,21 @@
 #pragma once
 
+#include "check/Diagnostic.h"
 #include "document/RecoveryStore.h"
 #include "document/ScriptFiles.h"
 
 #include <QMainWindow>
 
 #include <memory>
+#include <vector>
 
 enum class EditCommand { Undo, Redo, Cut, Copy, Paste, SelectAll };
 
 class DebugPage;
 class FixerPage;
+class LiveCheck;
+class ProblemMarks;
+class ProblemsDock;
 class HtmlView;
 class QAction;
 class QComboBox;
@@ -82,6 +87,10 @@ public:
     void ViewZoomInItemClick();
     void ViewZoomOutItemClick();
     void ViewZoomResetItemClick();
+    void ViewLiveCheckItemClick();
+    void ViewProblemsItemClick();
+    void ViewNextProblemItemClick();
+    void ViewPreviousProblemItemClick();
     void FileClearRecentItemClick();
 
 protected:
@@ -98,6 +107,11 @@ private:
     void createReferencePages();
     void loadReferencePages();
     void createStatusBar();
+    void createProblems();
+    void showProblems();
+    void takeTextWarnings();
+    void goToProblem(std::size_t line, std::size_t column);
+    void goToNeighbourProblem(bool next);
     void createRecentFilesMenu();
     void setUpView();
     void applyZoom(int steps);
@@ -167,6 +181,12 @@ private:
     QLabel* caretStatus_ = nullptr;
     QLabel* selectionStatus_ = nullptr;
     QLabel* lineBreakStatus_ = nullptr;
+    QLabel* problemStatus_ = nullptr;
+    LiveCheck* liveCheck_ = nullptr;
+    ProblemMarks* problemMarks_ = nullptr;
+    ProblemsDock* problemsDock_ = nullptr;
+    std::vector<Diagnostic> textWarnings_; // the last text reference scan's, until a new text
+    std::vector<Diagnostic> problems_;     // all that are shown, in line order
     QMenu* recentMenu_ = nullptr;
     QList<QWidget*> zoomedBoxes_; // the script editor and the output boxes
     int zoom_ = 0;

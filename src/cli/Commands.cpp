@@ -4,8 +4,12 @@
 #include "analysis/DebugMap.h"
 #include "analysis/SectionIndex.h"
 #include "analysis/SectionSummary.h"
+#include "check/DiagnosticFormat.h"
+#include "check/ScriptChecker.h"
+#include "check/TextReferenceWarnings.h"
 #include "cli/CliArgs.h"
 #include "document/LineFile.h"
+#include "document/MappedFile.h"
 #include "document/ScriptFiles.h"
 #include "editor/CompletionEntries.h"
 #include "errors/Exceptions.h"
@@ -18,6 +22,7 @@
 #include <algorithm>
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <set>
 
@@ -211,26 +216,81 @@ void Explosions(const CliArgs& args, std::ostream& out) {
     WriteOutput(out, output);
 }
 
+// The script checker's findings; with --fxt also the lines whose text number the game text lacks.
+std::vector<Diagnostic> Findings(std::string_view mission, const std::optional<std::string>& fxt) {
+    ScriptChecker checker;
+    checker.addFileLines(mission);
+    std::vector<Diagnostic> found = checker.finish();
+    if (!fxt)
+        return found;
+    const std::vector<std::string_view> lines = FileLineViews(mission);
+    std::vector<Diagnostic> texts = TextReferenceWarnings(
+        lines, FindBrokenReferenceLines(lines, DefaultCommandWordText(), *fxt));
+    found.insert(found.end(), texts.begin(), texts.end());
+    std::stable_sort(found.begin(), found.end(), ComesBefore);
+    return found;
+}
+
+template <typename Read> auto ReadForCheck(Read read) {
+    try {
+        return read();
+    } catch (const ETessaryError& error) {
+        throw UnreadableInput(error.what());
+    }
+}
+
+int Check(const CliArgs& args, std::ostream& out) {
+    const std::string format = args.option("--format").value_or("text");
+    if (format != "text" && format != "json")
+        throw UsageError("--format takes text or json");
+    const std::string& path = args.positional[0];
+    const auto mission = ReadForCheck([&path] { return std::make_unique<MappedFile>(path); });
+    std::optional<std::string> fxt;
+    if (const std::optional<std::string> fxtPath = args.option("--fxt")) {
+        fxt = ReadForCheck([&fxtPath] {
+            FileReadStream file(*fxtPath);
+            return DecodeFXTStream(file);
+        });
+    }
+    const std::vector<Diagnostic> found = Findings(mission->bytes(), fxt);
+    if (format == "json")
+        WriteDiagnosticsJson(out, path, found);
+    else
+        WriteDiagnosticLines(out, path, found);
+    const bool error = std::any_of(found.begin(), found.end(), [](const Diagnostic& finding) {
+        return finding.severity == Severity::Error;
+    });
+    return error ? 1 : 0;
+}
+
+// A command that prints its output and succeeds, or throws.
+template <void (*Run)(const CliArgs&, std::ostream&)>
+int Succeeds(const CliArgs& args, std::ostream& out) {
+    Run(args, out);
+    return 0;
+}
+
 struct Command {
     std::size_t positionalCount;
-    std::function<void(const CliArgs&, std::ostream&)> run;
+    std::function<int(const CliArgs&, std::ostream&)> run;
     std::set<std::string> valueOptions = {};
     std::set<std::string> flags = {};
 };
 
 const std::map<std::string, Command>& Commands() {
     static const std::map<std::string, Command> commands = {
-        {"merge", {1, Merge}},
-        {"split", {2, Split}},
-        {"sections", {1, Sections}},
-        {"complete", {1, Complete}},
-        {"fxt-decode", {1, FxtDecode}},
-        {"fxt-encode", {1, FxtEncode}},
-        {"broken-refs", {2, BrokenRefs, {"--commands"}}},
-        {"summary", {2, Summary}},
-        {"map", {3, Map, {"--background", "--only"}}},
-        {"powerups", {4, Powerups, {"--press", "--contents", "--amounts"}}},
-        {"explosions", {8, Explosions, {}, {"--explode"}}},
+        {"merge", {1, Succeeds<Merge>}},
+        {"split", {2, Succeeds<Split>}},
+        {"sections", {1, Succeeds<Sections>}},
+        {"complete", {1, Succeeds<Complete>}},
+        {"fxt-decode", {1, Succeeds<FxtDecode>}},
+        {"fxt-encode", {1, Succeeds<FxtEncode>}},
+        {"broken-refs", {2, Succeeds<BrokenRefs>, {"--commands"}}},
+        {"check", {1, Check, {"--fxt", "--format"}}},
+        {"summary", {2, Succeeds<Summary>}},
+        {"map", {3, Succeeds<Map>, {"--background", "--only"}}},
+        {"powerups", {4, Succeeds<Powerups>, {"--press", "--contents", "--amounts"}}},
+        {"explosions", {8, Succeeds<Explosions>, {}, {"--explode"}}},
     };
     return commands;
 }
@@ -244,6 +304,7 @@ std::string CliUsage() {
            "       tessary-cli fxt-decode FXT\n"
            "       tessary-cli fxt-encode TEXT\n"
            "       tessary-cli broken-refs MISSION FXT [--commands FILE]\n"
+           "       tessary-cli check MISSION [--fxt FXT] [--format text|json]\n"
            "       tessary-cli summary MISSION N\n"
            "       tessary-cli map MISSION N OUT [--background BMP] [--only LIST]\n"
            "       tessary-cli powerups N O A B [--press K] [--contents LIST] [--amounts LIST]\n"
@@ -251,16 +312,16 @@ std::string CliUsage() {
            "       tessary-cli --help | --version\n";
 }
 
-void RunCliCommand(const std::vector<std::string>& words, std::ostream& out) {
+int RunCliCommand(const std::vector<std::string>& words, std::ostream& out) {
     if (words.empty())
         throw UsageError("no command given");
     if (words[0] == "--help" || words[0] == "-h") {
         out << CliUsage();
-        return;
+        return 0;
     }
     if (words[0] == "--version" || words[0] == "-v") {
         out << "tessary-cli " TESSARY_VERSION "\n";
-        return;
+        return 0;
     }
     const auto command = Commands().find(words[0]);
     if (command == Commands().end())
@@ -270,5 +331,5 @@ void RunCliCommand(const std::vector<std::string>& words, std::ostream& out) {
     if (args.positional.size() != command->second.positionalCount)
         throw UsageError(words[0] + " takes " + std::to_string(command->second.positionalCount) +
                          " arguments");
-    command->second.run(args, out);
+    return command->second.run(args, out);
 }

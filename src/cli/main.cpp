@@ -16,15 +16,18 @@ int main(int argc, char* argv[]) {
     std::signal(SIGPIPE, SIG_IGN); // a reader that went away is a write error, not a kill
     std::signal(SIGXFSZ, SIG_IGN); // so is a file size limit
     try {
-        RunCliCommand({argv + 1, argv + argc}, std::cout);
+        const int status = RunCliCommand({argv + 1, argv + argc}, std::cout);
         if (!std::cout.flush()) {
             std::cerr << "tessary-cli: cannot write to standard output\n";
             return 1;
         }
-        return 0;
+        return status;
     } catch (const UsageError& error) {
         std::cerr << "tessary-cli: " << error.what() << '\n' << CliUsage();
         return 2;
+    } catch (const UnreadableInput& error) {
+        std::cerr << "tessary-cli: " << error.what() << '\n';
+        return 3;
     } catch (const ETessaryError& error) {
         std::cerr << "tessary-cli: " << error.what() << '\n';
         return 1;

@@ -61,6 +61,22 @@ void setLineNumbers(bool shown) {
     QSettings().setValue(QStringLiteral("view/lineNumbers"), shown);
 }
 
+bool liveChecking() {
+    return QSettings().value(QStringLiteral("view/liveChecking"), true).toBool();
+}
+
+void setLiveChecking(bool on) {
+    QSettings().setValue(QStringLiteral("view/liveChecking"), on);
+}
+
+bool problemsShown() {
+    return QSettings().value(QStringLiteral("view/problemsShown"), false).toBool();
+}
+
+void setProblemsShown(bool shown) {
+    QSettings().setValue(QStringLiteral("view/problemsShown"), shown);
+}
+
 int zoom() {
     return QSettings().value(QStringLiteral("view/zoom"), 0).toInt();
 }

@@ -23,6 +23,12 @@ void setRecentFiles(const QStringList& paths);
 bool lineNumbers(); // shown unless the author switched them off
 void setLineNumbers(bool shown);
 
+bool liveChecking(); // the script is checked as the author types unless switched off
+void setLiveChecking(bool on);
+
+bool problemsShown(); // the Problems list, hidden until the author shows it
+void setProblemsShown(bool shown);
+
 int zoom(); // steps from the designed text size
 void setZoom(int steps);
 

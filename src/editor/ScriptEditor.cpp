@@ -16,6 +16,8 @@
 #include <QUrl>
 #include <Qsci/qscicommandset.h>
 
+#include <algorithm>
+
 namespace {
 constexpr int kLineNumberMargin = 1; // margin 0 holds the bookmarks
 
@@ -181,6 +183,7 @@ void ScriptEditor::setLines(const Lines& lines) {
 
 void ScriptEditor::setBytes(std::string_view text) {
     SetEditorBytes(*this, text);
+    emit textReplaced();
 }
 
 long ScriptEditor::positionOf(std::size_t line, std::size_t column) const {
@@ -204,9 +207,14 @@ void ScriptEditor::selectMatch(const TextMatch& match) {
 }
 
 void ScriptEditor::goToLineStart(std::size_t line) {
+    goToPlace(line, 0);
+}
+
+void ScriptEditor::goToPlace(std::size_t line, std::size_t column) {
     scrollIntoView(line);
-    const long start = positionOf(line, 0);
-    SendScintilla(SCI_SETSEL, start, start);
+    const long lineEnd = SendScintilla(SCI_GETLINEENDPOSITION, static_cast<unsigned long>(line));
+    const long place = std::min(positionOf(line, column), lineEnd);
+    SendScintilla(SCI_SETSEL, place, place);
 }
 
 void ScriptEditor::setLineNumbersShown(bool shown) {

@@ -34,6 +34,8 @@ public:
     // The jumps of the program: the caret at the start of the line, nothing selected, the line
     // scrolled into view as selectMatch does, so that typing inserts.
     void goToLineStart(std::size_t line);
+    // The same with the caret at a column of the line (one character a byte).
+    void goToPlace(std::size_t line, std::size_t column);
     // Line numbers in a margin of their own beside the bookmarks, as wide as the numbers need.
     void setLineNumbersShown(bool shown);
     bool lineNumbersShown() const { return lineNumbersShown_; }
@@ -62,6 +64,8 @@ public:
 signals:
     // Files dropped on the editor, as the file manager lists them.
     void filesDropped(const QStringList& paths);
+    // setBytes or setLines gave the editor a whole new text.
+    void textReplaced();
 
 protected:
     bool event(QEvent* event) override;

@@ -28,18 +28,18 @@ void BrokenReferenceScan::start() {
 
 void BrokenReferenceScan::run() {
     try {
-        broken_ = FindBrokenReferences(EditorLineViews(script_), commandWords_, *fxtText_,
-                                       [this](double done) {
-                                           if (stop_)
-                                               throw ScanStopped();
-                                           done_ = done;
-                                       });
+        broken_ = FindBrokenReferenceLines(EditorLineViews(script_), commandWords_, *fxtText_,
+                                           [this](double done) {
+                                               if (stop_)
+                                                   throw ScanStopped();
+                                               done_ = done;
+                                           });
     } catch (...) {
         error_ = std::current_exception();
     }
 }
 
-std::vector<std::string> BrokenReferenceScan::takeResult() {
+std::vector<BrokenReference> BrokenReferenceScan::takeResult() {
     if (error_)
         std::rethrow_exception(std::exchange(error_, nullptr));
     return std::move(broken_);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "fxt/BrokenReferences.h"
+
 #include <QObject>
 
 #include <atomic>
@@ -25,7 +27,7 @@ public:
     // How far the scan has come, from 0 to 1.
     double done() const { return done_; }
     // The broken lines once finished; throws what stopped the scan.
-    std::vector<std::string> takeResult();
+    std::vector<BrokenReference> takeResult();
 
 signals:
     void finished();
@@ -38,7 +40,7 @@ private:
     const std::shared_ptr<const std::string> fxtText_;
     std::atomic<double> done_ = 0;
     std::atomic<bool> stop_ = false;
-    std::vector<std::string> broken_;
+    std::vector<BrokenReference> broken_;
     std::exception_ptr error_;
     std::unique_ptr<QThread> thread_;
 };

@@ -13,6 +13,7 @@ constexpr std::size_t kProgressEvery = 30;
 // A line that names a command and a text: broken when the command is in the list and the text
 // is not in the game text.
 struct Candidate {
+    std::size_t lineIndex;
     std::string line;
     std::string command;
     std::string key; // the last word and "]": how an entry's name ends in the game text
@@ -55,7 +56,7 @@ std::vector<Candidate> FindCandidates(const std::vector<std::string_view>& scrip
         if (command.empty())
             continue;
         std::string key = std::string(LastWord(line)) + "]";
-        candidates.push_back({std::move(line), std::string(command), std::move(key)});
+        candidates.push_back({i, std::move(line), std::string(command), std::move(key)});
     }
     return candidates;
 }
@@ -83,10 +84,10 @@ bool HasFXTEntryByLines(std::string_view fxtText, std::string_view key) {
 
 // The game text's lines hold no line break and neither do the keys, which come from one script
 // line: a key occurs in some line of the text exactly when it occurs in the whole text.
-std::vector<std::string> FindBrokenReferences(const std::vector<std::string_view>& scriptLines,
-                                              std::string_view commandWords,
-                                              std::string_view fxtText,
-                                              const ScanProgress& progress) {
+std::vector<BrokenReference>
+FindBrokenReferenceLines(const std::vector<std::string_view>& scriptLines,
+                         std::string_view commandWords, std::string_view fxtText,
+                         const ScanProgress& progress) {
     std::size_t scriptBytes = 0;
     for (std::string_view line : scriptLines)
         scriptBytes += line.size();
@@ -98,10 +99,21 @@ std::vector<std::string> FindBrokenReferences(const std::vector<std::string_view
     PatternSearch keys(Words(candidates, &Candidate::key), kLatin1FoldTable);
     keys.scan(fxtText, share.after(scriptBytes + commandWords.size()));
 
-    std::vector<std::string> broken;
+    std::vector<BrokenReference> broken;
     for (std::size_t i = 0; i < candidates.size(); ++i) {
         if (commands.found(i) && !keys.found(i))
-            broken.push_back(std::move(candidates[i].line));
+            broken.push_back({candidates[i].lineIndex, std::move(candidates[i].line)});
     }
     return broken;
+}
+
+std::vector<std::string> FindBrokenReferences(const std::vector<std::string_view>& scriptLines,
+                                              std::string_view commandWords,
+                                              std::string_view fxtText,
+                                              const ScanProgress& progress) {
+    std::vector<std::string> texts;
+    for (BrokenReference& broken :
+         FindBrokenReferenceLines(scriptLines, commandWords, fxtText, progress))
+        texts.push_back(std::move(broken.text));
+    return texts;
 }

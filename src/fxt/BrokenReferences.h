@@ -22,3 +22,14 @@ std::vector<std::string> FindBrokenReferences(const std::vector<std::string_view
                                               std::string_view commandWords,
                                               std::string_view fxtText,
                                               const ScanProgress& progress = {});
+
+// The same with where each line stands in the script.
+struct BrokenReference {
+    std::size_t lineIndex = 0; // from 0
+    std::string text;          // normalised, as above
+    bool operator==(const BrokenReference&) const = default;
+};
+std::vector<BrokenReference>
+FindBrokenReferenceLines(const std::vector<std::string_view>& scriptLines,
+                         std::string_view commandWords, std::string_view fxtText,
+                         const ScanProgress& progress = {});

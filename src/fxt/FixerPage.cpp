@@ -161,6 +161,7 @@ void FixerPage::startScan() {
     progress_->setValue(0);
     output_->setUpdatesEnabled(false);
     output_->clear();
+    references_.clear();
     fxtloaded_->hide();
     btn_findfxt_->setEnabled_(false);
     scan_ = std::make_unique<BrokenReferenceScan>(
@@ -182,7 +183,8 @@ void FixerPage::finishScan() {
         btn_findfxt_->setEnabled_(true);
         emit scanFinished();
     });
-    for (const std::string& line : finished->takeResult())
-        output_->addItem(Latin1(line));
+    references_ = finished->takeResult();
+    for (const BrokenReference& reference : references_)
+        output_->addItem(Latin1(reference.text));
     emit referencesListed(output_->count());
 }

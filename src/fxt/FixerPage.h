@@ -1,5 +1,7 @@
 #pragma once
 
+#include "fxt/BrokenReferences.h"
+
 #include <QWidget>
 
 #include <memory>
@@ -34,6 +36,8 @@ public:
     void loadFxt(const QString& path);
 
     bool scanning() const { return scan_ != nullptr; }
+    // The lines the last finished scan listed, with where they stand in the script.
+    const std::vector<BrokenReference>& brokenReferences() const { return references_; }
 
 signals:
     // A double click on a listed line: its text, or nothing when no entry is selected.
@@ -52,6 +56,7 @@ private:
     const ScriptEditor* script_;
     std::shared_ptr<const std::string> fxtText_; // the decoded game text shown in fxtloaded
     std::unique_ptr<BrokenReferenceScan> scan_;  // the scan running on its own thread
+    std::vector<BrokenReference> references_;
     QTimer* progressTimer_ = nullptr;
     QListWidget* output_ = nullptr;
     TTavikbtn* btn_findfxt_ = nullptr;

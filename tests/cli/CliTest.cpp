@@ -19,6 +19,7 @@
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTreeWidget>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -255,6 +256,114 @@ private slots:
         QCOMPARE(result.exitCode, exitCode);
         QCOMPARE(result.err.split('\n').first(), firstErrorLine);
         QCOMPARE(result.out, QByteArray());
+    }
+
+    // Exit 0 without errors (warnings allowed), 1 with one, 2 for a usage error, 3 for a file
+    // that cannot be read; findings on standard output, the rest on standard error.
+    void check_exitStatusTellsFindingsFromFailures_data() {
+        QTest::addColumn<QByteArray>("script");
+        QTest::addColumn<QStringList>("options");
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<QByteArray>("out");
+        QTest::addColumn<QByteArray>("firstErrorLine");
+        const QByteArray head = "[1]\r\nTown, 22, nyc.cmp, 0,\r\n100 1 1 1 1 0\r\n";
+        const QByteArray clean =
+            head + "0 (1,1,4) CAR 1 0\r\n-1\r\n0 CHECK_CAR 0 0 0 -1 0\r\n-1\r\n";
+        const QString file = path("check.ini");
+        QTest::newRow("clean") << clean << QStringList() << 0 << QByteArray() << QByteArray();
+        QTest::newRow("warning only")
+            << head + "0 (1,1,4) CAR 1 0\r\n-1\r\n0 CHECK_CAR 0 7 0 -1 0\r\n-1\r\n"
+            << QStringList() << 0
+            << (file + ":6:15: warning: [succ] names line 7, which is no action line of this "
+                       "section [missing-jump]\n")
+                   .toLocal8Bit()
+            << QByteArray();
+        QTest::newRow("error")
+            << head + "0 (1,1,4) CAR 1\r\n-1\r\n-1\r\n"
+            << QStringList() << 1
+            << (file + ":4:11: error: CAR takes 2 fields after the word; this line has 1 "
+                       "[field-count]\n")
+                   .toLocal8Bit()
+            << QByteArray();
+        QTest::newRow("game text unreadable")
+            << clean << QStringList{"--fxt", path("missing.fxt")} << 3 << QByteArray()
+            << ("tessary-cli: Cannot open file " + path("missing.fxt")).toLocal8Bit();
+        QTest::newRow("unknown format")
+            << clean << QStringList{"--format", "xml"} << 2 << QByteArray()
+            << QByteArray("tessary-cli: --format takes text or json");
+    }
+
+    void check_exitStatusTellsFindingsFromFailures() {
+        QFETCH(QByteArray, script);
+        QFETCH(QStringList, options);
+        QFETCH(int, exitCode);
+        QFETCH(QByteArray, out);
+        QFETCH(QByteArray, firstErrorLine);
+        WriteAll(path("check.ini"), script);
+        const CliResult result = RunCli(QStringList{"check", path("check.ini")} + options);
+        QCOMPARE(result.exitCode, exitCode);
+        QCOMPARE(result.out, out);
+        QCOMPARE(result.err.split('\n').first(), firstErrorLine);
+    }
+
+    void check_ofAMissingScript_exitsWithThree() {
+        const CliResult result = RunCli({"check", path("nothing.ini")});
+        QCOMPARE(result.exitCode, 3);
+        QCOMPARE(result.out, QByteArray());
+        QCOMPARE(result.err,
+                 ("tessary-cli: Cannot open file " + path("nothing.ini") + "\n").toLocal8Bit());
+    }
+
+    void check_json_writesOneArrayWithLatin1Escaped() {
+        const QString file = path(QString::fromUtf8("caf\xc3\xa9.ini"));
+        WriteAll(file, "[1]\nT\n1 1 1 1 1 1\n0 (1,1,4) CAF\xc9 1 0\n-1\n-1\n");
+        const CliResult result = RunCli({"check", "--format", "json", file});
+        QCOMPARE(result.exitCode, 1);
+        const QByteArray dirBytes = QFile::encodeName(dir_.path());
+        QCOMPARE(result.out, "[\n  {\"file\": \"" + dirBytes +
+                                 "/caf\\u00c3\\u00a9.ini\", \"line\": 4, \"column\": 11, "
+                                 "\"end_column\": 15, \"severity\": \"error\", \"rule\": "
+                                 "\"unknown-word\", \"message\": \"'CAF\\u00c9' is not a command "
+                                 "word\"}\n]\n");
+    }
+
+    // With a game text file, the lines whose text number it lacks are warnings too, and the
+    // window's Problems list shows the same findings as the tool.
+    void check_withGameText_matchesTheProblemsListInTheWindow() {
+        WriteAll(path("refs.txt"), "[1000]Hello\n");
+        WriteAll(path("refs.fxt"), RunCli({"fxt-encode", path("refs.txt")}).out);
+        WriteAll(path("problems.ini"),
+                 "[1]\r\nT\r\n1 1 1 1 1 1\r\n0 (1,1,4) CAR 1\r\n-1\r\n"
+                 "10 BRIEF 0 20 0 0 1000\r\n20 BRIEF 0 30 0 0 1001\r\n-1\r\n");
+        const CliResult result = RunCli({"check", path("problems.ini"), "--fxt", path("refs.fxt")});
+        QCOMPARE(result.exitCode, 1);
+        const QByteArray prefix = path("problems.ini").toLocal8Bit();
+        QCOMPARE(result.out, prefix +
+                                 ":4:11: error: CAR takes 2 fields after the word; this line has 1 "
+                                 "[field-count]\n" +
+                                 prefix +
+                                 ":7:12: warning: [succ] names line 30, which is no action line of "
+                                 "this section [missing-jump]\n" +
+                                 prefix +
+                                 ":7:19: warning: the game text file has no entry [1001] "
+                                 "[missing-text]\n");
+
+        Tini_wnd window;
+        window.OpenDocument(path("problems.ini"));
+        auto* page = window.findChild<FixerPage*>("Fixer");
+        page->loadFxt(path("refs.fxt"));
+        QSignalSpy finished(page, &FixerPage::scanFinished);
+        page->btn_findfxtClick();
+        QVERIFY(finished.wait(30000));
+        auto* list = window.findChild<QTreeWidget*>("problemsList");
+        QTRY_COMPARE(list->topLevelItemCount(), 3);
+        QByteArray shown;
+        for (int i = 0; i < list->topLevelItemCount(); ++i) {
+            const QTreeWidgetItem* item = list->topLevelItem(i);
+            shown += prefix + ':' + item->text(0).toLatin1() + ": " + item->toolTip(0).toLatin1() +
+                     ": " + item->text(1).toLatin1() + " [" + item->text(2).toLatin1() + "]\n";
+        }
+        QCOMPARE(shown, result.out);
     }
 
     void fxtEncodeThenDecode_givesTheTextBack() {

@@ -1,0 +1,120 @@
+// The script checker in the window: its marks in the editor, the Problems list, the count in the
+// status bar, and going from problem to problem.
+#include "adapters/CoreText.h"
+#include "adapters/Named.h"
+#include "app/Tini_wnd.h"
+#include "check/LiveCheck.h"
+#include "check/ProblemMarks.h"
+#include "check/ProblemsDock.h"
+#include "check/TextReferenceWarnings.h"
+#include "document/LineFile.h"
+#include "document/Settings.h"
+#include "editor/ScriptEditor.h"
+#include "fxt/FixerPage.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QStatusBar>
+#include <QTabWidget>
+
+#include <algorithm>
+
+void Tini_wnd::createProblems() {
+    liveCheck_ = new LiveCheck(text_);
+    problemMarks_ = new ProblemMarks(text_);
+    problemsDock_ = new ProblemsDock(this);
+    addDockWidget(Qt::BottomDockWidgetArea, problemsDock_);
+    problemStatus_ = Named(new QLabel, "problemStatus");
+    statusBar()->addPermanentWidget(problemStatus_);
+
+    connect(liveCheck_, &LiveCheck::checked, this, &Tini_wnd::showProblems);
+    connect(fixer_, &FixerPage::referencesListed, this, &Tini_wnd::takeTextWarnings);
+    connect(text_, &ScriptEditor::textReplaced, this, [this] {
+        textWarnings_.clear();
+        showProblems();
+    });
+    connect(problemsDock_, &ProblemsDock::jumpRequested, this, &Tini_wnd::goToProblem);
+    connect(problemsDock_, &ProblemsDock::closedByAuthor, this, [this] {
+        findChild<QAction*>(QStringLiteral("ViewProblemsItem"))->setChecked(false);
+        Settings::setProblemsShown(false);
+    });
+
+    const bool live = Settings::liveChecking();
+    findChild<QAction*>(QStringLiteral("ViewLiveCheckItem"))->setChecked(live);
+    liveCheck_->setEnabled(live);
+    const bool shown = Settings::problemsShown();
+    findChild<QAction*>(QStringLiteral("ViewProblemsItem"))->setChecked(shown);
+    problemsDock_->setVisible(shown);
+}
+
+void Tini_wnd::takeTextWarnings() {
+    const Lines lines = text_->scriptLines();
+    textWarnings_ = TextReferenceWarnings({lines.begin(), lines.end()}, fixer_->brokenReferences());
+    showProblems();
+}
+
+void Tini_wnd::showProblems() {
+    problems_ = liveCheck_->diagnostics();
+    problems_.insert(problems_.end(), textWarnings_.begin(), textWarnings_.end());
+    std::stable_sort(problems_.begin(), problems_.end(), ComesBefore);
+    problemMarks_->show(problems_);
+    problemsDock_->setProblems(problems_);
+    const auto errors = std::count_if(problems_.begin(), problems_.end(), [](const auto& problem) {
+        return problem.severity == Severity::Error;
+    });
+    const auto warnings = static_cast<qsizetype>(problems_.size()) - errors;
+    problemStatus_->setText((errors == 1 ? tr("1 error") : tr("%1 errors").arg(errors)) +
+                            QStringLiteral(", ") +
+                            (warnings == 1 ? tr("1 warning") : tr("%1 warnings").arg(warnings)));
+    problemStatus_->setVisible(!problems_.empty());
+}
+
+void Tini_wnd::ViewLiveCheckItemClick() {
+    const bool live = findChild<QAction*>(QStringLiteral("ViewLiveCheckItem"))->isChecked();
+    liveCheck_->setEnabled(live);
+    Settings::setLiveChecking(live);
+}
+
+void Tini_wnd::ViewProblemsItemClick() {
+    const bool shown = findChild<QAction*>(QStringLiteral("ViewProblemsItem"))->isChecked();
+    problemsDock_->setVisible(shown);
+    Settings::setProblemsShown(shown);
+}
+
+void Tini_wnd::goToProblem(std::size_t line, std::size_t column) {
+    PageControl1->setCurrentIndex(0);
+    text_->goToPlace(line, column);
+    text_->setFocus();
+}
+
+// From the caret, wrapping round at either end.
+void Tini_wnd::goToNeighbourProblem(bool next) {
+    if (problems_.empty()) {
+        showStatus(tr("No problems"));
+        return;
+    }
+    int line = 0, column = 0;
+    text_->getCursorPosition(&line, &column);
+    Diagnostic caret;
+    caret.line = static_cast<std::size_t>(line);
+    caret.beginColumn = static_cast<std::size_t>(column);
+    const Diagnostic* target = nullptr;
+    if (next) {
+        const auto after = std::upper_bound(problems_.begin(), problems_.end(), caret, ComesBefore);
+        target = after == problems_.end() ? &problems_.front() : &*after;
+    } else {
+        const auto before =
+            std::lower_bound(problems_.begin(), problems_.end(), caret, ComesBefore);
+        target = before == problems_.begin() ? &problems_.back() : &*std::prev(before);
+    }
+    goToProblem(target->line, target->beginColumn);
+    showStatus(Latin1(target->message));
+}
+
+void Tini_wnd::ViewNextProblemItemClick() {
+    goToNeighbourProblem(true);
+}
+
+void Tini_wnd::ViewPreviousProblemItemClick() {
+    goToNeighbourProblem(false);
+}

@@ -1,0 +1,286 @@
+#include "check/CommandTemplates.h"
+
+#include "editor/CompletionEntries.h"
+#include "text/ByteText.h"
+
+#include <string>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+namespace {
+constexpr std::string_view kPositionedPrefix = "(X,Y,Z) ";
+constexpr std::size_t kActionFields = 5;
+
+struct PlaceholderMeaning {
+    std::string_view name;
+    FieldMeaning meaning;
+    ObjectFamily names = ObjectFamily::Any;
+};
+
+// Placeholders whose value is a line number. In the game's own script every object placeholder
+// below names an existing object line, so a missing one is an error; an [obj num], [target] or
+// [goal] may name any kind of object line.
+constexpr PlaceholderMeaning kLinePlaceholders[] = {
+    {"[succ]", FieldMeaning::Jump},
+    {"[fail]", FieldMeaning::Jump},
+    {"[line]", FieldMeaning::ActionLine},
+    {"[kickstart]", FieldMeaning::ActionLine},
+    {"[briefing]", FieldMeaning::ActionLine},
+    {"[car]", FieldMeaning::ObjectLine, ObjectFamily::Car},
+    {"[car num]", FieldMeaning::ObjectLine, ObjectFamily::Car},
+    {"[car_num]", FieldMeaning::ObjectLine, ObjectFamily::Car},
+    {"[futurecar]", FieldMeaning::ObjectLine, ObjectFamily::Car},
+    {"[ped]", FieldMeaning::ObjectLine, ObjectFamily::Ped},
+    {"[ped num]", FieldMeaning::ObjectLine, ObjectFamily::Ped},
+    {"[ped_num]", FieldMeaning::ObjectLine, ObjectFamily::Ped},
+    {"[futureped]", FieldMeaning::ObjectLine, ObjectFamily::Ped},
+    {"[door]", FieldMeaning::ObjectLine, ObjectFamily::Door},
+    {"[counter]", FieldMeaning::ObjectLine, ObjectFamily::Counter},
+    {"[phone]", FieldMeaning::ObjectLine, ObjectFamily::Phone},
+    {"[powerup]", FieldMeaning::ObjectLine, ObjectFamily::Powerup},
+    {"[obj num]", FieldMeaning::ObjectLine},
+    {"[obj_num]", FieldMeaning::ObjectLine},
+    {"[target]", FieldMeaning::ObjectLine},
+    {"[goal]", FieldMeaning::ObjectLine},
+};
+
+// Where the completion entry is not what the game reads.
+struct Override {
+    std::string_view word;
+    bool object;
+    std::string_view fields;
+};
+constexpr Override kOverrides[] = {
+    // The scripts put the line of the MPHONE action here, not a telephone's.
+    {"MPHONES", true, "[mphone line] [radius]"},
+    // Not documented: what its first field names is a guess.
+    {"DUMMY_DRIVE_ON", false, "[car?] [succ] 0 0 [score]"},
+    // The documentation's second SPECIFIC_DOOR entry, most likely this word's object form.
+    {"SPECIFIC_DOOR_BOMB", true, "[face] [type] [interior] [car num?]"},
+};
+
+// Words whose object lines are written with more than one number of fields.
+struct FieldRange {
+    std::string_view word;
+    std::size_t min;
+    std::size_t max;
+};
+constexpr FieldRange kFieldRanges[] = {
+    {"PED", 3, 4},           // [enemy] only for the types that act on another ped
+    {"SPECIFIC_DOOR", 4, 5}, // the bomb-car door has no [remap]
+    {"SPECIFIC_DOOR_BOMB", 4, 5},
+    {"CARSTUCK_TRIG", 2, 3}, // undocumented; may take a range like CARDESTROY_TRIG
+};
+
+struct WordFamily {
+    std::string_view word;
+    ObjectFamily family;
+};
+constexpr WordFamily kFamilies[] = {
+    {"CAR", ObjectFamily::Car},
+    {"PARKED", ObjectFamily::Car},
+    {"PARKED_PIXELS", ObjectFamily::Car},
+    {"STOPPED", ObjectFamily::Car},
+    {"HELLS", ObjectFamily::Car},
+    {"DRIVER_PARK", ObjectFamily::Car},
+    {"FUTURECAR", ObjectFamily::Car},
+    {"CARBOMB", ObjectFamily::Car},
+    {"PED", ObjectFamily::Ped},
+    {"FUTUREPED", ObjectFamily::Ped},
+    {"PLAYER", ObjectFamily::Ped},
+    {"DRIVER", ObjectFamily::Ped},
+    {"DOOR", ObjectFamily::Door},
+    {"MODEL_DOOR", ObjectFamily::Door},
+    {"SPECIFIC_DOOR", ObjectFamily::Door},
+    {"BARRIER", ObjectFamily::Door},
+    {"BASIC_BARRIER", ObjectFamily::Door},
+    {"MODEL_BARRIER", ObjectFamily::Door},
+    {"SPECIFIC_BARR", ObjectFamily::Door},
+    {"TELEPHONE", ObjectFamily::Phone},
+    {"COUNTER", ObjectFamily::Counter},
+    {"MISSION_COUNTER", ObjectFamily::Counter},
+    {"SECRET_MISSION_COUNTER", ObjectFamily::Counter},
+    {"POWERUP", ObjectFamily::Powerup},
+};
+
+// Words placed in pixels; DUMMY is usually in blocks but also holds the data of pixel words.
+constexpr std::string_view kPixelWords[] = {
+    "OBJECT", "PED",       "TARGET", "PARKED_PIXELS", "CHOPPER_ENDPOINT",
+    "FUTURE", "FUTUREPED", "CRANE",  "DUMMY"};
+
+FieldTemplate FieldOf(std::string_view placeholder) {
+    for (const PlaceholderMeaning& known : kLinePlaceholders) {
+        if (known.name == placeholder)
+            return {known.meaning, known.names, placeholder};
+    }
+    return {FieldMeaning::Number, ObjectFamily::Any, placeholder};
+}
+
+// The fields of an entry's text after its word: "[a b]" or a fixed value each, up to a remark
+// in round brackets ("(unsupported !)").
+std::vector<std::string_view> FieldTexts(std::string_view text) {
+    std::vector<std::string_view> fields;
+    std::size_t at = 0;
+    while (at < text.size()) {
+        if (text[at] == ' ') {
+            ++at;
+            continue;
+        }
+        if (text[at] == '(')
+            break;
+        const std::size_t end = text[at] == '[' ? std::min(text.find(']', at), text.size() - 1) + 1
+                                                : text.find(' ', at);
+        fields.push_back(text.substr(at, end - at));
+        at = end;
+    }
+    return fields;
+}
+
+LineTemplate TemplateOf(std::string_view fieldText, bool object) {
+    LineTemplate line;
+    line.allowed = true;
+    const std::vector<std::string_view> texts = FieldTexts(fieldText);
+    if (texts.empty() && !object) {
+        // Undocumented actions: five plain fields, as every action line has.
+        line.minFields = line.maxFields = kActionFields;
+        return line;
+    }
+    line.minFields = line.maxFields = texts.size();
+    for (std::size_t i = 0; i < texts.size() && i < kMaxTemplateFields; ++i) {
+        line.fields[i] = FieldOf(texts[i]);
+        line.namesLines = line.namesLines || line.fields[i].meaning != FieldMeaning::Number;
+    }
+    return line;
+}
+
+// The templates by word in an open-addressed table: a lookup is made for every line of a script,
+// and the words are few and short.
+class WordTable {
+public:
+    void insert(const CommandTemplate* command) {
+        std::size_t slot = Hash(command->word) & kMask;
+        while (slots_[slot])
+            slot = (slot + 1) & kMask;
+        slots_[slot] = command;
+    }
+
+    const CommandTemplate* find(std::string_view word) const {
+        if (word.empty())
+            return nullptr;
+        for (std::size_t slot = Hash(word) & kMask; slots_[slot]; slot = (slot + 1) & kMask) {
+            if (Same(slots_[slot]->word, word))
+                return slots_[slot];
+        }
+        return nullptr;
+    }
+
+private:
+    static constexpr std::size_t kSlots = 1024; // a power of two, well above the word count
+    static constexpr std::size_t kMask = kSlots - 1;
+
+    // From the length and the bytes at both ends, which tell the command words well apart.
+    static std::size_t Hash(std::string_view word) {
+        const auto at = [&word](std::size_t i) {
+            return static_cast<std::size_t>(static_cast<unsigned char>(word[i]));
+        };
+        const std::size_t n = word.size();
+        return (n * 131) ^ (at(0) * 31) ^ (at(n / 2) * 7) ^ (at(n - 1) * 257) ^
+               (n > 1 ? at(n - 2) * 17 : 0);
+    }
+
+    // A plain loop: the words are a few bytes long, shorter than a library call's set-up.
+    static bool Same(std::string_view a, std::string_view b) {
+        if (a.size() != b.size())
+            return false;
+        for (std::size_t i = 0; i < a.size(); ++i) {
+            if (a[i] != b[i])
+                return false;
+        }
+        return true;
+    }
+
+    std::array<const CommandTemplate*, kSlots> slots_{};
+};
+
+class TemplateTable {
+public:
+    TemplateTable() {
+        for (std::string_view entry : CompletionEntries()) {
+            if (!entry.empty())
+                add(entry);
+        }
+        for (const Override& override : kOverrides)
+            (override.object ? find(override.word).object : find(override.word).action) =
+                TemplateOf(override.fields, override.object);
+        for (const FieldRange& range : kFieldRanges) {
+            find(range.word).object.minFields = range.min;
+            find(range.word).object.maxFields = range.max;
+        }
+        for (const WordFamily& family : kFamilies)
+            find(family.word).family = family.family;
+        for (std::string_view word : kPixelWords)
+            find(word).coordinates = CoordinateKind::Pixels;
+        for (auto& [word, command] : templates_) {
+            byWord_.insert(&command);
+            byUpperWord_.emplace(UpperAscii(word), &command);
+        }
+    }
+
+    const CommandTemplate* exact(std::string_view word) const { return byWord_.find(word); }
+
+    const CommandTemplate* noCase(std::string_view word) const {
+        const auto found = byUpperWord_.find(UpperAscii(word));
+        return found == byUpperWord_.end() ? nullptr : found->second;
+    }
+
+private:
+    void add(std::string_view entry) {
+        const bool positioned = entry.starts_with(kPositionedPrefix);
+        const std::string_view word = CommandWordOf(entry);
+        const std::string_view fields = entry.substr(entry.find(word) + word.size());
+        CommandTemplate& command = find(word);
+        command.word = word;
+        (positioned ? command.object : command.action) = TemplateOf(fields, positioned);
+    }
+
+    CommandTemplate& find(std::string_view word) { return templates_[word]; }
+
+    std::unordered_map<std::string_view, CommandTemplate> templates_; // node-based: stable
+    WordTable byWord_;
+    std::unordered_map<std::string, const CommandTemplate*> byUpperWord_;
+};
+
+const TemplateTable& Templates() {
+    static const TemplateTable table;
+    return table;
+}
+} // namespace
+
+const CommandTemplate* FindCommandTemplate(std::string_view word) {
+    return Templates().exact(word);
+}
+
+const CommandTemplate* FindCommandTemplateNoCase(std::string_view word) {
+    return Templates().noCase(word);
+}
+
+std::string_view FamilyName(ObjectFamily family) {
+    switch (family) {
+    case ObjectFamily::Car:
+        return "a car";
+    case ObjectFamily::Ped:
+        return "a ped";
+    case ObjectFamily::Door:
+        return "a door or barrier";
+    case ObjectFamily::Phone:
+        return "a telephone";
+    case ObjectFamily::Counter:
+        return "a counter";
+    case ObjectFamily::Powerup:
+        return "a powerup";
+    case ObjectFamily::Any:
+        break;
+    }
+    return "an object";
+}

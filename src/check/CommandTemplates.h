@@ -1,0 +1,57 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+// What the checker knows of each command word: which kind of line it may start, how many fields
+// follow it there and what each field names. Taken from the completion entries (a bracketed
+// placeholder or a fixed value is one field), with the exceptions real scripts show.
+
+// What a field's value names.
+enum class FieldMeaning : std::uint8_t {
+    Number,     // fixed values and plain numbers: only a number is asked for
+    Jump,       // [succ] [fail]: an action line; 0 goes on with the next line, -1 ends the process
+    ActionLine, // [line] [kickstart] [briefing]: an action line
+    ObjectLine, // [car] [ped] [door] ...: an object line
+};
+
+// The kinds of thing an object line makes that a placeholder can clearly not mean otherwise.
+// Other object words (DUMMY, TARGET, triggers, ...) belong to no family and fit every placeholder.
+enum class ObjectFamily : std::uint8_t { Any, Car, Ped, Door, Phone, Counter, Powerup };
+
+enum class CoordinateKind : std::uint8_t { Blocks, Pixels };
+
+struct FieldTemplate {
+    FieldMeaning meaning = FieldMeaning::Number;
+    ObjectFamily names = ObjectFamily::Any; // for ObjectLine: the family the line must be of
+    std::string_view placeholder;           // as the entry spells it, "[car]"; "0" when fixed
+};
+
+inline constexpr std::size_t kMaxTemplateFields = 5;
+
+struct LineTemplate {
+    bool allowed = false; // whether the word may start this kind of line
+    std::size_t minFields = 0;
+    std::size_t maxFields = 0;
+    std::array<FieldTemplate, kMaxTemplateFields> fields{};
+    bool namesLines = false; // whether some field names a line
+};
+
+struct CommandTemplate {
+    std::string_view word;
+    LineTemplate object;                     // the line "<n> [1] (x,y,z) WORD fields"
+    LineTemplate action;                     // the line "<n> WORD five fields"
+    ObjectFamily family = ObjectFamily::Any; // what its object line makes
+    CoordinateKind coordinates = CoordinateKind::Blocks;
+};
+
+// The template of the word spelled exactly so; nullptr for every other text.
+const CommandTemplate* FindCommandTemplate(std::string_view word);
+
+// The same with letters a to z compared without regard to case.
+const CommandTemplate* FindCommandTemplateNoCase(std::string_view word);
+
+// The name of a family as an author reads it: "a car", "a ped", ...
+std::string_view FamilyName(ObjectFamily family);

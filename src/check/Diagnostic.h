@@ -1,0 +1,31 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+// One finding of the script checker.
+enum class Severity {
+    Error,  // the game refuses the script, or the line cannot mean anything
+    Warning // legal, but most likely not what the author meant
+};
+
+struct Diagnostic {
+    Severity severity = Severity::Error;
+    std::size_t line = 0;        // from 0, as the editor counts its lines
+    std::size_t beginColumn = 0; // in characters (one byte each) from 0
+    std::size_t endColumn = 0;   // exclusive
+    std::string_view rule;       // a stable name, such as "field-count"
+    std::string message;         // one line in the author's terms
+
+    bool operator==(const Diagnostic&) const = default;
+};
+
+// By line, then column: the order every list of findings is shown in.
+inline bool ComesBefore(const Diagnostic& a, const Diagnostic& b) {
+    return a.line != b.line ? a.line < b.line : a.beginColumn < b.beginColumn;
+}
+
+inline std::string_view SeverityName(Severity severity) {
+    return severity == Severity::Error ? "error" : "warning";
+}

@@ -1,0 +1,310 @@
+#include "check/SectionChecker.h"
+
+#include <string>
+
+namespace {
+constexpr std::int64_t kLastLineNumber = 32767;
+constexpr std::int64_t kLastBlock = 255;
+constexpr std::int64_t kLastPixel = 16320;
+constexpr std::size_t kObjectKind = 0;
+constexpr std::size_t kActionKind = 1;
+
+std::size_t KindOf(bool object) {
+    return object ? kObjectKind : kActionKind;
+}
+
+std::string Quoted(std::string_view text) {
+    std::string quoted(1, '\'');
+    quoted.append(text).push_back('\'');
+    return quoted;
+}
+
+std::string FieldCountText(const LineTemplate& form) {
+    std::string count = std::to_string(form.minFields);
+    if (form.maxFields != form.minFields)
+        count += " or " + std::to_string(form.maxFields);
+    return count + (form.maxFields == 1 ? " field" : " fields");
+}
+} // namespace
+
+SectionChecker::SectionChecker(std::vector<Diagnostic>& found) : found_(found) {
+    for (auto& at : declarationAt_)
+        at.assign(kLastLineNumber + 1, -1);
+}
+
+void SectionChecker::report(Severity severity, std::size_t line, Span span, std::string_view rule,
+                            std::string message) {
+    found_.push_back({severity, line, span.begin, span.end, rule, std::move(message)});
+}
+
+std::optional<std::int32_t> SectionChecker::lineNumber(std::size_t line, const Field& field) {
+    const std::optional<std::int64_t> number = ParseWholeNumber(field.text);
+    if (!number) {
+        report(Severity::Error, line, {field.begin, field.end}, "not-a-number",
+               Quoted(field.text) + " is not a line number");
+        return std::nullopt;
+    }
+    if (*number < 0 || *number > kLastLineNumber) {
+        report(Severity::Error, line, {field.begin, field.end}, "line-number-range",
+               "line number " + std::to_string(*number) + " is outside 0 to 32767");
+        return std::nullopt;
+    }
+    return static_cast<std::int32_t>(*number);
+}
+
+void SectionChecker::declare(std::size_t line, const Field& number, const CommandTemplate* command,
+                             bool object) {
+    const std::optional<std::int32_t> value = lineNumber(line, number);
+    if (!value)
+        return;
+    const std::size_t kind = KindOf(object);
+    std::int32_t& at = declarationAt_[kind][*value];
+    if (at >= 0) {
+        report(Severity::Warning, line, {number.begin, number.end}, "duplicate-number",
+               std::string(object ? "object" : "action") + " line " + std::to_string(*value) +
+                   " is already declared on line " +
+                   std::to_string(declarations_[kind][at].line + 1));
+        return;
+    }
+    at = static_cast<std::int32_t>(declarations_[kind].size());
+    declarations_[kind].push_back({*value, line, command});
+}
+
+const CommandTemplate* SectionChecker::knownWord(std::size_t line, const Field& word,
+                                                 const CommandTemplate* exact) {
+    if (exact)
+        return exact;
+    const CommandTemplate* command = FindCommandTemplateNoCase(word.text);
+    if (command)
+        report(Severity::Warning, line, {word.begin, word.end}, "word-case",
+               Quoted(word.text) + " is written " + std::string(command->word) +
+                   " in the game's scripts");
+    else
+        report(Severity::Error, line, {word.begin, word.end}, "unknown-word",
+               Quoted(word.text) + " is not a command word");
+    return command;
+}
+
+bool SectionChecker::fieldsFit(std::size_t line, const LineFields& fields, std::size_t first,
+                               const LineTemplate& form) {
+    const std::size_t count = fields.count - first;
+    if (count >= form.minFields && count <= form.maxFields)
+        return true;
+    const Field& word = fields[first - 1];
+    const Span span = count > form.maxFields ? Span{first + form.maxFields < LineFields::kKept
+                                                        ? fields[first + form.maxFields].begin
+                                                        : fields.last.begin,
+                                                    fields.last.end}
+                                             : Span{word.begin, fields.last.end};
+    report(Severity::Error, line, span, "field-count",
+           std::string(word.text) + " takes " + FieldCountText(form) +
+               " after the word; this line has " + std::to_string(count));
+    return false;
+}
+
+bool SectionChecker::readValues(std::size_t line, const LineFields& fields, std::size_t first,
+                                CommandLine& command) {
+    bool numeric = true;
+    command.fieldCount = fields.count - first;
+    for (std::size_t i = 0; i < command.fieldCount; ++i) {
+        const Field& field = fields[first + i];
+        const std::optional<std::int64_t> value = ParseWholeNumber(field.text);
+        if (!value) {
+            report(Severity::Error, line, {field.begin, field.end}, "not-a-number",
+                   Quoted(field.text) + " is not a number");
+            numeric = false;
+            continue;
+        }
+        command.values[i] = *value;
+        command.spans[i] = {field.begin, field.end};
+    }
+    return numeric;
+}
+
+void SectionChecker::checkPosition(std::size_t line, const Field& triple,
+                                   const CommandTemplate& command) {
+    const std::optional<Triple> position = ParseTriple(triple.text);
+    if (!position) {
+        report(Severity::Error, line, {triple.begin, triple.end}, "malformed-triple",
+               Quoted(triple.text) + " is not a position: write (x,y,z) with three whole numbers");
+        return;
+    }
+    const bool pixels = command.coordinates == CoordinateKind::Pixels;
+    const std::int64_t last = pixels ? kLastPixel : kLastBlock;
+    for (const auto& [name, value] : {std::pair{"x", position->x}, std::pair{"y", position->y}}) {
+        if (value < 0 || value > last) {
+            report(Severity::Warning, line, {triple.begin, triple.end}, "coordinates-range",
+                   std::string(name) + " " + std::to_string(value) +
+                       " is off the map: " + std::string(command.word) + " is placed in " +
+                       (pixels ? "pixels, 0 to 16320" : "blocks, 0 to 255"));
+            return;
+        }
+    }
+}
+
+bool SectionChecker::objectLine(std::size_t line, const LineFields& fields) {
+    std::size_t at = 1;
+    if (fields.count > 2 && fields[2].startsWith('(') && ParseWholeNumber(fields[1].text))
+        at = 2; // the flag that keeps the object through a RESET
+    const bool positioned = at < fields.count && fields[at].startsWith('(');
+    const std::size_t wordAt = positioned ? at + 1 : at;
+    if (wordAt >= fields.count) {
+        report(Severity::Error, line, {fields[0].begin, fields.last.end}, "incomplete-line",
+               "nothing follows the line number: the game looks here for a position in vain");
+        declare(line, fields[0], nullptr, true);
+        return true;
+    }
+    const Field& wordField = fields[wordAt];
+    const CommandTemplate* exact = FindCommandTemplate(wordField.text);
+    if (!positioned && exact && exact->action.allowed && !exact->object.allowed) {
+        report(Severity::Error, line, {fields[0].begin, wordField.end}, "missing-end",
+               "-1 missing: the object list must end before the first action line");
+        actionLine(line, fields);
+        return false;
+    }
+    const CommandTemplate* command = knownWord(line, wordField, exact);
+    if (command && !command->object.allowed) {
+        report(Severity::Error, line, {wordField.begin, wordField.end}, "wrong-kind",
+               std::string(command->word) + " is an action; it cannot stand in the object list");
+        command = nullptr;
+    }
+    declare(line, fields[0], command, true);
+    if (!command)
+        return true;
+    if (!positioned) {
+        report(Severity::Error, line, {wordField.begin, wordField.end}, "missing-triple",
+               std::string(command->word) + " needs its position (x,y,z) before the word");
+        return true;
+    }
+    checkPosition(line, fields[at], *command);
+    if (!fieldsFit(line, fields, wordAt + 1, command->object))
+        return true;
+    CommandLine parsed{line, command, true};
+    if (readValues(line, fields, wordAt + 1, parsed) && command->object.namesLines)
+        commands_.push_back(parsed);
+    return true;
+}
+
+void SectionChecker::actionLine(std::size_t line, const LineFields& fields) {
+    const bool positioned =
+        fields.count > 1 &&
+        (fields[1].startsWith('(') ||
+         (fields.count > 2 && fields[2].startsWith('(') && ParseWholeNumber(fields[1].text)));
+    if (positioned) {
+        report(Severity::Error, line, {fields[0].begin, fields.last.end}, "wrong-kind",
+               "an object line after the object list's -1");
+        return;
+    }
+    if (fields.count < 2) {
+        report(Severity::Error, line, {fields[0].begin, fields[0].end}, "incomplete-line",
+               "this action line has no command word");
+        declare(line, fields[0], nullptr, false);
+        return;
+    }
+    const CommandTemplate* command =
+        knownWord(line, fields[1], FindCommandTemplate(fields[1].text));
+    if (command && !command->action.allowed) {
+        report(Severity::Error, line, {fields[1].begin, fields[1].end}, "wrong-kind",
+               std::string(command->word) +
+                   " is an object; it belongs in the object list, with its position");
+        command = nullptr;
+    }
+    declare(line, fields[0], command, false);
+    if (!command || !fieldsFit(line, fields, 2, command->action))
+        return;
+    CommandLine parsed{line, command, false};
+    if (readValues(line, fields, 2, parsed)) {
+        checkActionValues(parsed);
+        if (command->action.namesLines)
+            commands_.push_back(parsed);
+    }
+}
+
+void SectionChecker::unreadableLine(std::size_t line, const LineFields& fields, bool object) {
+    report(Severity::Error, line, {*fields.unclosedBrace, fields.width}, "unclosed-brace",
+           "'{' starts a comment that does not close on this line ('{' typed for '('?)");
+    if (fields.count > 0 && ParseWholeNumber(fields[0].text))
+        declare(line, fields[0], nullptr, object);
+}
+
+void SectionChecker::checkActionValues(const CommandLine& command) {
+    constexpr std::size_t kModelField = 3;
+    if (command.command->word == "IS_PED_IN_CAR" && command.values[kModelField] == 0)
+        report(Severity::Warning, command.line, command.spans[kModelField], "ped-in-car-model",
+               "model 0 waits for a car of model 0 only; -1 accepts any car");
+}
+
+const SectionChecker::Declaration* SectionChecker::declared(bool object,
+                                                            std::int64_t number) const {
+    if (number < 0 || number > kLastLineNumber)
+        return nullptr;
+    const std::size_t kind = KindOf(object);
+    const std::int32_t at = declarationAt_[kind][number];
+    return at < 0 ? nullptr : &declarations_[kind][at];
+}
+
+void SectionChecker::checkJump(const CommandLine& command, std::size_t field) {
+    const FieldTemplate& meant =
+        (command.object ? command.command->object : command.command->action).fields[field];
+    const std::int64_t target = command.values[field];
+    if (meant.meaning == FieldMeaning::Jump && (target == 0 || target == -1))
+        return;
+    if (!declared(false, target))
+        report(Severity::Warning, command.line, command.spans[field], "missing-jump",
+               std::string(meant.placeholder) + " names line " + std::to_string(target) +
+                   ", which is no action line of this section");
+}
+
+void SectionChecker::checkObjectReference(const CommandLine& command, std::size_t field) {
+    const FieldTemplate& meant =
+        (command.object ? command.command->object : command.command->action).fields[field];
+    const std::int64_t target = command.values[field];
+    const Span span = command.spans[field];
+    const auto named = [&meant, target] {
+        return std::string(meant.placeholder) + " names line " + std::to_string(target);
+    };
+    const Declaration* declaration = declared(true, target);
+    if (!declaration) {
+        report(Severity::Error, command.line, span, "missing-object",
+               named() + ", which is no object line of this section");
+    } else if (declaration->line > command.line) {
+        report(Severity::Warning, command.line, span, "object-declared-later",
+               named() + ", which is declared further down (line " +
+                   std::to_string(declaration->line + 1) + ")");
+    } else if (declaration->command && meant.names != ObjectFamily::Any &&
+               declaration->command->family != ObjectFamily::Any &&
+               declaration->command->family != meant.names) {
+        report(Severity::Warning, command.line, span, "object-family",
+               named() + ", which is " + std::string(FamilyName(declaration->command->family)) +
+                   " (" + std::string(declaration->command->word) + "), not " +
+                   std::string(FamilyName(meant.names)));
+    }
+}
+
+void SectionChecker::checkReferences(const CommandLine& command) {
+    const LineTemplate& form = command.object ? command.command->object : command.command->action;
+    for (std::size_t i = 0; i < command.fieldCount && i < kMaxTemplateFields; ++i) {
+        switch (form.fields[i].meaning) {
+        case FieldMeaning::Jump:
+        case FieldMeaning::ActionLine:
+            checkJump(command, i);
+            break;
+        case FieldMeaning::ObjectLine:
+            checkObjectReference(command, i);
+            break;
+        case FieldMeaning::Number:
+            break;
+        }
+    }
+}
+
+void SectionChecker::finish() {
+    for (const CommandLine& command : commands_)
+        checkReferences(command);
+    commands_.clear();
+    for (std::size_t kind = 0; kind < declarations_.size(); ++kind) {
+        for (const Declaration& declaration : declarations_[kind])
+            declarationAt_[kind][declaration.number] = -1;
+        declarations_[kind].clear();
+    }
+}

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "check/Diagnostic.h"
+#include "fxt/BrokenReferences.h"
+
+#include <string_view>
+#include <vector>
+
+// The broken text references of a script (lines whose text number the game text file lacks) as
+// warnings under the line's last word, the text number.
+std::vector<Diagnostic> TextReferenceWarnings(const std::vector<std::string_view>& scriptLines,
+                                              const std::vector<BrokenReference>& broken);

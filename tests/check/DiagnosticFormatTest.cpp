@@ -1,0 +1,39 @@
+#include "check/DiagnosticFormat.h"
+
+#include <gtest/gtest.h>
+#include <sstream>
+
+namespace {
+const std::vector<Diagnostic> kFound = {
+    {Severity::Error, 3, 12, 15, "unknown-word", "'CRA' is not a command word"},
+    {Severity::Warning, 9, 0, 4, "missing-text", "no entry [caf\xe9\"]"},
+};
+
+TEST(DiagnosticFormat, linesCountFromOneInTheFormEditorsRead) {
+    std::ostringstream out;
+    WriteDiagnosticLines(out, "m.ini", kFound);
+    EXPECT_EQ(out.str(), "m.ini:4:13: error: 'CRA' is not a command word [unknown-word]\n"
+                         "m.ini:10:1: warning: no entry [caf\xe9\"] [missing-text]\n");
+}
+
+TEST(DiagnosticFormat, jsonWritesLatin1AsEscapes) {
+    std::ostringstream out;
+    WriteDiagnosticsJson(out, "dir\\m\xe9.ini", kFound);
+    EXPECT_EQ(
+        out.str(),
+        "[\n"
+        "  {\"file\": \"dir\\\\m\\u00e9.ini\", \"line\": 4, \"column\": 13, \"end_column\": "
+        "16, \"severity\": \"error\", \"rule\": \"unknown-word\", \"message\": \"'CRA' is not "
+        "a command word\"},\n"
+        "  {\"file\": \"dir\\\\m\\u00e9.ini\", \"line\": 10, \"column\": 1, \"end_column\": "
+        "5, \"severity\": \"warning\", \"rule\": \"missing-text\", \"message\": \"no entry "
+        "[caf\\u00e9\\\"]\"}\n"
+        "]\n");
+}
+
+TEST(DiagnosticFormat, noFindingsIsAnEmptyArray) {
+    std::ostringstream out;
+    WriteDiagnosticsJson(out, "m.ini", {});
+    EXPECT_EQ(out.str(), "[]\n");
+}
+} // namespace

@@ -1,0 +1,258 @@
+#include "check/ScriptChecker.h"
+
+#include "app/WelcomeText.h"
+
+#include <gtest/gtest.h>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+using Script = std::vector<std::string>;
+
+std::vector<Diagnostic> Check(const Script& lines) {
+    return CheckScript({lines.begin(), lines.end()});
+}
+
+std::string Describe(const std::vector<Diagnostic>& found) {
+    std::ostringstream text;
+    for (const Diagnostic& d : found)
+        text << d.line << ':' << d.beginColumn << '-' << d.endColumn << ' '
+             << SeverityName(d.severity) << ' ' << d.message << " [" << d.rule << "]\n";
+    return text.str();
+}
+
+// One section that uses one line of each kind the rules look at, with no problem at all.
+const Script kWellFormed = {
+    "[1]",                            // 0
+    "Liberty City, 22, nyc.cmp, 0,",  // 1
+    "100 1 1 1 1 0",                  // 2
+    "0 (10,10,4) CAR 5 0",            // 3
+    "1 (640,640,256) PED 2 0 3",      // 4
+    "2 (11,10,4) TRIGGER 100 2",      // 5
+    "3 (0,0,0) COUNTER 4 0",          // 6
+    "4 (20,20,4) TELEPHONE 0 0",      // 7
+    "5 (5,5,4) DOOR 1 2 3",           // 8
+    "6 1 (12,12,4) POWERUP 3 0",      // 9
+    "-1",                             // 10
+    "0 DONOWT 0 0 0 0 0",             // 11
+    "100 STARTUP 2 0 -1 0 0",         // 12
+    "110 CHECK_CAR 0 120 110 -1 0",   // 13
+    "120 KILL_PED 1 0 0 0 0",         // 14
+    "130 DECCOUNT 3 0 0 0 0",         // 15
+    "140 ANSWER 4 150 -1 2 0",        // 16
+    "150 OPEN_DOOR 5 0 -1 0 0",       // 17
+    "160 POWERUP_ON 6 0 0 0 0",       // 18
+    "170 IS_PED_IN_CAR 1 0 0 -1 0",   // 19
+    "180 MISSION_END 0 -1 0 0 10000", // 20
+    "-1",                             // 21
+};
+
+// The well-formed section with line `at` replaced by the lines of `text` (none: removed).
+Script Edited(std::size_t at, const std::optional<std::string>& text) {
+    Script script = kWellFormed;
+    script.erase(script.begin() + static_cast<std::ptrdiff_t>(at));
+    if (!text)
+        return script;
+    std::istringstream lines(*text);
+    auto place = script.begin() + static_cast<std::ptrdiff_t>(at);
+    for (std::string line; std::getline(lines, line);)
+        place = std::next(script.insert(place, line));
+    return script;
+}
+
+struct RuleCase {
+    const char* name;
+    std::size_t at;                    // the line of the well-formed section that is edited
+    std::optional<std::string> broken; // breaks the rule
+    std::optional<std::string> mended; // the nearest text that keeps it
+    std::string_view rule;
+    Severity severity;
+    std::size_t line; // where the finding stands
+    std::size_t begin;
+    std::size_t end;
+};
+
+class RuleTest : public testing::TestWithParam<RuleCase> {};
+
+TEST_P(RuleTest, brokenLineIsFoundWhereItStands_mendedLineIsNot) {
+    const RuleCase& c = GetParam();
+    const std::vector<Diagnostic> broken = Check(Edited(c.at, c.broken));
+    const auto found = std::find_if(broken.begin(), broken.end(), [&c](const Diagnostic& d) {
+        return d.rule == c.rule && d.line == c.line;
+    });
+    ASSERT_NE(found, broken.end()) << Describe(broken);
+    EXPECT_EQ(found->severity, c.severity);
+    EXPECT_EQ(found->beginColumn, c.begin) << found->message;
+    EXPECT_EQ(found->endColumn, c.end) << found->message;
+    EXPECT_FALSE(found->message.empty());
+
+    for (const Diagnostic& d : Check(Edited(c.at, c.mended)))
+        EXPECT_NE(d.rule, c.rule) << Describe({d});
+}
+
+constexpr Severity E = Severity::Error;
+constexpr Severity W = Severity::Warning;
+
+INSTANTIATE_TEST_SUITE_P(
+    Rules, RuleTest,
+    testing::Values(
+        RuleCase{"fieldMissing", 3, "0 (10,10,4) CAR 5", "0 (10,10,4) CAR 5 0", "field-count", E, 3,
+                 12, 17},
+        RuleCase{"fieldTooMany", 3, "0 (10,10,4) CAR 5 0 7", "0 (10,10,4) CAR 5 0", "field-count",
+                 E, 3, 20, 21},
+        RuleCase{"pedTakesThreeOrFour", 4, "1 (640,640,256) PED 2 0 3 4 5",
+                 "1 (640,640,256) PED 2 0 3 4", "field-count", E, 4, 28, 29},
+        RuleCase{"actionFieldMissing", 15, "130 DECCOUNT 3 0 0 0", "130 DECCOUNT 3 0 0 0 0",
+                 "field-count", E, 15, 4, 20},
+        RuleCase{"objectListEnd", 10, std::nullopt, "-1", "missing-end", E, 10, 0, 8},
+        RuleCase{"actionListEnd", 21, "[2]\nT\n1 1 1 1 1 1\n-1\n-1",
+                 "-1\n[2]\nT\n1 1 1 1 1 1\n-1\n-1", "missing-end", E, 21, 0, 3},
+        RuleCase{"braceForBracket", 3, "0 {10,10,4) CAR 5 0", "0 (10,10,4) CAR 5 0 {a car}",
+                 "unclosed-brace", E, 3, 2, 19},
+        RuleCase{"dotForComma", 3, "0 (10.10,4) CAR 5 0", "0 (10, 10, 4) CAR 5 0",
+                 "malformed-triple", E, 3, 2, 11},
+        RuleCase{"misspeltWord", 3, "0 (10,10,4) CRA 5 0", "0 (10,10,4) CAR 5 0", "unknown-word", E,
+                 3, 12, 15},
+        RuleCase{"wordInSmallLetters", 3, "0 (10,10,4) Car 5 0", "0 (10,10,4) CAR 5 0", "word-case",
+                 W, 3, 12, 15},
+        RuleCase{"wordForANumber", 3, "0 (10,10,4) CAR five 0", "0 (10,10,4) CAR 5 0",
+                 "not-a-number", E, 3, 16, 20},
+        RuleCase{"lineNumberTooLarge", 11, "32768 DONOWT 0 0 0 0 0", "32767 DONOWT 0 0 0 0 0",
+                 "line-number-range", E, 11, 0, 5},
+        RuleCase{"pedLineMissing", 14, "120 KILL_PED 9 0 0 0 0", "120 KILL_PED 1 0 0 0 0",
+                 "missing-object", E, 14, 13, 14},
+        RuleCase{"carOfAnObjectLineMissing", 9, "6 (1,1,4) DRIVER 0 9", "6 (1,1,4) DRIVER 0 0",
+                 "missing-object", E, 9, 19, 20},
+        RuleCase{"jumpToNoLine", 13, "110 CHECK_CAR 0 125 110 -1 0", "110 CHECK_CAR 0 120 110 -1 0",
+                 "missing-jump", W, 13, 16, 19},
+        RuleCase{"triggerToNoLine", 5, "2 (11,10,4) TRIGGER 105 2", "2 (11,10,4) TRIGGER 100 2",
+                 "missing-jump", W, 5, 20, 23},
+        RuleCase{"actionNumberTwice", 15, "120 DECCOUNT 3 0 0 0 0", "130 DECCOUNT 3 0 0 0 0",
+                 "duplicate-number", W, 15, 0, 3},
+        RuleCase{"objectNumberTwice", 6, "2 (0,0,0) COUNTER 4 0\n3 (0,0,0) COUNTER 4 0",
+                 "3 (0,0,0) COUNTER 4 0", "duplicate-number", W, 6, 0, 1},
+        RuleCase{"carDeclaredFurtherDown", 9,
+                 "6 1 (12,12,4) POWERUP 3 0\n7 (1,1,4) CARTRIGGER 100 8\n8 (2,2,4) CAR 1 0",
+                 "6 1 (12,12,4) POWERUP 3 0\n8 (2,2,4) CAR 1 0\n7 (1,1,4) CARTRIGGER 100 8",
+                 "object-declared-later", W, 10, 25, 26},
+        RuleCase{"carNamesAPed", 13, "110 CHECK_CAR 1 120 110 -1 0", "110 CHECK_CAR 0 120 110 -1 0",
+                 "object-family", W, 13, 14, 15},
+        RuleCase{"blockOffTheMap", 3, "0 (256,10,4) CAR 5 0", "0 (255,10,4) CAR 5 0",
+                 "coordinates-range", W, 3, 2, 12},
+        RuleCase{"pixelOffTheMap", 4, "1 (16321,640,256) PED 2 0 3", "1 (16320,640,256) PED 2 0 3",
+                 "coordinates-range", W, 4, 2, 17},
+        RuleCase{"pedInCarOfModelZero", 19, "170 IS_PED_IN_CAR 1 0 0 0 0",
+                 "170 IS_PED_IN_CAR 1 0 0 -1 0", "ped-in-car-model", W, 19, 24, 25},
+        RuleCase{"actionInTheObjectList", 9, "6 (12,12,4) KICKSTART 0 0 -1 -1 -1",
+                 "6 1 (12,12,4) POWERUP 3 0", "wrong-kind", E, 9, 12, 21},
+        RuleCase{"objectAmongTheActions", 18, "160 CAR 1 0", "160 POWERUP_ON 6 0 0 0 0",
+                 "wrong-kind", E, 18, 4, 7},
+        RuleCase{"objectWithoutPosition", 3, "0 CAR 5 0", "0 (10,10,4) CAR 5 0", "missing-triple",
+                 E, 3, 2, 5},
+        RuleCase{"bareLineNumber", 3, "0", "0 (10,10,4) CAR 5 0", "incomplete-line", E, 3, 0, 1},
+        RuleCase{"fiveSettings", 2, "100 1 1 1 1", "100 1 1 1 1 0", "settings-line", W, 2, 0, 11}),
+    [](const auto& info) { return info.param.name; });
+
+TEST(ScriptChecker, wellFormedSectionHasNoProblem) {
+    EXPECT_EQ(Describe(Check(kWellFormed)), "");
+}
+
+TEST(ScriptChecker, textWithoutSectionsIsNotChecked) {
+    const Script welcome = WelcomeText();
+    EXPECT_EQ(Describe(Check(welcome)), "");
+    EXPECT_EQ(Describe(Check({"[Mission pack]", "0 CAR", "-1", "garbage ( {"})), "");
+}
+
+// Written from the documentation's examples and what the game's own scripts do, which the game
+// loads: none of it is an error.
+TEST(ScriptChecker, scriptsAsTheGameShipsThemHaveNoError) {
+    const Script script = {
+        "[Mission pack name]",
+        "[Updated: 17/11/2002]",
+        "",
+        "[1]",
+        "Easy Liberty City NEW, 22, nyc.cmp, 0,",
+        "100 1 1 1 1 0",
+        "0 (0,0,0) MISSION_COUNTER 4 0",
+        "1 (0,0,0) SECRET_MISSION_COUNTER 7 0",
+        "2 (0,0,0) MISSION_TOTAL 11 0",
+        "10 (137,61,4) CAR 24 0",
+        "11 (137,60,4) PLAYER 10 256",
+        "20 1 (12948,8096,256) FUTUREPED 3 0",
+        "21 (864,14114,192) CRANE 1 512",
+        "22 (54,14,4) TRIGGER 300 1",
+        "23 (640,640,256) PED 2 0 3",
+        "24 (640,640,256) PED 5 0 3 11   {a follower of the player}",
+        "300 (140,60,4) MPHONES 20 3",
+        "305 (140,60,4) PHONE_TOGG 300 5",
+        "310 (137,60,4) TRIGGER 4000 0",
+        "311 (5,5,4) SPECIFIC_DOOR 1 2 3 10",
+        "312 (0,0,0) GTA_DEMAND 0 24 -1 3",
+        "-1",
+        "0 DONOWT 0 -1 0 0 0",
+        "20 MPHONE 300 0 1 4 0",
+        "100 KICKSTART 4000 0 0 0 0",
+        "110 CHECK_CAR 10 0 9999 -1 0",
+        "120 KILL_PED 11 0 0 0 0",
+        "130 DECCOUNT 1 0 0 0 0",
+        "140 DO_GTA 312 0 -1 0 20000",
+        "150 KF_PROCESS 0 0 -1 -1 0",
+        "160 RESET_KF 0 -1 -1 -1 0",
+        "170 CLOCK 1 2 3 4 5",
+        "300 CRANE 21 0 -1 22 0",
+        "4000 STARTUP 310 0 -1 0 0",
+        "4010 MISSION_END 0 0 0 0 10000",
+        "4020 DISABLE 22 -1 0 0 0",
+        "-1",
+        "\x1a",
+        "[1]",
+        "Easy Liberty City NEW, 22, nyc.cmp, 0,",
+        "100 1 1 1 1 0",
+        "0 (10,10,4) CAR 1 0",
+        "-1",
+        "0 CHECK_CAR 0 0 0 -1 0",
+        "-1\x1a",
+    };
+    const std::vector<Diagnostic> found = Check(script);
+    for (const Diagnostic& d : found)
+        EXPECT_EQ(d.severity, Severity::Warning) << Describe({d});
+    // The fail field that names no line, as the game's own script has several.
+    ASSERT_EQ(found.size(), 1u) << Describe(found);
+    EXPECT_EQ(found[0].rule, "missing-jump");
+    EXPECT_EQ(found[0].line, 25u);
+}
+
+TEST(ScriptChecker, commentsAreNotPartOfTheScript) {
+    Script script = kWellFormed;
+    script[3] += " // the car, with a (bracket and a {brace";
+    script.insert(script.begin() + 4, "// a line of its own");
+    EXPECT_EQ(Describe(Check(script)), "");
+}
+
+TEST(ScriptChecker, eachSectionNumbersItsOwnLines) {
+    Script script = kWellFormed;
+    Script second = kWellFormed;
+    second[0] = "[2]";
+    second[14] = "120 KILL_PED 7 0 0 0 0"; // line 7 is an object of neither section
+    script.insert(script.end(), second.begin(), second.end());
+    const std::vector<Diagnostic> found = Check(script);
+    ASSERT_EQ(found.size(), 1u) << Describe(found);
+    EXPECT_EQ(found[0].rule, "missing-object");
+    EXPECT_EQ(found[0].line, kWellFormed.size() + 14);
+}
+
+TEST(ScriptChecker, fileLinesAreTheLinesOfTheirBytes) {
+    std::string bytes;
+    for (const std::string& line : kWellFormed)
+        bytes += line + "\r\n";
+    bytes.replace(bytes.find("0 (10,10,4) CAR 5 0"), 19, "0 (10,10,4) CAR 5");
+    ScriptChecker checker;
+    checker.addFileLines(bytes);
+    const std::vector<Diagnostic> found = checker.finish();
+    ASSERT_EQ(found.size(), 1u) << Describe(found);
+    EXPECT_EQ(found[0].line, 3u);
+    EXPECT_EQ(found[0].endColumn, 17u);
+}
+} // namespace

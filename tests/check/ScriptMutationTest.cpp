@@ -1,0 +1,254 @@
+// Well-formed generated scripts, each broken in one place by one kind of slip: the checker
+// reports the slip at the broken line with the rule that describes it.
+#include "check/ScriptChecker.h"
+
+#include <functional>
+#include <gtest/gtest.h>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace {
+enum class LineKind { Header, Title, Settings, Object, Action, End };
+
+struct GeneratedLine {
+    std::string text;
+    LineKind kind;
+    std::size_t section;
+    bool checksCar = false; // a CHECK_CAR: fields car, succ, fail
+};
+
+using Generated = std::vector<GeneratedLine>;
+
+// Sections of cars, players, counters and triggers, and actions that name them and jump
+// between themselves; line numbers rise with random gaps.
+Generated GenerateScript(std::mt19937& random) {
+    const auto below = [&random](int n) {
+        return std::uniform_int_distribution<int>(0, n - 1)(random);
+    };
+    Generated script;
+    const int sections = 1 + below(3);
+    for (int s = 0; s < sections; ++s) {
+        const auto section = static_cast<std::size_t>(s);
+        script.push_back({"[" + std::to_string(s + 1) + "]", LineKind::Header, section});
+        script.push_back({"Liberty City, 22, nyc.cmp, 0,", LineKind::Title, section});
+        script.push_back({"100 1 1 1 1 0", LineKind::Settings, section});
+        std::vector<int> cars, players, counters, actions;
+        int number = below(3);
+        for (int i = 0, count = 4 + below(8); i < count; ++i, number += 1 + below(4)) {
+            const std::string place =
+                "(" + std::to_string(below(256)) + "," + std::to_string(below(256)) + ",4) ";
+            std::string text = std::to_string(number) + (below(2) ? " 1 " : " ") + place;
+            if (i % 4 == 0 || cars.empty()) {
+                text += "CAR " + std::to_string(below(90)) + " 0";
+                cars.push_back(number);
+            } else if (i % 4 == 1) {
+                text +=
+                    "PLAYER " + std::to_string(cars[below(static_cast<int>(cars.size()))]) + " 0";
+                players.push_back(number);
+            } else if (i % 4 == 2) {
+                text = std::to_string(number) + " (0,0,0) COUNTER 4 0";
+                counters.push_back(number);
+            } else {
+                text += "DUMMY 0 0";
+            }
+            script.push_back({text, LineKind::Object, section});
+        }
+        script.push_back({"-1", LineKind::End, section});
+        const int count = 4 + below(10);
+        for (int i = 0, action = 1000; i < count; ++i, action += 10)
+            actions.push_back(action);
+        const auto anyAction = [&] {
+            return std::to_string(actions[below(count)]);
+        };
+        for (int i = 0; i < count; ++i) {
+            const std::string n = std::to_string(actions[i]) + " ";
+            if (i % 3 == 0)
+                script.push_back({n + "CHECK_CAR " +
+                                      std::to_string(cars[below(static_cast<int>(cars.size()))]) +
+                                      " " + anyAction() + " " + anyAction() + " -1 0",
+                                  LineKind::Action, section, true});
+            else if (i % 3 == 1 && !players.empty())
+                script.push_back(
+                    {n + "KILL_PED " +
+                         std::to_string(players[below(static_cast<int>(players.size()))]) + " 0 " +
+                         anyAction() + " 0 100",
+                     LineKind::Action, section});
+            else
+                script.push_back({n + "MESSAGE_BRIEF 0 0 0 0 " + std::to_string(1001 + below(50)),
+                                  LineKind::Action, section});
+        }
+        script.push_back({"-1", LineKind::End, section});
+    }
+    return script;
+}
+
+std::vector<std::string> Texts(const Generated& script) {
+    std::vector<std::string> texts;
+    for (const GeneratedLine& line : script)
+        texts.push_back(line.text);
+    return texts;
+}
+
+std::vector<std::string> Words(const std::string& text) {
+    std::vector<std::string> words;
+    std::string word;
+    for (const char c : text + " ") {
+        if (c != ' ') {
+            word += c;
+        } else if (!word.empty()) {
+            words.push_back(word);
+            word.clear();
+        }
+    }
+    return words;
+}
+
+std::string Joined(const std::vector<std::string>& words) {
+    std::string text;
+    for (const std::string& word : words)
+        text += (text.empty() ? "" : " ") + word;
+    return text;
+}
+
+// Where a mutation broke the script and which rule must say so.
+struct Slip {
+    std::size_t line;
+    std::string_view rule;
+};
+
+using Mutation = std::function<Slip(Generated&, std::mt19937&)>;
+
+// A random line that passes the filter.
+std::size_t Pick(const Generated& script, std::mt19937& random,
+                 const std::function<bool(const GeneratedLine&)>& filter) {
+    std::vector<std::size_t> lines;
+    for (std::size_t i = 0; i < script.size(); ++i) {
+        if (filter(script[i]))
+            lines.push_back(i);
+    }
+    return lines[std::uniform_int_distribution<std::size_t>(0, lines.size() - 1)(random)];
+}
+
+bool IsCommand(const GeneratedLine& line) {
+    return line.kind == LineKind::Object || line.kind == LineKind::Action;
+}
+
+// The word of a command line: after the number, the flag and the triple.
+std::size_t WordIndex(const std::vector<std::string>& words) {
+    for (std::size_t i = 1; i < words.size(); ++i) {
+        if (words[i].front() == '(')
+            return i + 1;
+    }
+    return 1;
+}
+
+Slip ReplaceWords(Generated& script, std::size_t line, std::vector<std::string> words,
+                  std::string_view rule) {
+    script[line].text = Joined(words);
+    return {line, rule};
+}
+
+const std::vector<std::pair<const char*, Mutation>>& Mutations() {
+    static const std::vector<std::pair<const char*, Mutation>> mutations = {
+        {"dropEndMarker",
+         [](Generated& script, std::mt19937& random) {
+             const std::size_t line =
+                 Pick(script, random, [](const auto& l) { return l.kind == LineKind::End; });
+             script.erase(script.begin() + static_cast<std::ptrdiff_t>(line));
+             return Slip{std::min(line, script.size() - 1), "missing-end"};
+         }},
+        {"dropField",
+         [](Generated& script, std::mt19937& random) {
+             const std::size_t line = Pick(script, random, IsCommand);
+             std::vector<std::string> words = Words(script[line].text);
+             words.pop_back();
+             return ReplaceWords(script, line, words, "field-count");
+         }},
+        {"addField",
+         [](Generated& script, std::mt19937& random) {
+             const std::size_t line = Pick(script, random, IsCommand);
+             std::vector<std::string> words = Words(script[line].text);
+             words.push_back("0");
+             return ReplaceWords(script, line, words, "field-count");
+         }},
+        {"braceForBracket",
+         [](Generated& script, std::mt19937& random) {
+             const std::size_t line =
+                 Pick(script, random, [](const auto& l) { return l.kind == LineKind::Object; });
+             script[line].text[script[line].text.find('(')] = '{';
+             return Slip{line, "unclosed-brace"};
+         }},
+        {"dotForComma",
+         [](Generated& script, std::mt19937& random) {
+             const std::size_t line =
+                 Pick(script, random, [](const auto& l) { return l.kind == LineKind::Object; });
+             script[line].text[script[line].text.find(',')] = '.';
+             return Slip{line, "malformed-triple"};
+         }},
+        {"misspellWord",
+         [](Generated& script, std::mt19937& random) {
+             const std::size_t line = Pick(script, random, IsCommand);
+             std::vector<std::string> words = Words(script[line].text);
+             words[WordIndex(words)] += "S";
+             return ReplaceWords(script, line, words, "unknown-word");
+         }},
+        {"duplicateNumber",
+         [](Generated& script, std::mt19937& random) {
+             const std::size_t line = Pick(script, random, [&script](const GeneratedLine& l) {
+                 const std::size_t at = static_cast<std::size_t>(&l - script.data());
+                 return IsCommand(l) && script[at - 1].kind == l.kind;
+             });
+             std::vector<std::string> words = Words(script[line].text);
+             words[0] = Words(script[line - 1].text)[0];
+             return ReplaceWords(script, line, words, "duplicate-number");
+         }},
+        {"carNamesNoLine",
+         [](Generated& script, std::mt19937& random) {
+             const std::size_t line =
+                 Pick(script, random, [](const auto& l) { return l.checksCar; });
+             std::vector<std::string> words = Words(script[line].text);
+             words[2] = "30000";
+             return ReplaceWords(script, line, words, "missing-object");
+         }},
+        {"succNamesNoLine",
+         [](Generated& script, std::mt19937& random) {
+             const std::size_t line =
+                 Pick(script, random, [](const auto& l) { return l.checksCar; });
+             std::vector<std::string> words = Words(script[line].text);
+             words[3] = "30001";
+             return ReplaceWords(script, line, words, "missing-jump");
+         }},
+    };
+    return mutations;
+}
+
+std::vector<Diagnostic> Check(const std::vector<std::string>& lines) {
+    return CheckScript({lines.begin(), lines.end()});
+}
+
+TEST(ScriptMutation, generatedScriptsAreWellFormed) {
+    std::mt19937 random(7);
+    for (int round = 0; round < 50; ++round) {
+        const std::vector<std::string> lines = Texts(GenerateScript(random));
+        EXPECT_TRUE(Check(lines).empty()) << Joined(lines);
+    }
+}
+
+TEST(ScriptMutation, eachSlipIsReportedAtItsLine) {
+    constexpr int kRounds = 60;
+    for (const auto& [name, mutate] : Mutations()) {
+        std::mt19937 random(11);
+        for (int round = 0; round < kRounds; ++round) {
+            Generated script = GenerateScript(random);
+            const Slip slip = mutate(script, random);
+            const std::vector<Diagnostic> found = Check(Texts(script));
+            const bool reported = std::any_of(found.begin(), found.end(), [&slip](const auto& d) {
+                return d.line == slip.line && d.rule == slip.rule;
+            });
+            EXPECT_TRUE(reported) << name << " at line " << slip.line << ": "
+                                  << script[std::min(slip.line, script.size() - 1)].text;
+        }
+    }
+}
+} // namespace
