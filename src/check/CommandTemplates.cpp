@@ -147,10 +147,8 @@ LineTemplate TemplateOf(std::string_view fieldText, bool object) {
         return line;
     }
     line.minFields = line.maxFields = texts.size();
-    for (std::size_t i = 0; i < texts.size() && i < kMaxTemplateFields; ++i) {
+    for (std::size_t i = 0; i < texts.size() && i < kMaxTemplateFields; ++i)
         line.fields[i] = FieldOf(texts[i]);
-        line.namesLines = line.namesLines || line.fields[i].meaning != FieldMeaning::Number;
-    }
     return line;
 }
 

@@ -36,7 +36,6 @@ struct LineTemplate {
     std::size_t minFields = 0;
     std::size_t maxFields = 0;
     std::array<FieldTemplate, kMaxTemplateFields> fields{};
-    bool namesLines = false; // whether some field names a line
 };
 
 struct CommandTemplate {

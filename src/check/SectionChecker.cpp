@@ -58,7 +58,7 @@ void SectionChecker::declare(std::size_t line, const Field& number, const Comman
     if (!value)
         return;
     const std::size_t kind = KindOf(object);
-    std::int32_t& at = declarationAt_[kind][*value];
+    std::int16_t& at = declarationAt_[kind][*value];
     if (at >= 0) {
         report(Severity::Warning, line, {number.begin, number.end}, "duplicate-number",
                std::string(object ? "object" : "action") + " line " + std::to_string(*value) +
@@ -66,7 +66,7 @@ void SectionChecker::declare(std::size_t line, const Field& number, const Comman
                    std::to_string(declarations_[kind][at].line + 1));
         return;
     }
-    at = static_cast<std::int32_t>(declarations_[kind].size());
+    at = static_cast<std::int16_t>(declarations_[kind].size());
     declarations_[kind].push_back({*value, line, command});
 }
 
@@ -103,10 +103,9 @@ bool SectionChecker::fieldsFit(std::size_t line, const LineFields& fields, std::
 }
 
 bool SectionChecker::readValues(std::size_t line, const LineFields& fields, std::size_t first,
-                                CommandLine& command) {
+                                Values& values) {
     bool numeric = true;
-    command.fieldCount = fields.count - first;
-    for (std::size_t i = 0; i < command.fieldCount; ++i) {
+    for (std::size_t i = 0; i + first < fields.count; ++i) {
         const Field& field = fields[first + i];
         const std::optional<std::int64_t> value = ParseWholeNumber(field.text);
         if (!value) {
@@ -115,10 +114,18 @@ bool SectionChecker::readValues(std::size_t line, const LineFields& fields, std:
             numeric = false;
             continue;
         }
-        command.values[i] = *value;
-        command.spans[i] = {field.begin, field.end};
+        values[i] = *value;
     }
     return numeric;
+}
+
+void SectionChecker::keepReferences(std::size_t line, const LineFields& fields, std::size_t first,
+                                    const LineTemplate& form, const Values& values) {
+    for (std::size_t i = 0; i + first < fields.count; ++i) {
+        if (form.fields[i].meaning != FieldMeaning::Number)
+            references_.push_back(
+                {line, values[i], fields[first + i].begin, fields[first + i].end, &form.fields[i]});
+    }
 }
 
 void SectionChecker::checkPosition(std::size_t line, const Field& triple,
@@ -179,9 +186,9 @@ bool SectionChecker::objectLine(std::size_t line, const LineFields& fields) {
     checkPosition(line, fields[at], *command);
     if (!fieldsFit(line, fields, wordAt + 1, command->object))
         return true;
-    CommandLine parsed{line, command, true};
-    if (readValues(line, fields, wordAt + 1, parsed) && command->object.namesLines)
-        commands_.push_back(parsed);
+    Values values{};
+    if (readValues(line, fields, wordAt + 1, values))
+        keepReferences(line, fields, wordAt + 1, command->object, values);
     return true;
 }
 
@@ -212,11 +219,10 @@ void SectionChecker::actionLine(std::size_t line, const LineFields& fields) {
     declare(line, fields[0], command, false);
     if (!command || !fieldsFit(line, fields, 2, command->action))
         return;
-    CommandLine parsed{line, command, false};
-    if (readValues(line, fields, 2, parsed)) {
-        checkActionValues(parsed);
-        if (command->action.namesLines)
-            commands_.push_back(parsed);
+    Values values{};
+    if (readValues(line, fields, 2, values)) {
+        checkActionValues(line, fields, *command, values);
+        keepReferences(line, fields, 2, command->action, values);
     }
 }
 
@@ -227,11 +233,14 @@ void SectionChecker::unreadableLine(std::size_t line, const LineFields& fields, 
         declare(line, fields[0], nullptr, object);
 }
 
-void SectionChecker::checkActionValues(const CommandLine& command) {
+void SectionChecker::checkActionValues(std::size_t line, const LineFields& fields,
+                                       const CommandTemplate& command, const Values& values) {
     constexpr std::size_t kModelField = 3;
-    if (command.command->word == "IS_PED_IN_CAR" && command.values[kModelField] == 0)
-        report(Severity::Warning, command.line, command.spans[kModelField], "ped-in-car-model",
+    if (command.word == "IS_PED_IN_CAR" && values[kModelField] == 0) {
+        const Field& model = fields[2 + kModelField];
+        report(Severity::Warning, line, {model.begin, model.end}, "ped-in-car-model",
                "model 0 waits for a car of model 0 only; -1 accepts any car");
+    }
 }
 
 const SectionChecker::Declaration* SectionChecker::declared(bool object,
@@ -239,69 +248,52 @@ const SectionChecker::Declaration* SectionChecker::declared(bool object,
     if (number < 0 || number > kLastLineNumber)
         return nullptr;
     const std::size_t kind = KindOf(object);
-    const std::int32_t at = declarationAt_[kind][number];
+    const std::int16_t at = declarationAt_[kind][number];
     return at < 0 ? nullptr : &declarations_[kind][at];
 }
 
-void SectionChecker::checkJump(const CommandLine& command, std::size_t field) {
-    const FieldTemplate& meant =
-        (command.object ? command.command->object : command.command->action).fields[field];
-    const std::int64_t target = command.values[field];
-    if (meant.meaning == FieldMeaning::Jump && (target == 0 || target == -1))
+void SectionChecker::checkJump(const Reference& reference) {
+    const std::int64_t target = reference.target;
+    if (reference.field->meaning == FieldMeaning::Jump && (target == 0 || target == -1))
         return;
     if (!declared(false, target))
-        report(Severity::Warning, command.line, command.spans[field], "missing-jump",
-               std::string(meant.placeholder) + " names line " + std::to_string(target) +
+        report(Severity::Warning, reference.line, {reference.begin, reference.end}, "missing-jump",
+               std::string(reference.field->placeholder) + " names line " + std::to_string(target) +
                    ", which is no action line of this section");
 }
 
-void SectionChecker::checkObjectReference(const CommandLine& command, std::size_t field) {
-    const FieldTemplate& meant =
-        (command.object ? command.command->object : command.command->action).fields[field];
-    const std::int64_t target = command.values[field];
-    const Span span = command.spans[field];
-    const auto named = [&meant, target] {
-        return std::string(meant.placeholder) + " names line " + std::to_string(target);
+void SectionChecker::checkObjectReference(const Reference& reference) {
+    const FieldTemplate& meant = *reference.field;
+    const Span span{reference.begin, reference.end};
+    const auto named = [&meant, &reference] {
+        return std::string(meant.placeholder) + " names line " + std::to_string(reference.target);
     };
-    const Declaration* declaration = declared(true, target);
+    const Declaration* declaration = declared(true, reference.target);
     if (!declaration) {
-        report(Severity::Error, command.line, span, "missing-object",
+        report(Severity::Error, reference.line, span, "missing-object",
                named() + ", which is no object line of this section");
-    } else if (declaration->line > command.line) {
-        report(Severity::Warning, command.line, span, "object-declared-later",
+    } else if (declaration->line > reference.line) {
+        report(Severity::Warning, reference.line, span, "object-declared-later",
                named() + ", which is declared further down (line " +
                    std::to_string(declaration->line + 1) + ")");
     } else if (declaration->command && meant.names != ObjectFamily::Any &&
                declaration->command->family != ObjectFamily::Any &&
                declaration->command->family != meant.names) {
-        report(Severity::Warning, command.line, span, "object-family",
+        report(Severity::Warning, reference.line, span, "object-family",
                named() + ", which is " + std::string(FamilyName(declaration->command->family)) +
                    " (" + std::string(declaration->command->word) + "), not " +
                    std::string(FamilyName(meant.names)));
     }
 }
 
-void SectionChecker::checkReferences(const CommandLine& command) {
-    const LineTemplate& form = command.object ? command.command->object : command.command->action;
-    for (std::size_t i = 0; i < command.fieldCount && i < kMaxTemplateFields; ++i) {
-        switch (form.fields[i].meaning) {
-        case FieldMeaning::Jump:
-        case FieldMeaning::ActionLine:
-            checkJump(command, i);
-            break;
-        case FieldMeaning::ObjectLine:
-            checkObjectReference(command, i);
-            break;
-        case FieldMeaning::Number:
-            break;
-        }
-    }
-}
-
 void SectionChecker::finish() {
-    for (const CommandLine& command : commands_)
-        checkReferences(command);
-    commands_.clear();
+    for (const Reference& reference : references_) {
+        if (reference.field->meaning == FieldMeaning::ObjectLine)
+            checkObjectReference(reference);
+        else
+            checkJump(reference);
+    }
+    references_.clear();
     for (std::size_t kind = 0; kind < declarations_.size(); ++kind) {
         for (const Declaration& declaration : declarations_[kind])
             declarationAt_[kind][declaration.number] = -1;

@@ -32,14 +32,14 @@ private:
         std::size_t begin = 0;
         std::size_t end = 0;
     };
-    // A line whose fields fit its word's template.
-    struct CommandLine {
+    using Values = std::array<std::int64_t, kMaxTemplateFields>;
+    // A field that names a line, checked when every line of the section is known.
+    struct Reference {
         std::size_t line = 0;
-        const CommandTemplate* command = nullptr;
-        bool object = false;
-        std::size_t fieldCount = 0;
-        std::array<std::int64_t, kMaxTemplateFields> values{};
-        std::array<Span, kMaxTemplateFields> spans{};
+        std::int64_t target = 0;
+        std::size_t begin = 0;
+        std::size_t end = 0;
+        const FieldTemplate* field = nullptr;
     };
     // A declared line number: where it stands and what its word makes.
     struct Declaration {
@@ -58,18 +58,21 @@ private:
                                      const CommandTemplate* exact);
     bool fieldsFit(std::size_t line, const LineFields& fields, std::size_t first,
                    const LineTemplate& form);
-    bool readValues(std::size_t line, const LineFields& fields, std::size_t first,
-                    CommandLine& command);
+    bool readValues(std::size_t line, const LineFields& fields, std::size_t first, Values& values);
+    void keepReferences(std::size_t line, const LineFields& fields, std::size_t first,
+                        const LineTemplate& form, const Values& values);
     void checkPosition(std::size_t line, const Field& triple, const CommandTemplate& command);
-    void checkActionValues(const CommandLine& command);
-    void checkReferences(const CommandLine& command);
-    void checkObjectReference(const CommandLine& command, std::size_t field);
-    void checkJump(const CommandLine& command, std::size_t field);
+    void checkActionValues(std::size_t line, const LineFields& fields,
+                           const CommandTemplate& command, const Values& values);
+    void checkObjectReference(const Reference& reference);
+    void checkJump(const Reference& reference);
     const Declaration* declared(bool object, std::int64_t number) const;
 
     std::vector<Diagnostic>& found_;
-    std::vector<CommandLine> commands_;
+    std::vector<Reference> references_;
     // Indexed by kind: [0] object lines, [1] action lines.
     std::array<std::vector<Declaration>, 2> declarations_;
-    std::array<std::vector<std::int32_t>, 2> declarationAt_; // by number: the index, or -1
+    // By number: the index into declarations_, or -1. Each number is declared once, so the
+    // indices fit; the small type keeps both tables cheap to make for every check.
+    std::array<std::vector<std::int16_t>, 2> declarationAt_;
 };

@@ -1,0 +1,68 @@
+// Timings of the script checker: re-checking a script after one keystroke, as the window does,
+// and checking the bytes of a long file, as tessary-cli check does.
+#include "check/ScriptChecker.h"
+#include "document/LineFile.h"
+
+#include <benchmark/benchmark.h>
+#include <string>
+
+namespace {
+// Well-formed sections of objects and the actions that name them, as bench/make-checked-script.sh
+// writes them, LF after each line.
+std::string WellFormedScript(std::size_t lines) {
+    constexpr std::size_t kPerList = 2000;
+    std::string text;
+    for (std::size_t written = 0, section = 1; written < lines; ++section) {
+        text +=
+            "[" + std::to_string(section) + "]\nBenchmark City, 22, nyc.cmp, 0,\n100 1 1 1 1 0\n";
+        written += 3;
+        const std::size_t count = std::min(kPerList, (lines - std::min(lines, written)) / 2 + 4);
+        for (std::size_t i = 0; i < count; i += 4, written += 4) {
+            const std::string n = std::to_string(i);
+            text += n + " (" + std::to_string(i % 256) + ",10,4) CAR 5 0\n";
+            text += std::to_string(i + 1) + " 1 (640,640,256) PED 2 0 3\n";
+            text +=
+                std::to_string(i + 2) + " (20,20,4) TRIGGER " + std::to_string(1000 + i) + " 2\n";
+            text += std::to_string(i + 3) + " (0,0,0) COUNTER 4 0\n";
+        }
+        text += "-1\n";
+        for (std::size_t i = 0; i < count; i += 4, written += 4) {
+            const std::string a = std::to_string(1000 + i);
+            text += a + " CHECK_CAR " + std::to_string(i) + " " + std::to_string(1001 + i) + " " +
+                    a + " -1 0\n";
+            text += std::to_string(1001 + i) + " KILL_PED " + std::to_string(i + 1) + " 0 " +
+                    std::to_string(1002 + i) + " 0 100\n";
+            text += std::to_string(1002 + i) + " DECCOUNT " + std::to_string(i + 3) + " 0 " +
+                    std::to_string(1003 + i) + " 0 0\n";
+            text += std::to_string(1003 + i) + " MESSAGE_BRIEF 0 0 0 0 1001\n";
+        }
+        text += "-1\n";
+        written += 2;
+    }
+    return text;
+}
+
+// The window's check after a keystroke: the editor's text split into its lines and checked
+// whole. The keystroke turns one digit of a line into another and back.
+void BM_RecheckAfterKeystroke(benchmark::State& state) {
+    std::string text = WellFormedScript(static_cast<std::size_t>(state.range(0)));
+    const std::size_t digit = text.find(" KILL_PED ") + 10;
+    for (auto _ : state) {
+        text[digit] = text[digit] == '1' ? '5' : '1';
+        benchmark::DoNotOptimize(CheckScript(EditorLineViews(text)));
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_RecheckAfterKeystroke)->Arg(3'000)->Unit(benchmark::kMillisecond);
+
+void BM_CheckFileBytes(benchmark::State& state) {
+    const std::string text = WellFormedScript(static_cast<std::size_t>(state.range(0)));
+    for (auto _ : state) {
+        ScriptChecker checker;
+        checker.addFileLines(text);
+        benchmark::DoNotOptimize(checker.finish());
+    }
+    state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(text.size()));
+}
+BENCHMARK(BM_CheckFileBytes)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
+} // namespace
