@@ -4,7 +4,9 @@
 #include "document/LineFile.h"
 
 #include <benchmark/benchmark.h>
+#include <initializer_list>
 #include <string>
+#include <string_view>
 
 namespace {
 // Well-formed sections of objects and the actions that name them, as bench/make-checked-script.sh
@@ -12,31 +14,34 @@ namespace {
 std::string WellFormedScript(std::size_t lines) {
     constexpr std::size_t kPerList = 2000;
     std::string text;
+    const auto add = [&text](std::initializer_list<std::string_view> parts) {
+        for (std::string_view part : parts)
+            text.append(part);
+        text.push_back('\n');
+    };
+    const auto n = [](std::size_t value) {
+        return std::to_string(value);
+    };
     for (std::size_t written = 0, section = 1; written < lines; ++section) {
-        text +=
-            "[" + std::to_string(section) + "]\nBenchmark City, 22, nyc.cmp, 0,\n100 1 1 1 1 0\n";
+        add({"[", n(section), "]"});
+        add({"Benchmark City, 22, nyc.cmp, 0,"});
+        add({"100 1 1 1 1 0"});
         written += 3;
         const std::size_t count = std::min(kPerList, (lines - std::min(lines, written)) / 2 + 4);
         for (std::size_t i = 0; i < count; i += 4, written += 4) {
-            const std::string n = std::to_string(i);
-            text += n + " (" + std::to_string(i % 256) + ",10,4) CAR 5 0\n";
-            text += std::to_string(i + 1) + " 1 (640,640,256) PED 2 0 3\n";
-            text +=
-                std::to_string(i + 2) + " (20,20,4) TRIGGER " + std::to_string(1000 + i) + " 2\n";
-            text += std::to_string(i + 3) + " (0,0,0) COUNTER 4 0\n";
+            add({n(i), " (", n(i % 256), ",10,4) CAR 5 0"});
+            add({n(i + 1), " 1 (640,640,256) PED 2 0 3"});
+            add({n(i + 2), " (20,20,4) TRIGGER ", n(1000 + i), " 2"});
+            add({n(i + 3), " (0,0,0) COUNTER 4 0"});
         }
-        text += "-1\n";
+        add({"-1"});
         for (std::size_t i = 0; i < count; i += 4, written += 4) {
-            const std::string a = std::to_string(1000 + i);
-            text += a + " CHECK_CAR " + std::to_string(i) + " " + std::to_string(1001 + i) + " " +
-                    a + " -1 0\n";
-            text += std::to_string(1001 + i) + " KILL_PED " + std::to_string(i + 1) + " 0 " +
-                    std::to_string(1002 + i) + " 0 100\n";
-            text += std::to_string(1002 + i) + " DECCOUNT " + std::to_string(i + 3) + " 0 " +
-                    std::to_string(1003 + i) + " 0 0\n";
-            text += std::to_string(1003 + i) + " MESSAGE_BRIEF 0 0 0 0 1001\n";
+            add({n(1000 + i), " CHECK_CAR ", n(i), " ", n(1001 + i), " ", n(1000 + i), " -1 0"});
+            add({n(1001 + i), " KILL_PED ", n(i + 1), " 0 ", n(1002 + i), " 0 100"});
+            add({n(1002 + i), " DECCOUNT ", n(i + 3), " 0 ", n(1003 + i), " 0 0"});
+            add({n(1003 + i), " MESSAGE_BRIEF 0 0 0 0 1001"});
         }
-        text += "-1\n";
+        add({"-1"});
         written += 2;
     }
     return text;

@@ -2,6 +2,10 @@
 
 #include <algorithm>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace {
 // What a byte means to the splitter. The end-of-file byte some old editors leave after the last
 // line reads as a space.
@@ -28,10 +32,6 @@ bool IsLineBreak(char c) {
     return ClassOf(c) == LineBreak;
 }
 
-bool IsCommentAt(std::string_view text, std::size_t at) {
-    return text[at] == '/' && at + 1 < text.size() && text[at + 1] == '/';
-}
-
 std::size_t LineEnd(std::string_view text, std::size_t at) {
     while (at < text.size() && !IsLineBreak(text[at]))
         ++at;
@@ -42,7 +42,8 @@ std::size_t LineEnd(std::string_view text, std::size_t at) {
 std::size_t NextLineStart(std::string_view text, std::size_t end) {
     if (end >= text.size())
         return text.size();
-    return text.compare(end, 2, "\r\n") == 0 ? end + 2 : end + 1;
+    const bool crLf = text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n';
+    return crLf ? end + 2 : end + 1;
 }
 
 // Where the "//" comment starts in [at, end), or end.
@@ -50,76 +51,199 @@ std::size_t CommentStart(std::string_view text, std::size_t at, std::size_t end)
     return std::min(text.substr(at, end - at).find("//"), end - at) + at;
 }
 
-// Where a triple that starts at `at` ends: after its ")" when one comes on the line before any
-// other bracket, brace or comment; nothing otherwise.
-std::optional<std::size_t> TripleEnd(std::string_view text, std::size_t at) {
-    for (std::size_t end = at + 1; end < text.size(); ++end) {
-        const ByteClass type = ClassOf(text[end]);
+// Where a triple that starts at p ends: after its ")" when one comes on the line before any other
+// bracket, brace or comment; nullptr otherwise.
+const char* TripleEnd(const char* p, const char* end) {
+    for (++p; p < end; ++p) {
+        const ByteClass type = ClassOf(*p);
         if (type == Bracket)
-            return text[end] == ')' ? std::optional(end + 1) : std::nullopt;
-        if (type == LineBreak || type == Brace || (type == Slash && IsCommentAt(text, end)))
-            return std::nullopt;
+            return *p == ')' ? p + 1 : nullptr;
+        if (type == LineBreak || type == Brace || (type == Slash && p + 1 < end && p[1] == '/'))
+            return nullptr;
     }
-    return std::nullopt;
+    return nullptr;
 }
 
-// Where a field that starts at `at` ends: a triple at its ")", every other field at a space, a
+// Where a field that starts at p ends: a triple at its ")", every other field at a space, a
 // "{", a "//" or the end of the line.
-std::size_t FieldEnd(std::string_view text, std::size_t at) {
-    if (text[at] == '(') {
-        if (const std::optional<std::size_t> end = TripleEnd(text, at))
-            return *end;
+const char* FieldEnd(const char* p, const char* end) {
+    if (*p == '(') {
+        if (const char* tripleEnd = TripleEnd(p, end))
+            return tripleEnd;
     }
-    std::size_t end = at + 1;
-    while (end < text.size()) {
-        const ByteClass type = ClassOf(text[end]);
-        if (type <= Bracket) { // Plain or Bracket: most bytes
-            ++end;
-            continue;
-        }
-        if (type != Slash || IsCommentAt(text, end))
+    for (++p; p < end; ++p) {
+        const ByteClass type = ClassOf(*p);
+        if (type > Bracket && (type != Slash || (p + 1 < end && p[1] == '/')))
             break;
-        ++end;
     }
-    return end;
+    return p;
 }
 
-void Keep(LineFields& split, const Field& field) {
-    if (split.count < LineFields::kKept)
-        split.fields[split.count] = field;
-    ++split.count;
-    split.last = field;
+// The rest of a line from a "{": a brace comment, or one that never closes on the line. Returns
+// where splitting goes on, or nullptr when the line ends here.
+const char* SkipBraceComment(std::string_view text, std::size_t at, std::size_t from,
+                             LineFields& split) {
+    const std::size_t lineEnd = LineEnd(text, at);
+    const std::size_t commentAt = CommentStart(text, at, lineEnd);
+    const std::size_t close = text.substr(0, commentAt).find('}', at);
+    if (close != std::string_view::npos)
+        return text.data() + close + 1;
+    split.unclosedBrace = at - from;
+    split.width = commentAt - from;
+    return nullptr;
 }
 } // namespace
 
-// One pass over each byte, no separate search for the line's end or its comment: this runs over
-// scripts of a million lines.
-std::size_t SplitNextLine(std::string_view text, std::size_t from, LineFields& split) {
-    split.count = 0;
-    split.unclosedBrace.reset();
-    std::size_t at = from;
-    while (at < text.size() && !IsLineBreak(text[at]) && !IsCommentAt(text, at)) {
-        const ByteClass type = ClassOf(text[at]);
-        if (type == Space) {
-            ++at;
-        } else if (type == Brace) {
-            const std::size_t lineEnd = LineEnd(text, at);
-            const std::size_t commentAt = CommentStart(text, at, lineEnd);
-            const std::size_t close = text.substr(0, commentAt).find('}', at);
-            if (close == std::string_view::npos) {
-                split.unclosedBrace = at - from;
-                split.width = commentAt - from;
-                return NextLineStart(text, lineEnd);
-            }
-            at = close + 1;
-        } else {
-            const std::size_t end = FieldEnd(text, at);
-            Keep(split, {text.substr(at, end - at), at - from, end - from});
-            at = end;
-        }
+#if defined(__SSE2__)
+constexpr std::size_t kBlock = 64;
+
+// Bit i stands for byte i of the 64 bytes at p.
+struct BlockMasks {
+    std::uint64_t digit = 0;
+    std::uint64_t space = 0;
+    std::uint64_t lineBreak = 0;
+    std::uint64_t special = 0; // "{", "}" and "/": brace and line comments
+};
+
+// Classifies 16 bytes at a time, and stops after the chunk that holds the first line break: most
+// lines are shorter than 32 bytes.
+BlockMasks ClassifyBlock(const char* p) {
+    const auto same = [](__m128i bytes, char c) {
+        return _mm_cmpeq_epi8(bytes, _mm_set1_epi8(c));
+    };
+    const auto bits = [](__m128i mask) {
+        return static_cast<std::uint64_t>(static_cast<unsigned>(_mm_movemask_epi8(mask)));
+    };
+    BlockMasks masks;
+    for (std::size_t i = 0; i < kBlock && masks.lineBreak == 0; i += 16) {
+        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
+        const __m128i space =
+            _mm_or_si128(_mm_or_si128(same(bytes, ' '), same(bytes, '\t')), same(bytes, '\x1a'));
+        const __m128i lineBreak = _mm_or_si128(same(bytes, '\n'), same(bytes, '\r'));
+        const __m128i special =
+            _mm_or_si128(_mm_or_si128(same(bytes, '{'), same(bytes, '}')), same(bytes, '/'));
+        const __m128i digit = _mm_and_si128(_mm_cmpgt_epi8(bytes, _mm_set1_epi8('0' - 1)),
+                                            _mm_cmplt_epi8(bytes, _mm_set1_epi8('9' + 1)));
+        masks.digit |= bits(digit) << i;
+        masks.space |= bits(space) << i;
+        masks.lineBreak |= bits(lineBreak) << i;
+        masks.special |= bits(special) << i;
     }
+    return masks;
+}
+
+// Whether a field the fast split found is one the byte-wise split finds too: a field that starts
+// with "(" must be a triple whose only other bracket is its closing ")".
+bool SplitsAlike(std::string_view field) {
+    if (field.front() != '(')
+        return true;
+    std::size_t i = 1;
+    while (i < field.size() && field[i] != '(' && field[i] != ')')
+        ++i;
+    return i == field.size() - 1 && field[i] == ')';
+}
+
+// Whether the field [begin, end) of the masked bytes is an optional sign and 1 to 18 digits.
+bool IsWholeNumber(const BlockMasks& masks, std::string_view field, std::size_t begin) {
+    constexpr std::size_t kMaxDigits = 18;
+    const bool signed_ = field.front() == '-' || field.front() == '+';
+    const std::size_t digits = field.size() - (signed_ ? 1 : 0);
+    if (digits == 0 || digits > kMaxDigits)
+        return false;
+    const std::uint64_t wanted = ((std::uint64_t{1} << digits) - 1) << (signed_ ? 1 : 0);
+    return ((masks.digit >> begin) & wanted) == wanted;
+}
+
+// Splits a line of at most 63 bytes without comments from the masks of its bytes, a few steps a
+// field instead of a few a byte. False when the line is not such a line, and nothing is set.
+bool SplitShortLine(std::string_view text, std::size_t from, LineFields& split, std::size_t& next) {
+    if (text.size() - from < kBlock)
+        return false;
+    const BlockMasks masks = ClassifyBlock(text.data() + from);
+    if (masks.lineBreak == 0)
+        return false;
+    const auto length = static_cast<unsigned>(__builtin_ctzll(masks.lineBreak));
+    const std::uint64_t inLine = (std::uint64_t{1} << length) - 1;
+    if (masks.special & inLine)
+        return false;
+    const std::uint64_t field = ~masks.space & inLine;
+    std::uint64_t starts = field & ~(field << 1);
+    std::uint64_t ends = field & ~(field >> 1);
+    std::size_t count = 0;
+    Field last{};
+    for (; starts != 0; starts &= starts - 1, ends &= ends - 1, ++count) {
+        const auto begin = static_cast<std::size_t>(__builtin_ctzll(starts));
+        const auto end = static_cast<std::size_t>(__builtin_ctzll(ends)) + 1;
+        const std::string_view fieldText = text.substr(from + begin, end - begin);
+        last = {fieldText, begin, end, IsWholeNumber(masks, fieldText, begin)};
+        if (count >= LineFields::kKept || !SplitsAlike(last.text))
+            return false;
+        split.fields[count] = last;
+    }
+    split.count = count;
+    split.last = last;
+    split.width = length;
+    split.unclosedBrace.reset();
+    next = NextLineStart(text, from + length);
+    return true;
+}
+#endif
+
+// The hot loop of checking a long file: it walks each byte once, with pointers held in locals
+// (the bytes could alias the fields written, so the fields are written as they are found).
+std::size_t SplitNextLine(std::string_view text, std::size_t from, LineFields& split) {
+#if defined(__SSE2__)
+    if (std::size_t next = 0; SplitShortLine(text, from, split, next))
+        return next;
+#endif
+    const char* const begin = text.data();
+    const char* const end = begin + text.size();
+    const char* p = begin + from;
+    std::size_t count = 0;
+    const char* lastBegin = p;
+    const char* lastEnd = p;
+    split.unclosedBrace.reset();
+    for (;;) {
+        while (p < end && ClassOf(*p) == Space)
+            ++p;
+        if (p == end)
+            break;
+        const ByteClass type = ClassOf(*p);
+        if (type == LineBreak || (type == Slash && p + 1 < end && p[1] == '/'))
+            break;
+        if (type == Brace) {
+            const std::size_t at = static_cast<std::size_t>(p - begin);
+            p = SkipBraceComment(text, at, from, split);
+            if (!p) {
+                split.count = count;
+                if (count > 0)
+                    split.last = {{lastBegin, static_cast<std::size_t>(lastEnd - lastBegin)},
+                                  static_cast<std::size_t>(lastBegin - begin) - from,
+                                  static_cast<std::size_t>(lastEnd - begin) - from,
+                                  false};
+                return NextLineStart(text, LineEnd(text, at));
+            }
+            continue;
+        }
+        const char* fieldEnd = FieldEnd(p, end);
+        if (count < LineFields::kKept)
+            split.fields[count] = {{p, static_cast<std::size_t>(fieldEnd - p)},
+                                   static_cast<std::size_t>(p - begin) - from,
+                                   static_cast<std::size_t>(fieldEnd - begin) - from,
+                                   false};
+        ++count;
+        lastBegin = p;
+        lastEnd = fieldEnd;
+        p = fieldEnd;
+    }
+    const auto at = static_cast<std::size_t>(p - begin);
+    split.count = count;
+    split.last = {{lastBegin, static_cast<std::size_t>(lastEnd - lastBegin)},
+                  static_cast<std::size_t>(lastBegin - begin) - from,
+                  static_cast<std::size_t>(lastEnd - begin) - from,
+                  false};
     split.width = at - from;
-    const bool atLineEnd = at == text.size() || IsLineBreak(text[at]);
+    const bool atLineEnd = p == end || IsLineBreak(*p);
     return NextLineStart(text, atLineEnd ? at : LineEnd(text, at));
 }
 
@@ -130,31 +254,37 @@ LineFields SplitLineFields(std::string_view line) {
 }
 
 namespace {
-// A whole number after optional spaces and before the separator `end`; at moves past it.
-std::optional<std::int64_t> TripleNumber(std::string_view text, std::size_t& at, char end) {
-    while (at < text.size() && ClassOf(text[at]) == Space)
-        ++at;
-    const std::size_t begin = at;
-    while (at < text.size() && text[at] != end && ClassOf(text[at]) != Space)
-        ++at;
-    const std::optional<std::int64_t> value = ParseWholeNumber(text.substr(begin, at - begin));
-    while (at < text.size() && ClassOf(text[at]) == Space)
-        ++at;
-    if (!value || at >= text.size() || text[at] != end)
+// A whole number after optional spaces and before the separator `end`, from p on; p moves past
+// the separator. Nothing when there is no such number.
+std::optional<std::int64_t> TripleNumber(const char*& p, const char* last, char end) {
+    constexpr int kMaxDigits = 18;
+    while (p < last && ClassOf(*p) == Space)
+        ++p;
+    const bool negative = p < last && *p == '-';
+    if (p < last && (*p == '-' || *p == '+'))
+        ++p;
+    std::int64_t value = 0;
+    int digits = 0;
+    for (; p < last && *p >= '0' && *p <= '9' && digits <= kMaxDigits; ++p, ++digits)
+        value = value * 10 + (*p - '0');
+    while (p < last && ClassOf(*p) == Space)
+        ++p;
+    if (digits == 0 || digits > kMaxDigits || p == last || *p != end)
         return std::nullopt;
-    ++at;
-    return value;
+    ++p;
+    return negative ? -value : value;
 }
 } // namespace
 
 std::optional<Triple> ParseTriple(std::string_view text) {
-    std::size_t at = 1;
     if (text.size() < 2 || text.front() != '(' || text.back() != ')')
         return std::nullopt;
-    const auto x = TripleNumber(text, at, ',');
-    const auto y = x ? TripleNumber(text, at, ',') : std::nullopt;
-    const auto z = y ? TripleNumber(text, at, ')') : std::nullopt;
-    if (!z || at != text.size())
+    const char* p = text.data() + 1;
+    const char* const last = text.data() + text.size();
+    const auto x = TripleNumber(p, last, ',');
+    const auto y = x ? TripleNumber(p, last, ',') : std::nullopt;
+    const auto z = y ? TripleNumber(p, last, ')') : std::nullopt;
+    if (!z || p != last)
         return std::nullopt;
     return Triple{*x, *y, *z};
 }

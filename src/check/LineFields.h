@@ -16,6 +16,7 @@ struct Field {
     std::string_view text;
     std::size_t begin; // column of its first character
     std::size_t end;   // column after its last
+    bool wholeNumber;  // true: ParseWholeNumber reads it; false: not known
 
     bool startsWith(char c) const { return !text.empty() && text.front() == c; }
 };

@@ -102,11 +102,14 @@ bool SectionChecker::fieldsFit(std::size_t line, const LineFields& fields, std::
     return false;
 }
 
+// Only the values of fields that name lines are kept; the others need only be numbers.
 bool SectionChecker::readValues(std::size_t line, const LineFields& fields, std::size_t first,
-                                Values& values) {
+                                const LineTemplate& form, Values& values) {
     bool numeric = true;
     for (std::size_t i = 0; i + first < fields.count; ++i) {
         const Field& field = fields[first + i];
+        if (field.wholeNumber && form.fields[i].meaning == FieldMeaning::Number)
+            continue;
         const std::optional<std::int64_t> value = ParseWholeNumber(field.text);
         if (!value) {
             report(Severity::Error, line, {field.begin, field.end}, "not-a-number",
@@ -187,7 +190,7 @@ bool SectionChecker::objectLine(std::size_t line, const LineFields& fields) {
     if (!fieldsFit(line, fields, wordAt + 1, command->object))
         return true;
     Values values{};
-    if (readValues(line, fields, wordAt + 1, values))
+    if (readValues(line, fields, wordAt + 1, command->object, values))
         keepReferences(line, fields, wordAt + 1, command->object, values);
     return true;
 }
@@ -220,8 +223,8 @@ void SectionChecker::actionLine(std::size_t line, const LineFields& fields) {
     if (!command || !fieldsFit(line, fields, 2, command->action))
         return;
     Values values{};
-    if (readValues(line, fields, 2, values)) {
-        checkActionValues(line, fields, *command, values);
+    if (readValues(line, fields, 2, command->action, values)) {
+        checkActionValues(line, fields, *command);
         keepReferences(line, fields, 2, command->action, values);
     }
 }
@@ -234,10 +237,10 @@ void SectionChecker::unreadableLine(std::size_t line, const LineFields& fields, 
 }
 
 void SectionChecker::checkActionValues(std::size_t line, const LineFields& fields,
-                                       const CommandTemplate& command, const Values& values) {
+                                       const CommandTemplate& command) {
     constexpr std::size_t kModelField = 3;
-    if (command.word == "IS_PED_IN_CAR" && values[kModelField] == 0) {
-        const Field& model = fields[2 + kModelField];
+    const Field& model = fields[2 + kModelField];
+    if (command.word == "IS_PED_IN_CAR" && ParseWholeNumber(model.text) == 0) {
         report(Severity::Warning, line, {model.begin, model.end}, "ped-in-car-model",
                "model 0 waits for a car of model 0 only; -1 accepts any car");
     }

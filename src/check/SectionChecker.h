@@ -58,12 +58,13 @@ private:
                                      const CommandTemplate* exact);
     bool fieldsFit(std::size_t line, const LineFields& fields, std::size_t first,
                    const LineTemplate& form);
-    bool readValues(std::size_t line, const LineFields& fields, std::size_t first, Values& values);
+    bool readValues(std::size_t line, const LineFields& fields, std::size_t first,
+                    const LineTemplate& form, Values& values);
     void keepReferences(std::size_t line, const LineFields& fields, std::size_t first,
                         const LineTemplate& form, const Values& values);
     void checkPosition(std::size_t line, const Field& triple, const CommandTemplate& command);
     void checkActionValues(std::size_t line, const LineFields& fields,
-                           const CommandTemplate& command, const Values& values);
+                           const CommandTemplate& command);
     void checkObjectReference(const Reference& reference);
     void checkJump(const Reference& reference);
     const Declaration* declared(bool object, std::int64_t number) const;

@@ -8,8 +8,8 @@
 #include "check/ScriptChecker.h"
 #include "check/TextReferenceWarnings.h"
 #include "cli/CliArgs.h"
+#include "document/FileChunks.h"
 #include "document/LineFile.h"
-#include "document/MappedFile.h"
 #include "document/ScriptFiles.h"
 #include "editor/CompletionEntries.h"
 #include "errors/Exceptions.h"
@@ -216,21 +216,7 @@ void Explosions(const CliArgs& args, std::ostream& out) {
     WriteOutput(out, output);
 }
 
-// The script checker's findings; with --fxt also the lines whose text number the game text lacks.
-std::vector<Diagnostic> Findings(std::string_view mission, const std::optional<std::string>& fxt) {
-    ScriptChecker checker;
-    checker.addFileLines(mission);
-    std::vector<Diagnostic> found = checker.finish();
-    if (!fxt)
-        return found;
-    const std::vector<std::string_view> lines = FileLineViews(mission);
-    std::vector<Diagnostic> texts = TextReferenceWarnings(
-        lines, FindBrokenReferenceLines(lines, DefaultCommandWordText(), *fxt));
-    found.insert(found.end(), texts.begin(), texts.end());
-    std::stable_sort(found.begin(), found.end(), ComesBefore);
-    return found;
-}
-
+// A file that check reads: its errors end the command with their own status.
 template <typename Read> auto ReadForCheck(Read read) {
     try {
         return read();
@@ -239,20 +225,42 @@ template <typename Read> auto ReadForCheck(Read read) {
     }
 }
 
+// The script checker's findings; a long script is read a piece at a time.
+std::vector<Diagnostic> CheckFile(const std::string& path) {
+    ScriptChecker checker;
+    ReadForCheck([&] {
+        ForEachLineChunk(path, [&checker](std::string_view piece) { checker.addFileLines(piece); });
+        return 0;
+    });
+    return checker.finish();
+}
+
+// With a game text file also the lines whose text number it lacks, which needs the whole script.
+std::vector<Diagnostic> CheckFileWithText(const std::string& path, const std::string& fxtPath) {
+    const std::string mission = ReadForCheck([&path] { return ReadFileBytes(path); });
+    const std::string fxt = ReadForCheck([&fxtPath] {
+        FileReadStream file(fxtPath);
+        return DecodeFXTStream(file);
+    });
+    ScriptChecker checker;
+    checker.addFileLines(mission);
+    std::vector<Diagnostic> found = checker.finish();
+    const std::vector<std::string_view> lines = FileLineViews(mission);
+    std::vector<Diagnostic> texts = TextReferenceWarnings(
+        lines, FindBrokenReferenceLines(lines, DefaultCommandWordText(), fxt));
+    found.insert(found.end(), texts.begin(), texts.end());
+    std::stable_sort(found.begin(), found.end(), ComesBefore);
+    return found;
+}
+
 int Check(const CliArgs& args, std::ostream& out) {
     const std::string format = args.option("--format").value_or("text");
     if (format != "text" && format != "json")
         throw UsageError("--format takes text or json");
     const std::string& path = args.positional[0];
-    const auto mission = ReadForCheck([&path] { return std::make_unique<MappedFile>(path); });
-    std::optional<std::string> fxt;
-    if (const std::optional<std::string> fxtPath = args.option("--fxt")) {
-        fxt = ReadForCheck([&fxtPath] {
-            FileReadStream file(*fxtPath);
-            return DecodeFXTStream(file);
-        });
-    }
-    const std::vector<Diagnostic> found = Findings(mission->bytes(), fxt);
+    const std::optional<std::string> fxtPath = args.option("--fxt");
+    const std::vector<Diagnostic> found =
+        fxtPath ? CheckFileWithText(path, *fxtPath) : CheckFile(path);
     if (format == "json")
         WriteDiagnosticsJson(out, path, found);
     else

@@ -119,6 +119,10 @@ struct Slip {
 
 using Mutation = std::function<Slip(Generated&, std::mt19937&)>;
 
+std::vector<Diagnostic> Check(const std::vector<std::string>& lines) {
+    return CheckScript({lines.begin(), lines.end()});
+}
+
 // A random line that passes the filter.
 std::size_t Pick(const Generated& script, std::mt19937& random,
                  const std::function<bool(const GeneratedLine&)>& filter) {
@@ -223,15 +227,49 @@ const std::vector<std::pair<const char*, Mutation>>& Mutations() {
     return mutations;
 }
 
-std::vector<Diagnostic> Check(const std::vector<std::string>& lines) {
-    return CheckScript({lines.begin(), lines.end()});
-}
-
 TEST(ScriptMutation, generatedScriptsAreWellFormed) {
     std::mt19937 random(7);
     for (int round = 0; round < 50; ++round) {
         const std::vector<std::string> lines = Texts(GenerateScript(random));
         EXPECT_TRUE(Check(lines).empty()) << Joined(lines);
+    }
+}
+
+// A file's bytes are split by a faster path than single lines; both find the same.
+std::vector<Diagnostic> CheckBytes(const std::vector<std::string>& lines,
+                                   std::string_view lineBreak) {
+    std::string bytes;
+    for (const std::string& line : lines)
+        bytes.append(line).append(lineBreak);
+    ScriptChecker checker;
+    checker.addFileLines(bytes);
+    return checker.finish();
+}
+
+TEST(ScriptMutation, fileBytesAndLinesGiveTheSameFindings) {
+    const std::vector<std::string> oddLines = {"[1]",
+                                               "T",
+                                               "1 1 1 1 1 1",
+                                               "0 (1, 2, 4) CAR 1 0",
+                                               "1 (1,2)x CAR 1 0",
+                                               "2 (1,2 CAR 1 0",
+                                               "3\t(1,2,4)\tCAR 1 0\x1a",
+                                               "4 (1,2,4) CAR 1 0 // a (comment",
+                                               "5 (1,2,4) CAR {brace} 1 0",
+                                               "6 (1,2,4) CAR {open 1 0",
+                                               "7 (1,2,4) CAR 1 0" + std::string(70, ' ') + "9",
+                                               "8 ((1,2,4) CAR 1 0",
+                                               "9 (1,(2),4) CAR 1 0",
+                                               "-1",
+                                               "10 CHECK_CAR 0 0 0 -1 0",
+                                               "-1"};
+    for (const std::string_view lineBreak : {"\n", "\r\n", "\r"})
+        EXPECT_EQ(CheckBytes(oddLines, lineBreak), Check(oddLines)) << lineBreak.size();
+    std::mt19937 random(5);
+    for (const auto& [name, mutate] : Mutations()) {
+        Generated script = GenerateScript(random);
+        mutate(script, random);
+        EXPECT_EQ(CheckBytes(Texts(script), "\r\n"), Check(Texts(script))) << name;
     }
 }
 
