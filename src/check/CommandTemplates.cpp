@@ -158,17 +158,18 @@ class WordTable {
 public:
     void insert(const CommandTemplate* command) {
         std::size_t slot = Hash(command->word) & kMask;
-        while (slots_[slot])
+        while (slots_[slot].command)
             slot = (slot + 1) & kMask;
-        slots_[slot] = command;
+        slots_[slot] = {command->word, command};
     }
 
     const CommandTemplate* find(std::string_view word) const {
         if (word.empty())
             return nullptr;
-        for (std::size_t slot = Hash(word) & kMask; slots_[slot]; slot = (slot + 1) & kMask) {
-            if (Same(slots_[slot]->word, word))
-                return slots_[slot];
+        for (std::size_t slot = Hash(word) & kMask; slots_[slot].command;
+             slot = (slot + 1) & kMask) {
+            if (Same(slots_[slot].word, word))
+                return slots_[slot].command;
         }
         return nullptr;
     }
@@ -198,7 +199,11 @@ private:
         return true;
     }
 
-    std::array<const CommandTemplate*, kSlots> slots_{};
+    struct Slot {
+        std::string_view word; // beside the template, so a lookup reads one place
+        const CommandTemplate* command = nullptr;
+    };
+    std::array<Slot, kSlots> slots_{};
 };
 
 class TemplateTable {

@@ -274,11 +274,33 @@ std::optional<std::int64_t> TripleNumber(const char*& p, const char* last, char 
     ++p;
     return negative ? -value : value;
 }
+
+// The usual shape, "(x,y,z)" with unsigned numbers of up to nine digits and no spaces, read in one
+// pass; nothing for any other shape.
+std::optional<Triple> ParsePlainTriple(std::string_view text) {
+    constexpr int kMaxDigits = 9;
+    std::array<std::int64_t, 3> values{};
+    std::size_t at = 1;
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        int digits = 0;
+        for (; at < text.size() && text[at] >= '0' && text[at] <= '9'; ++at, ++digits)
+            values[i] = values[i] * 10 + (text[at] - '0');
+        const char separator = i + 1 < values.size() ? ',' : ')';
+        if (digits == 0 || digits > kMaxDigits || at >= text.size() || text[at] != separator)
+            return std::nullopt;
+        ++at;
+    }
+    if (at != text.size())
+        return std::nullopt;
+    return Triple{values[0], values[1], values[2]};
+}
 } // namespace
 
 std::optional<Triple> ParseTriple(std::string_view text) {
     if (text.size() < 2 || text.front() != '(' || text.back() != ')')
         return std::nullopt;
+    if (const std::optional<Triple> plain = ParsePlainTriple(text))
+        return plain;
     const char* p = text.data() + 1;
     const char* const last = text.data() + text.size();
     const auto x = TripleNumber(p, last, ',');

@@ -3,6 +3,7 @@
 #include "errors/Exceptions.h"
 
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <memory>
 
@@ -30,24 +31,33 @@ void ForEachLineChunk(const std::string& path, const std::function<void(std::str
     const std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "rb"));
     if (!file)
         throw EFOpenError(path);
-    std::string pending; // bytes read and not yet handed on: the start of an unfinished line
+    // Bytes read and not yet handed on (the start of an unfinished line) stay at the front; the
+    // buffer grows only for a line longer than a piece, and is never cleared for nothing.
+    std::size_t capacity = 2 * kChunkBytes;
+    auto buffer = std::make_unique_for_overwrite<char[]>(capacity);
+    std::size_t pending = 0;
     std::size_t total = 0;
     for (;;) {
-        const std::size_t kept = pending.size();
-        pending.resize(kept + kChunkBytes);
-        const std::size_t got = std::fread(pending.data() + kept, 1, kChunkBytes, file.get());
-        pending.resize(kept + got);
+        if (capacity - pending < kChunkBytes) {
+            auto larger = std::make_unique_for_overwrite<char[]>(2 * capacity);
+            std::memcpy(larger.get(), buffer.get(), pending);
+            buffer = std::move(larger);
+            capacity *= 2;
+        }
+        const std::size_t got = std::fread(buffer.get() + pending, 1, kChunkBytes, file.get());
         total += got;
         if (total > maxBytes)
             throw EFOpenError(path + ": larger than " + std::to_string(maxBytes) + " bytes");
         if (got == 0)
             break;
-        const std::size_t end = CompleteLinesEnd(pending);
-        take(std::string_view(pending).substr(0, end));
-        pending.erase(0, end);
+        const std::string_view bytes(buffer.get(), pending + got);
+        const std::size_t end = CompleteLinesEnd(bytes);
+        take(bytes.substr(0, end));
+        pending = bytes.size() - end;
+        std::memmove(buffer.get(), buffer.get() + end, pending);
     }
     if (std::ferror(file.get()))
         throw EFOpenError(path);
-    if (!pending.empty())
-        take(pending);
+    if (pending > 0)
+        take(std::string_view(buffer.get(), pending));
 }
