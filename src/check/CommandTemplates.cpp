@@ -3,6 +3,8 @@
 #include "editor/CompletionEntries.h"
 #include "text/ByteText.h"
 
+#include <algorithm>
+#include <iterator>
 #include <string>
 #include <unordered_map>
 #include <utility>
@@ -70,8 +72,13 @@ constexpr FieldRange kFieldRanges[] = {
     {"PED", 3, 4},           // [enemy] only for the types that act on another ped
     {"SPECIFIC_DOOR", 4, 5}, // the bomb-car door has no [remap]
     {"SPECIFIC_DOOR_BOMB", 4, 5},
-    {"CARSTUCK_TRIG", 2, 3}, // undocumented; may take a range like CARDESTROY_TRIG
+    {"CARSTUCK_TRIG", 2, 3},   // undocumented; may take a range like CARDESTROY_TRIG
+    {"ALT_DAMAGE_TRIG", 2, 3}, // undocumented; may lack the [type] of the completion entry
 };
+
+// The one object whose missing object line is a known load error ("a driver ped with no car");
+// other object lines that name no object line are only reported as likely wrong.
+constexpr std::string_view kObjectsWhoseReferencesMustExist[] = {"DRIVER"};
 
 struct WordFamily {
     std::string_view word;
@@ -216,6 +223,13 @@ public:
         for (const Override& override : kOverrides)
             (override.object ? find(override.word).object : find(override.word).action) =
                 TemplateOf(override.fields, override.object);
+        for (auto& [word, command] : templates_) {
+            const bool mustExist = std::find(std::begin(kObjectsWhoseReferencesMustExist),
+                                             std::end(kObjectsWhoseReferencesMustExist),
+                                             word) != std::end(kObjectsWhoseReferencesMustExist);
+            for (FieldTemplate& field : command.object.fields)
+                field.mustExist = mustExist;
+        }
         for (const FieldRange& range : kFieldRanges) {
             find(range.word).object.minFields = range.min;
             find(range.word).object.maxFields = range.max;

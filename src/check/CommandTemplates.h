@@ -27,6 +27,9 @@ struct FieldTemplate {
     FieldMeaning meaning = FieldMeaning::Number;
     ObjectFamily names = ObjectFamily::Any; // for ObjectLine: the family the line must be of
     std::string_view placeholder;           // as the entry spells it, "[car]"; "0" when fixed
+    // For ObjectLine: whether naming no object line stops the game loading the script (known
+    // of actions and of DRIVER), or is only most likely wrong.
+    bool mustExist = true;
 };
 
 inline constexpr std::size_t kMaxTemplateFields = 5;

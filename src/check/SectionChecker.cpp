@@ -273,8 +273,8 @@ void SectionChecker::checkObjectReference(const Reference& reference) {
     };
     const Declaration* declaration = declared(true, reference.target);
     if (!declaration) {
-        report(Severity::Error, reference.line, span, "missing-object",
-               named() + ", which is no object line of this section");
+        report(meant.mustExist ? Severity::Error : Severity::Warning, reference.line, span,
+               "missing-object", named() + ", which is no object line of this section");
     } else if (declaration->line > reference.line) {
         report(Severity::Warning, reference.line, span, "object-declared-later",
                named() + ", which is declared further down (line " +
