@@ -109,6 +109,7 @@ private:
     void createStatusBar();
     void createProblems();
     void showProblems();
+    void showProblemsDock(bool shown);
     void takeTextWarnings();
     void goToProblem(std::size_t line, std::size_t column);
     void goToNeighbourProblem(bool next);

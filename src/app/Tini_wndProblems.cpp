@@ -25,6 +25,7 @@ void Tini_wnd::createProblems() {
     problemsDock_ = new ProblemsDock(this);
     addDockWidget(Qt::BottomDockWidgetArea, problemsDock_);
     problemStatus_ = Named(new QLabel, "problemStatus");
+    problemStatus_->setToolTip(tr("The script's problems: F8 goes to the next"));
     statusBar()->addPermanentWidget(problemStatus_);
 
     connect(liveCheck_, &LiveCheck::checked, this, &Tini_wnd::showProblems);
@@ -44,7 +45,16 @@ void Tini_wnd::createProblems() {
     liveCheck_->setEnabled(live);
     const bool shown = Settings::problemsShown();
     findChild<QAction*>(QStringLiteral("ViewProblemsItem"))->setChecked(shown);
+    showProblemsDock(shown);
+}
+
+// A few rows high when it comes up, so the script keeps most of the window.
+void Tini_wnd::showProblemsDock(bool shown) {
+    constexpr int kRows = 5;
     problemsDock_->setVisible(shown);
+    if (shown)
+        resizeDocks({problemsDock_}, {problemsDock_->fontMetrics().height() * (kRows + 2)},
+                    Qt::Vertical);
 }
 
 void Tini_wnd::takeTextWarnings() {
@@ -77,7 +87,7 @@ void Tini_wnd::ViewLiveCheckItemClick() {
 
 void Tini_wnd::ViewProblemsItemClick() {
     const bool shown = findChild<QAction*>(QStringLiteral("ViewProblemsItem"))->isChecked();
-    problemsDock_->setVisible(shown);
+    showProblemsDock(shown);
     Settings::setProblemsShown(shown);
 }
 
