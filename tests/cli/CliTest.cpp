@@ -39,6 +39,17 @@ CliResult RunCli(const QStringList& args) {
     return {cli.exitCode(), cli.readAllStandardOutput(), cli.readAllStandardError()};
 }
 
+// Opens the script in the window and runs the broken-reference scan with the game text; false
+// when the scan does not end.
+bool ScanInWindow(Tini_wnd& window, const QString& script, const QString& fxt) {
+    window.OpenDocument(script);
+    auto* page = window.findChild<FixerPage*>("Fixer");
+    page->loadFxt(fxt);
+    QSignalSpy finished(page, &FixerPage::scanFinished);
+    page->btn_findfxtClick();
+    return finished.wait(30000);
+}
+
 QByteArray LfLines(const Lines& lines) {
     QByteArray bytes;
     for (const std::string& line : lines)
@@ -349,12 +360,7 @@ private slots:
                                  "[missing-text]\n");
 
         Tini_wnd window;
-        window.OpenDocument(path("problems.ini"));
-        auto* page = window.findChild<FixerPage*>("Fixer");
-        page->loadFxt(path("refs.fxt"));
-        QSignalSpy finished(page, &FixerPage::scanFinished);
-        page->btn_findfxtClick();
-        QVERIFY(finished.wait(30000));
+        QVERIFY(ScanInWindow(window, path("problems.ini"), path("refs.fxt")));
         auto* list = window.findChild<QTreeWidget*>("problemsList");
         QTRY_COMPARE(list->topLevelItemCount(), 3);
         QByteArray shown;
@@ -385,12 +391,7 @@ private slots:
         WriteAll(path("refs.comments"), "\n\n// missing\n");
 
         Tini_wnd window;
-        window.OpenDocument(path("refs.ini"));
-        auto* page = window.findChild<FixerPage*>("Fixer");
-        page->loadFxt(path("refs.fxt"));
-        QSignalSpy finished(page, &FixerPage::scanFinished);
-        page->btn_findfxtClick();
-        QVERIFY(finished.wait(30000));
+        QVERIFY(ScanInWindow(window, path("refs.ini"), path("refs.fxt")));
         QByteArray listed;
         auto* output = window.findChild<QListWidget*>("output");
         for (int i = 0; i < output->count(); ++i)
