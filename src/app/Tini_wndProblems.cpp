@@ -63,12 +63,17 @@ void Tini_wnd::takeTextWarnings() {
     showProblems();
 }
 
+// A text that is no script at all can have a problem on every line: the first few thousand are
+// marked and listed, which keeps the window responsive; the count and F8 take them all.
 void Tini_wnd::showProblems() {
+    constexpr std::size_t kMostShown = 5000;
     problems_ = liveCheck_->diagnostics();
     problems_.insert(problems_.end(), textWarnings_.begin(), textWarnings_.end());
     std::stable_sort(problems_.begin(), problems_.end(), ComesBefore);
-    problemMarks_->show(problems_);
-    problemsDock_->setProblems(problems_);
+    const std::vector<Diagnostic> shown(problems_.begin(),
+                                        problems_.begin() + std::min(problems_.size(), kMostShown));
+    problemMarks_->show(shown);
+    problemsDock_->setProblems(shown, problems_.size());
     const auto errors = std::count_if(problems_.begin(), problems_.end(), [](const auto& problem) {
         return problem.severity == Severity::Error;
     });

@@ -29,7 +29,7 @@ ProblemsDock::ProblemsDock(QWidget* parent)
     setWidget(list_);
 }
 
-void ProblemsDock::setProblems(const std::vector<Diagnostic>& problems) {
+void ProblemsDock::setProblems(const std::vector<Diagnostic>& problems, std::size_t total) {
     const QIcon errorIcon = style()->standardIcon(QStyle::SP_MessageBoxCritical);
     const QIcon warningIcon = style()->standardIcon(QStyle::SP_MessageBoxWarning);
     list_->clear();
@@ -48,10 +48,18 @@ void ProblemsDock::setProblems(const std::vector<Diagnostic>& problems) {
         item->setData(Place, kColumnRole, QVariant::fromValue<qulonglong>(problem.beginColumn));
         items << item;
     }
+    if (total > problems.size()) {
+        auto* more = new QTreeWidgetItem;
+        more->setText(Message, tr("... and %1 more").arg(total - problems.size()));
+        more->setFlags(Qt::ItemIsEnabled);
+        items << more;
+    }
     list_->addTopLevelItems(items);
 }
 
 void ProblemsDock::activate(QTreeWidgetItem* item) {
+    if (!item->data(Place, kLineRole).isValid())
+        return; // the row that counts the problems not listed
     emit jumpRequested(item->data(Place, kLineRole).toULongLong(),
                        item->data(Place, kColumnRole).toULongLong());
 }

@@ -17,7 +17,8 @@ class ProblemsDock : public QDockWidget {
 public:
     explicit ProblemsDock(QWidget* parent = nullptr);
 
-    void setProblems(const std::vector<Diagnostic>& problems);
+    // total: how many there are; a last row says how many more than those listed.
+    void setProblems(const std::vector<Diagnostic>& problems, std::size_t total);
     QTreeWidget* list() const { return list_; }
 
 signals:

@@ -52,8 +52,7 @@ void ScriptChecker::take(const LineFields& fields) {
     const std::size_t line = lineCount_++;
     if (fields.empty())
         return;
-    const bool header = IsSectionHeader(fields);
-    if (header)
+    if (IsSectionHeader(fields))
         startSection(line, fields[0]);
     else
         takeFields(line, fields);

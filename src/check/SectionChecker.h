@@ -53,7 +53,8 @@ private:
     std::optional<std::int32_t> lineNumber(std::size_t line, const Field& field);
     void declare(std::size_t line, const Field& number, const CommandTemplate* command,
                  bool object);
-    // The command of a word, exact the template of the word spelled exactly so.
+    // The command a word names, said so when it is misspelt; exact: the template of the word
+    // spelled exactly so, looked up already.
     const CommandTemplate* knownWord(std::size_t line, const Field& word,
                                      const CommandTemplate* exact);
     bool fieldsFit(std::size_t line, const LineFields& fields, std::size_t first,

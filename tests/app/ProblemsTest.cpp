@@ -179,6 +179,31 @@ private slots:
         QTRY_COMPARE(List(*w)->topLevelItemCount(), 2);
     }
 
+    void aTextFullOfProblems_marksAndListsTheFirstFiveThousand() {
+        QByteArray script = "[1]\r\nT\r\n1 1 1 1 1 1\r\n";
+        for (int i = 0; i < 6000; ++i)
+            script += QByteArray::number(i) + " (1,1,4) CAR 1\r\n";
+        auto w = openedWindow(script); // each car lacks a field, and the lists their -1
+        ScriptEditor* text = Text(*w);
+        Action(*w, "ViewProblemsItem")->trigger();
+        QTreeWidget* list = List(*w);
+        QTRY_COMPARE(list->topLevelItemCount(), 5001);
+        QCOMPARE(w->findChild<QLabel*>("problemStatus")->text(),
+                 QStringLiteral("6001 errors, 0 warnings"));
+        QCOMPARE(list->topLevelItem(5000)->text(1), QStringLiteral("... and 1001 more"));
+        QVERIFY(Marked(*text, ProblemMarks::kErrorMarker, 5002));
+        QVERIFY(!Marked(*text, ProblemMarks::kErrorMarker, 5003));
+
+        const QPoint caret = CaretAt(*text);
+        list->setFocus();
+        list->setCurrentItem(list->topLevelItem(5000));
+        QTest::keyClick(list, Qt::Key_Return); // the count row jumps nowhere
+        QCOMPARE(CaretAt(*text), caret);
+        text->setCursorPosition(5003, 0);
+        QTest::keyClick(KeyTarget(*w), Qt::Key_F8); // F8 goes on past the listed ones
+        QCOMPARE(CaretAt(*text), QPoint(13, 5003));
+    }
+
     void textsWithoutSections_showNoProblems() {
         auto w = std::make_unique<Tini_wnd>();
         w->show();
