@@ -34,7 +34,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(LineModel, normaliseShortensRunsAsTwoPairwisePasses) {
     for (int run = 1; run <= 20; ++run) {
-        const std::string line = "a" + std::string(run, ' ') + "b";
+        std::string line = "a";
+        line.append(static_cast<std::size_t>(run), ' ').append("b");
         EXPECT_EQ(NormaliseLine(line),
                   ReplaceAllNoCase(ReplaceAllNoCase(line, "  ", " "), "  ", " "))
             << run << " spaces";

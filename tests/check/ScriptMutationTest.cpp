@@ -30,21 +30,22 @@ Generated GenerateScript(std::mt19937& random) {
     const int sections = 1 + below(3);
     for (int s = 0; s < sections; ++s) {
         const auto section = static_cast<std::size_t>(s);
-        script.push_back({"[" + std::to_string(s + 1) + "]", LineKind::Header, section});
+        script.push_back(
+            {std::string("[") + std::to_string(s + 1) + "]", LineKind::Header, section});
         script.push_back({"Liberty City, 22, nyc.cmp, 0,", LineKind::Title, section});
         script.push_back({"100 1 1 1 1 0", LineKind::Settings, section});
         std::vector<int> cars, players, counters, actions;
         int number = below(3);
         for (int i = 0, count = 4 + below(8); i < count; ++i, number += 1 + below(4)) {
-            const std::string place =
-                "(" + std::to_string(below(256)) + "," + std::to_string(below(256)) + ",4) ";
+            const std::string place = std::string("(") + std::to_string(below(256)) + "," +
+                                      std::to_string(below(256)) + ",4) ";
             std::string text = std::to_string(number) + (below(2) ? " 1 " : " ") + place;
             if (i % 4 == 0 || cars.empty()) {
-                text += "CAR " + std::to_string(below(90)) + " 0";
+                text += std::string("CAR ") + std::to_string(below(90)) + " 0";
                 cars.push_back(number);
             } else if (i % 4 == 1) {
-                text +=
-                    "PLAYER " + std::to_string(cars[below(static_cast<int>(cars.size()))]) + " 0";
+                text += std::string("PLAYER ") +
+                        std::to_string(cars[below(static_cast<int>(cars.size()))]) + " 0";
                 players.push_back(number);
             } else if (i % 4 == 2) {
                 text = std::to_string(number) + " (0,0,0) COUNTER 4 0";

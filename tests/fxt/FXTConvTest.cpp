@@ -42,7 +42,7 @@ std::string GameText() {
     std::string text;
     std::mt19937 random(7);
     for (int entry = 0; entry < 60; ++entry) {
-        text += "[" + std::to_string(1000 + entry) + "]";
+        text.append("[").append(std::to_string(1000 + entry)).append("]");
         for (int i = 0; i < 5 + entry % 13; ++i) {
             const int pick = random() % 4;
             text += static_cast<char>(pick == 0 ? 0xC0 + random() % 64 : 'a' + random() % 26);
