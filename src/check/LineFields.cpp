@@ -1,6 +1,7 @@
 #include "check/LineFields.h"
 
 #include <algorithm>
+#include <bit>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -155,7 +156,8 @@ bool IsWholeNumber(const BlockMasks& masks, std::string_view field, std::size_t 
 }
 
 // Splits a line of at most 63 bytes without comments from the masks of its bytes, a few steps a
-// field instead of a few a byte. False when the line is not such a line, and nothing is set.
+// field instead of a few a byte. False when the line is not such a line; the byte-wise split then
+// sets every field again.
 bool SplitShortLine(std::string_view text, std::size_t from, LineFields& split, std::size_t& next) {
     if (text.size() - from < kBlock)
         return false;
@@ -169,19 +171,23 @@ bool SplitShortLine(std::string_view text, std::size_t from, LineFields& split, 
     const std::uint64_t field = ~masks.space & inLine;
     std::uint64_t starts = field & ~(field << 1);
     std::uint64_t ends = field & ~(field >> 1);
+    if (std::popcount(starts) > static_cast<int>(LineFields::kKept))
+        return false;
+    const char* const line = text.data() + from;
     std::size_t count = 0;
-    Field last{};
     for (; starts != 0; starts &= starts - 1, ends &= ends - 1, ++count) {
         const auto begin = static_cast<std::size_t>(__builtin_ctzll(starts));
         const auto end = static_cast<std::size_t>(__builtin_ctzll(ends)) + 1;
-        const std::string_view fieldText = text.substr(from + begin, end - begin);
-        last = {fieldText, begin, end, IsWholeNumber(masks, fieldText, begin)};
-        if (count >= LineFields::kKept || !SplitsAlike(last.text))
+        Field& field = split.fields[count];
+        field.text = std::string_view(line + begin, end - begin);
+        field.begin = begin;
+        field.end = end;
+        field.wholeNumber = IsWholeNumber(masks, field.text, begin);
+        if (!SplitsAlike(field.text))
             return false;
-        split.fields[count] = last;
     }
     split.count = count;
-    split.last = last;
+    split.last = count > 0 ? split.fields[count - 1] : Field{};
     split.width = length;
     split.unclosedBrace.reset();
     next = NextLineStart(text, from + length);
