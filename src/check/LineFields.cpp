@@ -1,7 +1,6 @@
 #include "check/LineFields.h"
 
 #include <algorithm>
-#include <bit>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -171,11 +170,11 @@ bool SplitShortLine(std::string_view text, std::size_t from, LineFields& split, 
     const std::uint64_t field = ~masks.space & inLine;
     std::uint64_t starts = field & ~(field << 1);
     std::uint64_t ends = field & ~(field >> 1);
-    if (std::popcount(starts) > static_cast<int>(LineFields::kKept))
-        return false;
     const char* const line = text.data() + from;
     std::size_t count = 0;
     for (; starts != 0; starts &= starts - 1, ends &= ends - 1, ++count) {
+        if (count == LineFields::kKept)
+            return false;
         const auto begin = static_cast<std::size_t>(__builtin_ctzll(starts));
         const auto end = static_cast<std::size_t>(__builtin_ctzll(ends)) + 1;
         Field& field = split.fields[count];
