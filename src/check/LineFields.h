@@ -59,6 +59,21 @@ inline std::optional<std::int64_t> ParseWholeNumber(std::string_view text) {
     return negative ? -value : value;
 }
 
+// The value of a field, as ParseWholeNumber reads its text; quicker for a field the splitter
+// already knows to be a whole number.
+inline std::optional<std::int64_t> NumberOf(const Field& field) {
+    if (!field.wholeNumber)
+        return ParseWholeNumber(field.text);
+    std::string_view digits = field.text;
+    const bool negative = digits.front() == '-';
+    if (negative || digits.front() == '+')
+        digits.remove_prefix(1);
+    std::int64_t value = 0;
+    for (const char c : digits)
+        value = value * 10 + (c - '0');
+    return negative ? -value : value;
+}
+
 struct Triple {
     std::int64_t x = 0;
     std::int64_t y = 0;

@@ -38,7 +38,7 @@ void SectionChecker::report(Severity severity, std::size_t line, Span span, std:
 }
 
 std::optional<std::int32_t> SectionChecker::lineNumber(std::size_t line, const Field& field) {
-    const std::optional<std::int64_t> number = ParseWholeNumber(field.text);
+    const std::optional<std::int64_t> number = NumberOf(field);
     if (!number) {
         report(Severity::Error, line, {field.begin, field.end}, "not-a-number",
                Quoted(field.text) + " is not a line number");
@@ -110,7 +110,7 @@ bool SectionChecker::readValues(std::size_t line, const LineFields& fields, std:
         const Field& field = fields[first + i];
         if (field.wholeNumber && form.fields[i].meaning == FieldMeaning::Number)
             continue;
-        const std::optional<std::int64_t> value = ParseWholeNumber(field.text);
+        const std::optional<std::int64_t> value = NumberOf(field);
         if (!value) {
             report(Severity::Error, line, {field.begin, field.end}, "not-a-number",
                    Quoted(field.text) + " is not a number");
