@@ -15,5 +15,10 @@ if grep -n '#include "' errors/ErrorReport.* errors/RunReportingErrors.h | grep 
     status=1
 fi
 
+if grep -rn '#include <Q' cli; then
+    echo "layering: tessary-cli includes the toolkit; only the bitmap codec module may"
+    status=1
+fi
+
 [ $status -eq 0 ] && echo "layering: every include keeps to its layer"
 exit $status

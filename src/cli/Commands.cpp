@@ -1,12 +1,12 @@
 #include "cli/Commands.h"
 
-#include "analysis/BitmapFile.h"
 #include "analysis/DebugMap.h"
 #include "analysis/SectionIndex.h"
 #include "analysis/SectionSummary.h"
 #include "check/DiagnosticFormat.h"
 #include "check/ScriptChecker.h"
 #include "check/TextReferenceWarnings.h"
+#include "cli/BitmapCodecLoader.h"
 #include "cli/CliArgs.h"
 #include "document/FileChunks.h"
 #include "document/LineFile.h"
@@ -145,9 +145,10 @@ MapCategorySet CategoriesFrom(const std::optional<std::string>& list) {
 void Map(const CliArgs& args, std::ostream&) {
     const ChosenSection section = ChooseSection(args);
     const MapCategorySet ticked = CategoriesFrom(args.option("--only"));
-    PixelBuffer picture = DebugMapBackground(args.option("--background").value_or(""));
+    const BitmapCodec& codec = LoadedBitmapCodec();
+    PixelBuffer picture = codec.debugMapBackground(args.option("--background").value_or(""));
     DrawDebugMap(picture, Views(section.lines), section.anchor, ticked);
-    SaveBitmapFile(picture, args.positional[2]);
+    codec.saveBitmapFile(picture, args.positional[2]);
 }
 
 std::vector<std::string> ListOption(const std::optional<std::string>& list,

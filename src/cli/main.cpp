@@ -2,17 +2,12 @@
 #include "cli/Commands.h"
 #include "errors/Exceptions.h"
 
-#include <QtGlobal>
-
 #include <csignal>
 #include <iostream>
 #include <new>
 
 int main(int argc, char* argv[]) {
     std::ios::sync_with_stdio(false);
-    // The toolkit's own warnings (image readers, paths) are not the tool's output: its errors come
-    // as the program's messages below.
-    qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
     std::signal(SIGPIPE, SIG_IGN); // a reader that went away is a write error, not a kill
     std::signal(SIGXFSZ, SIG_IGN); // so is a file size limit
     try {
