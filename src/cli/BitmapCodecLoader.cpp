@@ -14,9 +14,8 @@ const BitmapCodec& Load() {
     const auto entry =
         module ? reinterpret_cast<BitmapCodecEntry>(dlsym(module, kBitmapCodecEntry)) : nullptr;
     if (!entry) {
-        const char* why = dlerror();
-        throw ETessaryError("cannot load the bitmap codec " + path +
-                            (why ? ": " + std::string(why) : ""));
+        const char* why = dlerror(); // names the module
+        throw ETessaryError("cannot load the bitmap codec: " + std::string(why ? why : path));
     }
     return *entry();
 }

@@ -372,6 +372,26 @@ private slots:
         QCOMPARE(shown, result.out);
     }
 
+    // The toolkit comes with the bitmap codec module beside the tool, for map only.
+    void map_withoutTheCodecModule_failsNamingIt_andOtherCommandsRun() {
+        const QString alone = path("alone");
+        QVERIFY(QDir().mkpath(alone));
+        const QString tool = alone + "/tessary-cli";
+        QVERIFY(QFile::copy(QStringLiteral(TESSARY_CLI_PATH), tool));
+        QProcess cli;
+        cli.start(tool, {"map", path("m.ini"), "1", path("alone/map.bmp")});
+        QVERIFY(cli.waitForFinished(30000));
+        QCOMPARE(cli.exitCode(), 1);
+        const QByteArray error = cli.readAllStandardError();
+        QVERIFY2(error.startsWith("tessary-cli: cannot load the bitmap codec: " +
+                                  QFile::encodeName(alone) + "/tessary-bitmap-codec.so"),
+                 error.constData());
+        QVERIFY(!QFile::exists(path("alone/map.bmp")));
+        cli.start(tool, {"sections", path("m.ini")});
+        QVERIFY(cli.waitForFinished(30000));
+        QCOMPARE(cli.exitCode(), 0);
+    }
+
     void fxtEncodeThenDecode_givesTheTextBack() {
         WriteAll(path("game.txt"), "[1000]Hello\n[1001]Caf\xe9 \xc3\n");
         const CliResult encoded = RunCli({"fxt-encode", path("game.txt")});
