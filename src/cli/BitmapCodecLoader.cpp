@@ -4,20 +4,30 @@
 
 #include <dlfcn.h>
 #include <filesystem>
+#include <string>
+#include <vector>
 
 namespace {
-const BitmapCodec& Load() {
+// Beside the tool in a build folder; in the library folder once installed.
+std::vector<std::filesystem::path> ModulePlaces() {
     std::error_code ec;
-    const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", ec);
-    const std::string path = (program.parent_path() / kBitmapCodecModule).string();
-    void* module = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
-    const auto entry =
-        module ? reinterpret_cast<BitmapCodecEntry>(dlsym(module, kBitmapCodecEntry)) : nullptr;
-    if (!entry) {
+    const std::filesystem::path folder =
+        std::filesystem::read_symlink("/proc/self/exe", ec).parent_path();
+    return {folder / kBitmapCodecModule, folder / TESSARY_CODEC_FOLDER / kBitmapCodecModule};
+}
+
+const BitmapCodec& Load() {
+    std::string reasons;
+    for (const std::filesystem::path& place : ModulePlaces()) {
+        void* module = dlopen(place.c_str(), RTLD_NOW | RTLD_LOCAL);
+        if (const auto entry =
+                module ? reinterpret_cast<BitmapCodecEntry>(dlsym(module, kBitmapCodecEntry))
+                       : nullptr)
+            return *entry();
         const char* why = dlerror(); // names the module
-        throw ETessaryError("cannot load the bitmap codec: " + std::string(why ? why : path));
+        reasons.append(reasons.empty() ? "" : "; ").append(why ? why : place.string());
     }
-    return *entry();
+    throw ETessaryError("cannot load the bitmap codec: " + reasons);
 }
 } // namespace
 
