@@ -67,9 +67,7 @@ void Tini_wnd::takeTextWarnings() {
 // marked and listed, which keeps the window responsive; the count and F8 take them all.
 void Tini_wnd::showProblems() {
     constexpr std::size_t kMostShown = 5000;
-    problems_ = liveCheck_->diagnostics();
-    problems_.insert(problems_.end(), textWarnings_.begin(), textWarnings_.end());
-    std::stable_sort(problems_.begin(), problems_.end(), ComesBefore);
+    problems_ = MergedInLineOrder(liveCheck_->diagnostics(), textWarnings_);
     const std::vector<Diagnostic> shown(problems_.begin(),
                                         problems_.begin() + std::min(problems_.size(), kMostShown));
     problemMarks_->show(shown);

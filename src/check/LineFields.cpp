@@ -92,6 +92,13 @@ const char* SkipBraceComment(std::string_view text, std::size_t at, std::size_t 
     split.width = commentAt - from;
     return nullptr;
 }
+// The field [first, last) of the line that starts at line; whether it is a number is not looked at.
+Field FieldAt(const char* line, const char* first, const char* last) {
+    return {{first, static_cast<std::size_t>(last - first)},
+            static_cast<std::size_t>(first - line),
+            static_cast<std::size_t>(last - line),
+            false};
+}
 } // namespace
 
 #if defined(__SSE2__)
@@ -222,20 +229,14 @@ std::size_t SplitNextLine(std::string_view text, std::size_t from, LineFields& s
             if (!p) {
                 split.count = count;
                 if (count > 0)
-                    split.last = {{lastBegin, static_cast<std::size_t>(lastEnd - lastBegin)},
-                                  static_cast<std::size_t>(lastBegin - begin) - from,
-                                  static_cast<std::size_t>(lastEnd - begin) - from,
-                                  false};
+                    split.last = FieldAt(begin + from, lastBegin, lastEnd);
                 return NextLineStart(text, LineEnd(text, at));
             }
             continue;
         }
         const char* fieldEnd = FieldEnd(p, end);
         if (count < LineFields::kKept)
-            split.fields[count] = {{p, static_cast<std::size_t>(fieldEnd - p)},
-                                   static_cast<std::size_t>(p - begin) - from,
-                                   static_cast<std::size_t>(fieldEnd - begin) - from,
-                                   false};
+            split.fields[count] = FieldAt(begin + from, p, fieldEnd);
         ++count;
         lastBegin = p;
         lastEnd = fieldEnd;
@@ -243,10 +244,7 @@ std::size_t SplitNextLine(std::string_view text, std::size_t from, LineFields& s
     }
     const auto at = static_cast<std::size_t>(p - begin);
     split.count = count;
-    split.last = {{lastBegin, static_cast<std::size_t>(lastEnd - lastBegin)},
-                  static_cast<std::size_t>(lastBegin - begin) - from,
-                  static_cast<std::size_t>(lastEnd - begin) - from,
-                  false};
+    split.last = FieldAt(begin + from, lastBegin, lastEnd);
     split.width = at - from;
     const bool atLineEnd = p == end || IsLineBreak(*p);
     return NextLineStart(text, atLineEnd ? at : LineEnd(text, at));
@@ -279,33 +277,11 @@ std::optional<std::int64_t> TripleNumber(const char*& p, const char* last, char 
     ++p;
     return negative ? -value : value;
 }
-
-// The usual shape, "(x,y,z)" with unsigned numbers of up to nine digits and no spaces, read in one
-// pass; nothing for any other shape.
-std::optional<Triple> ParsePlainTriple(std::string_view text) {
-    constexpr int kMaxDigits = 9;
-    std::array<std::int64_t, 3> values{};
-    std::size_t at = 1;
-    for (std::size_t i = 0; i < values.size(); ++i) {
-        int digits = 0;
-        for (; at < text.size() && text[at] >= '0' && text[at] <= '9'; ++at, ++digits)
-            values[i] = values[i] * 10 + (text[at] - '0');
-        const char separator = i + 1 < values.size() ? ',' : ')';
-        if (digits == 0 || digits > kMaxDigits || at >= text.size() || text[at] != separator)
-            return std::nullopt;
-        ++at;
-    }
-    if (at != text.size())
-        return std::nullopt;
-    return Triple{values[0], values[1], values[2]};
-}
 } // namespace
 
 std::optional<Triple> ParseTriple(std::string_view text) {
     if (text.size() < 2 || text.front() != '(' || text.back() != ')')
         return std::nullopt;
-    if (const std::optional<Triple> plain = ParsePlainTriple(text))
-        return plain;
     const char* p = text.data() + 1;
     const char* const last = text.data() + text.size();
     const auto x = TripleNumber(p, last, ',');

@@ -19,6 +19,16 @@ std::string Quoted(std::string_view text) {
     return quoted;
 }
 
+// Where a line's position triple stands: right after the line number, or after the flag that
+// keeps an object through a RESET; nothing when the line has none.
+std::optional<std::size_t> TriplePlace(const LineFields& fields) {
+    if (fields.count > 1 && fields[1].startsWith('('))
+        return 1;
+    if (fields.count > 2 && fields[2].startsWith('(') && ParseWholeNumber(fields[1].text))
+        return 2;
+    return std::nullopt;
+}
+
 std::string FieldCountText(const LineTemplate& form) {
     std::string count = std::to_string(form.minFields);
     if (form.maxFields != form.minFields)
@@ -153,11 +163,9 @@ void SectionChecker::checkPosition(std::size_t line, const Field& triple,
 }
 
 bool SectionChecker::objectLine(std::size_t line, const LineFields& fields) {
-    std::size_t at = 1;
-    if (fields.count > 2 && fields[2].startsWith('(') && ParseWholeNumber(fields[1].text))
-        at = 2; // the flag that keeps the object through a RESET
-    const bool positioned = at < fields.count && fields[at].startsWith('(');
-    const std::size_t wordAt = positioned ? at + 1 : at;
+    const std::optional<std::size_t> triple = TriplePlace(fields);
+    const bool positioned = triple.has_value();
+    const std::size_t wordAt = positioned ? *triple + 1 : 1;
     if (wordAt >= fields.count) {
         report(Severity::Error, line, {fields[0].begin, fields.last.end}, "incomplete-line",
                "nothing follows the line number: the game looks here for a position in vain");
@@ -186,7 +194,7 @@ bool SectionChecker::objectLine(std::size_t line, const LineFields& fields) {
                std::string(command->word) + " needs its position (x,y,z) before the word");
         return true;
     }
-    checkPosition(line, fields[at], *command);
+    checkPosition(line, fields[*triple], *command);
     if (!fieldsFit(line, fields, wordAt + 1, command->object))
         return true;
     Values values{};
@@ -196,11 +204,7 @@ bool SectionChecker::objectLine(std::size_t line, const LineFields& fields) {
 }
 
 void SectionChecker::actionLine(std::size_t line, const LineFields& fields) {
-    const bool positioned =
-        fields.count > 1 &&
-        (fields[1].startsWith('(') ||
-         (fields.count > 2 && fields[2].startsWith('(') && ParseWholeNumber(fields[1].text)));
-    if (positioned) {
+    if (TriplePlace(fields)) {
         report(Severity::Error, line, {fields[0].begin, fields.last.end}, "wrong-kind",
                "an object line after the object list's -1");
         return;
@@ -239,8 +243,10 @@ void SectionChecker::unreadableLine(std::size_t line, const LineFields& fields, 
 void SectionChecker::checkActionValues(std::size_t line, const LineFields& fields,
                                        const CommandTemplate& command) {
     constexpr std::size_t kModelField = 3;
+    if (command.word != "IS_PED_IN_CAR")
+        return;
     const Field& model = fields[2 + kModelField];
-    if (command.word == "IS_PED_IN_CAR" && ParseWholeNumber(model.text) == 0) {
+    if (ParseWholeNumber(model.text) == 0) {
         report(Severity::Warning, line, {model.begin, model.end}, "ped-in-car-model",
                "model 0 waits for a car of model 0 only; -1 accepts any car");
     }

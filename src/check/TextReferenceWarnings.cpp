@@ -2,6 +2,8 @@
 
 #include "document/CommentSplit.h"
 
+#include <algorithm>
+
 namespace {
 Diagnostic WarningOnLastWord(std::size_t line, std::string_view text) {
     text = CommentFreeText(text);
@@ -28,4 +30,11 @@ std::vector<Diagnostic> TextReferenceWarnings(const std::vector<std::string_view
                 WarningOnLastWord(reference.lineIndex, scriptLines[reference.lineIndex]));
     }
     return warnings;
+}
+
+std::vector<Diagnostic> MergedInLineOrder(std::vector<Diagnostic> first,
+                                          const std::vector<Diagnostic>& second) {
+    first.insert(first.end(), second.begin(), second.end());
+    std::stable_sort(first.begin(), first.end(), ComesBefore);
+    return first;
 }

@@ -10,3 +10,8 @@
 // warnings under the line's last word, the text number.
 std::vector<Diagnostic> TextReferenceWarnings(const std::vector<std::string_view>& scriptLines,
                                               const std::vector<BrokenReference>& broken);
+
+// The checker's findings and these warnings as one list in line order (the checker's first at a
+// place).
+std::vector<Diagnostic> MergedInLineOrder(std::vector<Diagnostic> first,
+                                          const std::vector<Diagnostic>& second);

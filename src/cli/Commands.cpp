@@ -22,7 +22,6 @@
 #include <algorithm>
 #include <functional>
 #include <map>
-#include <memory>
 #include <optional>
 #include <set>
 
@@ -231,7 +230,6 @@ std::vector<Diagnostic> CheckFile(const std::string& path) {
     ScriptChecker checker;
     ReadForCheck([&] {
         ForEachLineChunk(path, [&checker](std::string_view piece) { checker.addFileLines(piece); });
-        return 0;
     });
     return checker.finish();
 }
@@ -245,13 +243,10 @@ std::vector<Diagnostic> CheckFileWithText(const std::string& path, const std::st
     });
     ScriptChecker checker;
     checker.addFileLines(mission);
-    std::vector<Diagnostic> found = checker.finish();
     const std::vector<std::string_view> lines = FileLineViews(mission);
-    std::vector<Diagnostic> texts = TextReferenceWarnings(
-        lines, FindBrokenReferenceLines(lines, DefaultCommandWordText(), fxt));
-    found.insert(found.end(), texts.begin(), texts.end());
-    std::stable_sort(found.begin(), found.end(), ComesBefore);
-    return found;
+    return MergedInLineOrder(
+        checker.finish(), TextReferenceWarnings(lines, FindBrokenReferenceLines(
+                                                           lines, DefaultCommandWordText(), fxt)));
 }
 
 int Check(const CliArgs& args, std::ostream& out) {
