@@ -1,13 +1,20 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the project needs, only those that are missing.
-# Usage: scripts/install-deps.sh run|test
+# Usage: scripts/install-deps.sh run|test|package
 set -euo pipefail
 
-run_packages=(cmake ninja-build g++ qt6-base-dev libqscintilla2-qt6-dev fonts-wine fonts-liberation)
-test_packages=(googletest libgtest-dev libbenchmark-dev)
+run_packages=(cmake ninja-build g++ qt6-base-dev libqscintilla2-qt6-dev librsvg2-bin gzip
+    fonts-wine fonts-liberation)
+# The validators of the installed files, and man to show the manual pages.
+test_packages=(googletest libgtest-dev libbenchmark-dev desktop-file-utils appstream
+    libxml2-utils shared-mime-info man-db)
+package_packages=(dpkg-dev file)
 
 packages=("${run_packages[@]}")
-[ "${1:-run}" = test ] && packages+=("${test_packages[@]}")
+case "${1:-run}" in
+test) packages+=("${test_packages[@]}") ;;
+package) packages+=("${package_packages[@]}") ;;
+esac
 
 missing=()
 for p in "${packages[@]}"; do

@@ -2,10 +2,25 @@
 
 #include "errors/ErrorReport.h"
 
+#include <QDir>
+#include <QIcon>
+
+namespace {
+// The icon's sizes, rendered from its drawing into the program's resources at build time.
+QIcon ApplicationIcon() {
+    QIcon icon;
+    for (const QString& size : QDir(QStringLiteral(":/icons")).entryList())
+        icon.addFile(QStringLiteral(":/icons/") + size);
+    return icon;
+}
+} // namespace
+
 TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {
     setOrganizationName(QStringLiteral("Tessary"));
     setApplicationName(QStringLiteral("Tessary"));
     // No display name: the toolkit would append it to every window title.
+    setDesktopFileName(QStringLiteral("org.tessary.Tessary")); // the desktop entry's name
+    setWindowIcon(ApplicationIcon());
 }
 
 bool TApplication::notify(QObject* receiver, QEvent* event) {

@@ -8,6 +8,7 @@
 #include "check/TextReferenceWarnings.h"
 #include "cli/BitmapCodecLoader.h"
 #include "cli/CliArgs.h"
+#include "cli/CommandTable.h"
 #include "document/FileChunks.h"
 #include "document/LineFile.h"
 #include "document/ScriptFiles.h"
@@ -274,46 +275,139 @@ int Succeeds(const CliArgs& args, std::ostream& out) {
     return 0;
 }
 
-struct Command {
-    std::size_t positionalCount;
-    std::function<int(const CliArgs&, std::ostream&)> run;
-    std::set<std::string> valueOptions = {};
-    std::set<std::string> flags = {};
+const std::vector<CliExitStatus> kUsualExitStatuses = {
+    {0, "success"},
+    {1, "an error, with its message on standard error"},
+    {2, "a usage error"},
 };
 
-const std::map<std::string, Command>& Commands() {
-    static const std::map<std::string, Command> commands = {
-        {"merge", {1, Succeeds<Merge>}},
-        {"split", {2, Succeeds<Split>}},
-        {"sections", {1, Succeeds<Sections>}},
-        {"complete", {1, Succeeds<Complete>}},
-        {"fxt-decode", {1, Succeeds<FxtDecode>}},
-        {"fxt-encode", {1, Succeeds<FxtEncode>}},
-        {"broken-refs", {2, Succeeds<BrokenRefs>, {"--commands"}}},
-        {"check", {1, Check, {"--fxt", "--format"}}},
-        {"summary", {2, Succeeds<Summary>}},
-        {"map", {3, Succeeds<Map>, {"--background", "--only"}}},
-        {"powerups", {4, Succeeds<Powerups>, {"--press", "--contents", "--amounts"}}},
-        {"explosions", {8, Succeeds<Explosions>, {}, {"--explode"}}},
+const CliWord kMission{"MISSION", WordKind::File};
+const CliWord kFxt{"FXT", WordKind::File};
+const CliWord kText{"TEXT", WordKind::File};
+const CliWord kSectionNumber{"N"};
+} // namespace
+
+const std::vector<CliCommand>& CliCommands() {
+    static const std::vector<CliCommand> commands = {
+        {"merge",
+         {kMission},
+         {},
+         "print the text that opening MISSION in the editor gives: its lines with their comments "
+         "from the comments file beside it",
+         kUsualExitStatuses,
+         Succeeds<Merge>},
+        {"split",
+         {kText, kMission},
+         {},
+         "save the lines of TEXT as MISSION and its comments file, as the editor saves",
+         kUsualExitStatuses,
+         Succeeds<Split>},
+        {"sections",
+         {kMission},
+         {},
+         "print the section labels of MISSION in the order of the editor's section list",
+         kUsualExitStatuses,
+         Succeeds<Sections>},
+        {"complete",
+         {{"PREFIX"}},
+         {},
+         "print the command entries of the editor's completion list that start with PREFIX",
+         kUsualExitStatuses,
+         Succeeds<Complete>},
+        {"fxt-decode",
+         {kFxt},
+         {},
+         "print the decoded text of the game text file FXT",
+         kUsualExitStatuses,
+         Succeeds<FxtDecode>},
+        {"fxt-encode",
+         {kText},
+         {},
+         "print the game text file that encodes TEXT",
+         kUsualExitStatuses,
+         Succeeds<FxtEncode>},
+        {"broken-refs",
+         {kMission, kFxt},
+         {{"--commands",
+           {"FILE", WordKind::File},
+           "the words of FILE replace the default list of command words"}},
+         "print the script lines whose text number the game text file FXT lacks",
+         kUsualExitStatuses,
+         Succeeds<BrokenRefs>},
+        {"check",
+         {kMission},
+         {{"--fxt", kFxt, "also report the lines whose text number FXT lacks"},
+          {"--format",
+           {"text|json", WordKind::Choice},
+           "the output form: text (the default), one finding a line, path:line:column: "
+           "error|warning: message [rule]; or json, one JSON array of objects with file, line, "
+           "column, end_column, severity, rule and message"}},
+         "print the script checker's findings; lines and columns count from 1",
+         {{0, "no error found (there may be warnings)"},
+          {1, "an error found, or the output cannot be written"},
+          {2, "a usage error"},
+          {3, "a file cannot be read"}},
+         Check},
+        {"summary",
+         {kMission, kSectionNumber},
+         {},
+         "print the section information of the N-th section (from 1): five lines",
+         kUsualExitStatuses,
+         Succeeds<Summary>},
+        {"map",
+         {kMission, kSectionNumber, {"OUT", WordKind::File}},
+         {{"--background",
+           {"BMP", WordKind::File},
+           "draw over this bitmap; one that cannot be loaded leaves the map white"},
+          {"--only",
+           {"LIST"},
+           "draw only these kinds of object, comma-separated: some of shops, objects, powerups, "
+           "cars, peds, triggers"}},
+         "draw the debug map of the N-th section (from 1) into OUT as a 24-bit bitmap",
+         kUsualExitStatuses,
+         Succeeds<Map>},
+        {"powerups",
+         {{"N"}, {"O"}, {"A"}, {"B"}},
+         {{"--press", {"K"}, "print what the K-th press gives (default 1)"},
+          {"--contents", {"LIST"}, "comma-separated contents in place of 1,2,3,4"},
+          {"--amounts", {"LIST"}, "comma-separated amounts in place of 99,22,88"}},
+         "print the powerup generator's three output boxes, each after its title ([objects], "
+         "[actions], [actions 2]) for N powerups, numbering object lines from O, action lines "
+         "from A and start-up lines from B",
+         kUsualExitStatuses,
+         Succeeds<Powerups>},
+        {"explosions",
+         {{"LEFT"}, {"TOP"}, {"RIGHT"}, {"BOTTOM"}, {"Z0"}, {"Z1"}, {"O"}, {"A"}},
+         {{"--explode", {}, "write EXPLODE lines in place of EXPL_NO_FIRE"}},
+         "print the explosion generator's three output boxes for the area and heights given, "
+         "numbering from object line O and action line A",
+         kUsualExitStatuses,
+         Succeeds<Explosions>},
     };
     return commands;
 }
-} // namespace
+
+std::string CliCommand::form() const {
+    std::string text = name;
+    for (const CliWord& argument : arguments)
+        text.append(" ").append(argument.name);
+    for (const CliOption& option : options) {
+        text.append(" [").append(option.name);
+        if (!option.isFlag())
+            text.append(" ").append(option.value.name);
+        text.append("]");
+    }
+    return text;
+}
 
 std::string CliUsage() {
-    return "usage: tessary-cli merge MISSION\n"
-           "       tessary-cli split TEXT MISSION\n"
-           "       tessary-cli sections MISSION\n"
-           "       tessary-cli complete PREFIX\n"
-           "       tessary-cli fxt-decode FXT\n"
-           "       tessary-cli fxt-encode TEXT\n"
-           "       tessary-cli broken-refs MISSION FXT [--commands FILE]\n"
-           "       tessary-cli check MISSION [--fxt FXT] [--format text|json]\n"
-           "       tessary-cli summary MISSION N\n"
-           "       tessary-cli map MISSION N OUT [--background BMP] [--only LIST]\n"
-           "       tessary-cli powerups N O A B [--press K] [--contents LIST] [--amounts LIST]\n"
-           "       tessary-cli explosions LEFT TOP RIGHT BOTTOM Z0 Z1 O A [--explode]\n"
-           "       tessary-cli --help | --version\n";
+    std::string usage;
+    for (const CliCommand& command : CliCommands())
+        usage.append(usage.empty() ? "usage: " : "       ")
+            .append("tessary-cli ")
+            .append(command.form())
+            .append("\n");
+    return usage + "       tessary-cli --help | --version\n";
 }
 
 int RunCliCommand(const std::vector<std::string>& words, std::ostream& out) {
@@ -327,13 +421,19 @@ int RunCliCommand(const std::vector<std::string>& words, std::ostream& out) {
         out << "tessary-cli " TESSARY_VERSION "\n";
         return 0;
     }
-    const auto command = Commands().find(words[0]);
-    if (command == Commands().end())
+    const auto& commands = CliCommands();
+    const auto command =
+        std::find_if(commands.begin(), commands.end(),
+                     [&words](const CliCommand& known) { return known.name == words[0]; });
+    if (command == commands.end())
         throw UsageError("unknown command " + words[0]);
-    const CliArgs args = ParseCliArgs({words.begin() + 1, words.end()},
-                                      command->second.valueOptions, command->second.flags);
-    if (args.positional.size() != command->second.positionalCount)
-        throw UsageError(words[0] + " takes " + std::to_string(command->second.positionalCount) +
+    std::set<std::string> valueOptions;
+    std::set<std::string> flags;
+    for (const CliOption& option : command->options)
+        (option.isFlag() ? flags : valueOptions).insert(option.name);
+    const CliArgs args = ParseCliArgs({words.begin() + 1, words.end()}, valueOptions, flags);
+    if (args.positional.size() != command->arguments.size())
+        throw UsageError(words[0] + " takes " + std::to_string(command->arguments.size()) +
                          " arguments");
-    return command->second.run(args, out);
+    return command->run(args, out);
 }

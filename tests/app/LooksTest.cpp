@@ -18,6 +18,17 @@ class LooksTest : public QObject {
 private slots:
     void initTestCase() { LoadProgramFonts(); }
 
+    // The window shows the program's icon at every size the desktop asks for, and names the
+    // desktop entry the desktop takes its icon and name from.
+    void window_carriesTheProgramsIcon() {
+        WindowTestBed bed;
+        Tini_wnd window;
+        const QList<QSize> sizes = window.windowIcon().availableSizes();
+        for (int side : {16, 22, 24, 32, 48, 64, 128, 256})
+            QVERIFY2(sizes.contains(QSize(side, side)), qPrintable(QString::number(side)));
+        QCOMPARE(QGuiApplication::desktopFileName(), QStringLiteral("org.tessary.Tessary"));
+    }
+
     // Every caption fits its control with at least 4 pixels to spare; a label sized to its
     // text fits by being so, a wrapping one by being tall enough for its lines.
     void captions_fitTheirControls() {

@@ -1,0 +1,65 @@
+#!/bin/sh
+# cmake --install lays out a desktop program: every file in its place, each accepted by its
+# validator, and the installed programs run. Usage: installed-tree.sh BUILD-FOLDER VERSION
+set -u
+build=$1
+version=$2
+prefix=$(mktemp -d)
+trap 'rm -rf "$prefix"' EXIT
+cmake --install "$build" --prefix "$prefix" >/dev/null || exit 1
+cd "$prefix" || exit 1
+failed=0
+fail() {
+    echo "FAIL: $*"
+    failed=1
+}
+
+id=org.tessary.Tessary
+for file in bin/tessary bin/tessary-cli \
+    share/applications/$id.desktop share/mime/packages/$id.xml share/metainfo/$id.metainfo.xml \
+    share/icons/hicolor/scalable/apps/$id.svg \
+    share/man/man1/tessary.1.gz share/man/man1/tessary-cli.1.gz \
+    share/bash-completion/completions/tessary-cli \
+    share/doc/tessary/README.md share/doc/tessary/LICENSE share/doc/tessary/copyright; do
+    [ -s "$file" ] || fail "$file is not installed"
+done
+for size in 16 22 24 32 48 64 128 256; do
+    icon=share/icons/hicolor/${size}x$size/apps/$id.png
+    file "$icon" | grep -q "PNG image data, $size x $size" || fail "$icon is not a $size pixel PNG"
+done
+
+# Validators: hints and pedantic remarks are allowed, errors and warnings are not.
+desktop-file-validate share/applications/$id.desktop >validate.txt 2>&1 || fail "desktop entry"
+grep -E "error|warning" validate.txt && fail "the desktop entry has errors or warnings"
+appstreamcli validate --no-net share/metainfo/$id.metainfo.xml >validate.txt 2>&1 ||
+    fail "metainfo: $(cat validate.txt)"
+grep -E "^[EW]:" validate.txt && fail "the metainfo has errors or warnings"
+xmllint --noout share/mime/packages/$id.xml || fail "the MIME package is not well-formed XML"
+
+# The MIME type takes the file name in any letter case (the database's globs are
+# case-insensitive unless marked "cs").
+update-mime-database share/mime 2>/dev/null || fail "update-mime-database"
+grep -qx "80:text/x-gta-mission:mission.ini" share/mime/globs2 ||
+    fail "mission.ini is not a case-insensitive glob: $(grep mission share/mime/globs2)"
+
+# Both manual pages render without a warning; tessary-cli's names every command and gives each
+# its exit statuses.
+for page in tessary tessary-cli; do
+    MANWIDTH=80 man --warnings -l share/man/man1/$page.1.gz >$page.txt 2>man-errors.txt ||
+        fail "man -l $page"
+    [ -s man-errors.txt ] && fail "man $page: $(cat man-errors.txt)"
+    grep -q "^NAME" $page.txt || fail "man $page renders no NAME section"
+done
+commands=$(bin/tessary-cli --help | sed -n 's/^.*tessary-cli \([a-z][a-z-]*\) .*/\1/p')
+[ -n "$commands" ] || fail "no commands in tessary-cli --help"
+for command in $commands; do
+    grep -q "^       tessary-cli $command " tessary-cli.txt || fail "man tessary-cli lacks $command"
+done
+[ "$(grep -c "Exit status: 0" tessary-cli.txt)" -eq "$(echo "$commands" | wc -l)" ] ||
+    fail "not every command of man tessary-cli has its exit statuses"
+
+[ "$(bin/tessary-cli --version)" = "tessary-cli $version" ] || fail "tessary-cli --version"
+bin/tessary --version | grep -qx "Tessary $version" || fail "tessary --version"
+
+[ $failed -eq 0 ] && echo "the installed tree is complete and valid"
+exit $failed
