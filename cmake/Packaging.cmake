@@ -5,11 +5,13 @@ set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_CONTACT "Tessary developers <tessary@tessary.invalid>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "mission script editor for the classic top-down GTA")
 set(CPACK_PACKAGE_DESCRIPTION
-    "Tessary edits mission.ini, the mission script of the classic top-down GTA and its London
-add-on. The author's // comments are kept in a comments file beside the script, out of the file
-the game reads. It checks the script while you type, lists and jumps to its sections, finds the
-text numbers the game's text file lacks, writes respawning powerups and explosion grids and
-draws a section's objects on a map of the city.
+    "Tessary edits mission.ini, the mission script of the classic top-down
+GTA and its London add-on. The author's // comments are kept in a
+comments file beside the script, out of the file the game reads.
+It checks the script while you type, lists and jumps to its sections,
+finds the text numbers the game's text file lacks, writes respawning
+powerups and explosion grids and draws a section's objects on a map of
+the city.
 
 tessary-cli does the same from the command line.")
 set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)

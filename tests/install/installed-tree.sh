@@ -20,7 +20,8 @@ for file in bin/tessary bin/tessary-cli \
     share/icons/hicolor/scalable/apps/$id.svg \
     share/man/man1/tessary.1.gz share/man/man1/tessary-cli.1.gz \
     share/bash-completion/completions/tessary-cli \
-    share/doc/tessary/README.md share/doc/tessary/LICENSE share/doc/tessary/copyright; do
+    share/doc/tessary/README.md share/doc/tessary/LICENSE share/doc/tessary/copyright \
+    share/doc/tessary/changelog.gz; do
     [ -s "$file" ] || fail "$file is not installed"
 done
 for size in 16 22 24 32 48 64 128 256; do
