@@ -81,13 +81,16 @@ void BM_DrawDebugMap(benchmark::State& state) {
     text.push_back("-1");
     const std::vector<std::string_view> lines(text.begin(), text.end());
     const MapCategorySet all = {true, true, true, true, true, true};
+    MapLineTable drawnBy;
+    const bool withSideTable = state.range(1) != 0;
     for (auto _ : state) {
         PixelBuffer picture(256, 256);
-        DrawDebugMap(picture, lines, 0, all);
+        DrawDebugMap(picture, lines, 0, all, withSideTable ? &drawnBy : nullptr);
         benchmark::DoNotOptimize(picture.bytes().data());
     }
 }
-BENCHMARK(BM_DrawDebugMap)->Arg(200'000)->Unit(benchmark::kMillisecond);
+// The second argument: 1 also keeps the side table of the lines that drew each pixel.
+BENCHMARK(BM_DrawDebugMap)->Args({200'000, 0})->Args({200'000, 1})->Unit(benchmark::kMillisecond);
 } // namespace
 
 #include "generators/Generators.h"

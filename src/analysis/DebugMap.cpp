@@ -51,15 +51,32 @@ int MapPosition(std::int32_t value, bool pixelUnits) {
     return static_cast<int>(static_cast<std::uint32_t>(value) & 0xFF);
 }
 
-void DrawTriggerSquare(PixelBuffer& picture, std::string_view line, int column, int row,
-                       Rgb colour) {
+// The picture, and the side table of the lines that drew it when one is wanted.
+struct MapCanvas {
+    PixelBuffer& picture;
+    MapLineTable* drawnBy;
+    std::size_t line = 0; // the line being drawn
+
+    void setPixel(int x, int y, Rgb colour) {
+        picture.setPixel(x, y, colour);
+        if (drawnBy)
+            drawnBy->set(x, y, line);
+    }
+    void fillRect(int left, int top, int right, int bottom, Rgb colour) {
+        picture.fillRect(left, top, right, bottom, colour);
+        if (drawnBy)
+            drawnBy->fillRect(left, top, right, bottom, line);
+    }
+};
+
+void DrawTriggerSquare(MapCanvas& canvas, std::string_view line, int column, int row, Rgb colour) {
     const auto range = ToInteger(LastWord(line));
     if (!range || *range < 1 || *range > kLargestTriggerRange)
         return;
-    picture.fillRect(column - *range, row - *range, column + *range, row + *range, colour);
+    canvas.fillRect(column - *range, row - *range, column + *range, row + *range, colour);
 }
 
-void DrawLine(PixelBuffer& picture, std::string_view raw, const MapCategorySet& ticked) {
+void DrawLine(MapCanvas& canvas, std::string_view raw, const MapCategorySet& ticked) {
     const std::string line = NormaliseLine(raw);
     const auto triple = ParseCoordinates(line);
     if (!triple)
@@ -73,9 +90,9 @@ void DrawLine(PixelBuffer& picture, std::string_view raw, const MapCategorySet& 
                 continue;
             const int column = MapPosition(triple->x, word.pixelUnits);
             const int row = MapPosition(triple->y, word.pixelUnits);
-            picture.setPixel(column, row, colour);
+            canvas.setPixel(column, row, colour);
             if (word.word == "TRIGGER")
-                DrawTriggerSquare(picture, line, column, row, colour);
+                DrawTriggerSquare(canvas, line, column, row, colour);
         }
     }
 }
@@ -94,10 +111,14 @@ const std::array<MapCategoryLook, kMapCategoryCount>& MapCategoryLooks() {
 }
 
 void DrawDebugMap(PixelBuffer& picture, const std::vector<std::string_view>& lines,
-                  std::size_t anchorLine, const MapCategorySet& ticked) {
+                  std::size_t anchorLine, const MapCategorySet& ticked, MapLineTable* drawnBy) {
+    if (drawnBy)
+        *drawnBy = MapLineTable(picture.width(), picture.height());
+    MapCanvas canvas{picture, drawnBy};
     for (std::size_t i = anchorLine + 1; i < lines.size(); ++i) {
         if (i > anchorLine + 1 && IsEndMarker(lines[i]))
             break;
-        DrawLine(picture, lines[i], ticked);
+        canvas.line = i;
+        DrawLine(canvas, lines[i], ticked);
     }
 }

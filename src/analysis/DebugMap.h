@@ -1,5 +1,6 @@
 #pragma once
 
+#include "analysis/MapLineTable.h"
 #include "analysis/PixelBuffer.h"
 
 #include <array>
@@ -26,6 +27,8 @@ const std::array<MapCategoryLook, kMapCategoryCount>& MapCategoryLooks();
 // marker line or after the last line. Every line with a coordinate triple that holds a word of
 // a ticked category gets a pixel of that category's colour (map blocks, or pixel units divided
 // by 64 for CRANE, FUTURE, OBJECT and PARKED_PIXELS); a TRIGGER also gets a 2r x 2r square for a
-// last word r from 1 to 128.
+// last word r from 1 to 128. With drawnBy, also remakes that table at the picture's size and
+// records in it the line that set each pixel.
 void DrawDebugMap(PixelBuffer& picture, const std::vector<std::string_view>& lines,
-                  std::size_t anchorLine, const MapCategorySet& ticked);
+                  std::size_t anchorLine, const MapCategorySet& ticked,
+                  MapLineTable* drawnBy = nullptr);

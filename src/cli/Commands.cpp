@@ -1,6 +1,7 @@
 #include "cli/Commands.h"
 
 #include "analysis/DebugMap.h"
+#include "analysis/MapPoints.h"
 #include "analysis/SectionIndex.h"
 #include "analysis/SectionSummary.h"
 #include "check/DiagnosticFormat.h"
@@ -11,6 +12,7 @@
 #include "cli/CommandTable.h"
 #include "document/FileChunks.h"
 #include "document/LineFile.h"
+#include "document/ReplaceFiles.h"
 #include "document/ScriptFiles.h"
 #include "editor/CompletionEntries.h"
 #include "errors/Exceptions.h"
@@ -147,8 +149,15 @@ void Map(const CliArgs& args, std::ostream&) {
     const MapCategorySet ticked = CategoriesFrom(args.option("--only"));
     const BitmapCodec& codec = LoadedBitmapCodec();
     PixelBuffer picture = codec.debugMapBackground(args.option("--background").value_or(""));
-    DrawDebugMap(picture, Views(section.lines), section.anchor, ticked);
+    const std::optional<std::string> linesPath = args.option("--lines");
+    MapLineTable drawnBy;
+    DrawDebugMap(picture, Views(section.lines), section.anchor, ticked,
+                 linesPath ? &drawnBy : nullptr);
     codec.saveBitmapFile(picture, args.positional[2]);
+    if (linesPath) {
+        const FileContent listing{*linesPath, DrawnLinesText(drawnBy)};
+        ReplaceFiles({&listing, 1});
+    }
 }
 
 std::vector<std::string> ListOption(const std::optional<std::string>& list,
@@ -362,7 +371,11 @@ const std::vector<CliCommand>& CliCommands() {
           {"--only",
            {"LIST"},
            "draw only these kinds of object, comma-separated: some of shops, objects, powerups, "
-           "cars, peds, triggers"}},
+           "cars, peds, triggers"},
+          {"--lines",
+           {"FILE", WordKind::File},
+           "also write to FILE a line \"x y L\" for every drawn pixel, row by row from the top, "
+           "where L is the file line (from 1) that drew it last"}},
          "draw the debug map of the N-th section (from 1) into OUT as a 24-bit bitmap",
          kUsualExitStatuses,
          Succeeds<Map>},

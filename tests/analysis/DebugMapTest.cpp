@@ -1,6 +1,7 @@
 #include "analysis/DebugMap.h"
 
 #include <gtest/gtest.h>
+#include <optional>
 #include <string>
 
 namespace {
@@ -9,16 +10,16 @@ constexpr Rgb kWhite{255, 255, 255}, kBlue{0, 0, 255}, kRed{255, 0, 0}, kGreen{0
 constexpr MapCategorySet kAll = {true, true, true, true, true, true};
 
 // The section: a short header line as the anchor, then the given lines, then an end marker
-// and a line that must never be drawn.
+// and a line that must never be drawn. drawnBy, when given, gets the side table.
 PixelBuffer Draw(const std::vector<std::string>& objects, MapCategorySet ticked = kAll,
-                 int size = 256) {
+                 int size = 256, MapLineTable* drawnBy = nullptr) {
     std::vector<std::string> text = {"[1]"};
     text.insert(text.end(), objects.begin(), objects.end());
     text.push_back("-1");
     text.push_back("99 (200,200,1) CAR 1 0");
     const std::vector<std::string_view> lines(text.begin(), text.end());
     PixelBuffer picture(size, size);
-    DrawDebugMap(picture, lines, 0, ticked);
+    DrawDebugMap(picture, lines, 0, ticked, drawnBy);
     return picture;
 }
 
@@ -48,7 +49,14 @@ class DebugMapTest : public testing::TestWithParam<MapCase> {};
 
 TEST_P(DebugMapTest, drawsTheSectionsObjects) {
     const MapCase& c = GetParam();
-    const PixelBuffer picture = Draw(c.lines, c.ticked);
+    MapLineTable drawnBy;
+    const PixelBuffer picture = Draw(c.lines, c.ticked, 256, &drawnBy);
+    // The side table names a line exactly where the picture has a mark.
+    for (int y = 0; y < 256; ++y) {
+        for (int x = 0; x < 256; ++x)
+            ASSERT_EQ(drawnBy.lineAt(x, y).has_value(), picture.pixel(x, y) != kWhite)
+                << x << "," << y;
+    }
     for (const Mark& mark : c.marks) {
         const Rgb at = picture.pixel(mark.x, mark.y);
         EXPECT_EQ(at, mark.colour) << mark.x << "," << mark.y << " is " << int(at.red) << ","
@@ -121,6 +129,39 @@ TEST(DebugMap, walkStopsAtTheEndOfTheText_andDrawsNothingFromTheLastLine) {
     PixelBuffer untouched(256, 256);
     DrawDebugMap(untouched, noMarker, 2, kAll);
     EXPECT_EQ(CountOf(untouched, kWhite), 256 * 256);
+}
+
+// The side table holds the line (index into the text, the anchor "[1]" being 0) that set each
+// pixel last: a later line over an earlier one, a car inside a trigger's square.
+TEST(DebugMap, sideTableNamesTheLineThatDrewEachPixelLast) {
+    MapLineTable drawnBy;
+    Draw({"1 (45,60,4) CAR 5 0", "2 (45,60,4) PED 3 0", "3 (100,100,2) TRIGGER 20 4",
+          "4 (99,99,4) POWERUP 3 0", "5 (10,10,4) CAR 1 0"},
+         kAll, 256, &drawnBy);
+    struct Expected {
+        int x, y;
+        std::optional<std::size_t> line;
+    };
+    for (const Expected& e : std::vector<Expected>{{45, 60, 2},
+                                                   {100, 100, 3},
+                                                   {96, 96, 3},
+                                                   {103, 103, 3},
+                                                   {104, 104, std::nullopt},
+                                                   {99, 99, 4},
+                                                   {10, 10, 5},
+                                                   {11, 10, std::nullopt}})
+        EXPECT_EQ(drawnBy.lineAt(e.x, e.y), e.line) << e.x << "," << e.y;
+    EXPECT_EQ(drawnBy.width(), 256);
+}
+
+TEST(DebugMap, sideTableHasThePicturesSize_andIsRemadeForEachDrawing) {
+    MapLineTable drawnBy;
+    Draw({"1 (5,5,1) CAR 1 0"}, kAll, 256, &drawnBy);
+    Draw({"1 (6,6,1) CAR 1 0"}, kAll, 300, &drawnBy);
+    EXPECT_EQ(drawnBy.width(), 300);
+    EXPECT_EQ(drawnBy.lineAt(5, 5), std::nullopt);
+    EXPECT_EQ(drawnBy.lineAt(6, 6), 1u);
+    EXPECT_EQ(drawnBy.lineAt(-1, 6), std::nullopt);
 }
 
 TEST(DebugMap, drawsOnAPictureOfAnotherSize) {

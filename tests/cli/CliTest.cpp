@@ -467,6 +467,23 @@ private slots:
         QCOMPARE(notABitmap.err, QByteArray()); // the white map, and no toolkit warning
     }
 
+    // Every drawn pixel with the file line that drew it: the car on line 3, the trigger's square
+    // (8 x 8 blocks round 100,100) on line 4; the bitmap is the same as without the listing.
+    void map_linesListsTheFileLineOfEveryDrawnPixel() {
+        WriteAll(path("lines.ini"), "[1]\r\n1 (10,10,3) PLAYER 0 0\r\n2 (45,60,3) CAR 5 0\r\n"
+                                    "3 (100,100,2) TRIGGER 20 4\r\n-1\r\n");
+        QCOMPARE(RunCli({"map", path("lines.ini"), "1", path("plain.bmp")}).exitCode, 0);
+        const CliResult map = RunCli(
+            {"map", path("lines.ini"), "1", path("listed.bmp"), "--lines", path("lines.txt")});
+        QCOMPARE(map.exitCode, 0);
+        QCOMPARE(ReadAll(path("listed.bmp")), ReadAll(path("plain.bmp")));
+        const QList<QByteArray> listed = ReadAll(path("lines.txt")).split('\n');
+        QCOMPARE(listed.size(), 1 + 64 + 1); // the last is empty: every line ends with LF
+        QCOMPARE(listed.first(), QByteArray("45 60 3"));
+        QCOMPARE(listed[1], QByteArray("96 96 4"));
+        QCOMPARE(listed[64], QByteArray("103 103 4"));
+    }
+
     void generators_printTheThreeBoxes() {
         const CliResult second = RunCli({"powerups", "2", "0", "0", "0", "--press", "2"});
         QCOMPARE(second.exitCode, 0);

@@ -56,7 +56,7 @@ commands=$(bin/tessary-cli --help | sed -n 's/^.*tessary-cli \([a-z][a-z-]*\) .*
 for command in $commands; do
     grep -q "^       tessary-cli $command " tessary-cli.txt || fail "man tessary-cli lacks $command"
 done
-[ "$(grep -c "Exit status: 0" tessary-cli.txt)" -eq "$(echo "$commands" | wc -l)" ] ||
+[ "$(grep -cE "Exit +status: +0" tessary-cli.txt)" -eq "$(echo "$commands" | wc -l)" ] ||
     fail "not every command of man tessary-cli has its exit statuses"
 
 [ "$(bin/tessary-cli --version)" = "tessary-cli $version" ] || fail "tessary-cli --version"
