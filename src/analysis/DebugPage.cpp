@@ -3,36 +3,58 @@
 #include "adapters/CoreText.h"
 #include "adapters/Named.h"
 #include "analysis/BitmapFile.h"
+#include "analysis/MapPoints.h"
+#include "analysis/MapRedraw.h"
+#include "analysis/MapView.h"
 #include "analysis/SectionIndex.h"
 #include "document/FileNames.h"
 #include "document/LineFile.h"
+#include "document/Settings.h"
 #include "editor/ScriptEditor.h"
 #include "errors/RunReportingErrors.h"
 #include "widgets/FileChooser.h"
 #include "widgets/PageAnchors.h"
 #include "widgets/Tavikbtn.h"
 
+#include <QCheckBox>
+#include <QClipboard>
+#include <QComboBox>
 #include <QFile>
 #include <QFrame>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QListWidget>
-#include <QPixmap>
+#include <QTimer>
+#include <QToolTip>
 
 #include <array>
 
 namespace {
+constexpr int kRedrawPauseMilliseconds = 400;
+
 QColor Colour(Rgb rgb) {
     return QColor(rgb.red, rgb.green, rgb.blue);
 }
+
+// The zoom list's entries, in order: the factors, then fitting the panel.
+const std::array<int, 5> kZoomChoices = {1, 2, 3, 4, MapView::kFit};
 } // namespace
 
-DebugPage::DebugPage(const ScriptEditor* script, GoToSection goToSection, QWidget* parent)
-    : QWidget(parent), script_(script), goToSection_(std::move(goToSection)) {
+DebugPage::DebugPage(ScriptEditor* script, Links links, QWidget* parent)
+    : QWidget(parent), script_(script), links_(std::move(links)),
+      drawn_(std::make_shared<const DrawnMap>()), pause_(new QTimer(this)),
+      redraw_(new MapRedraw(this)) {
     createButtons();
     createCategories();
     createLegend();
     createPicture();
+    createViewChoices();
     createDialogs();
+    pause_->setSingleShot(true);
+    pause_->setInterval(kRedrawPauseMilliseconds);
+    connect(pause_, &QTimer::timeout, this, &DebugPage::redraw);
+    connect(script_, &QsciScintilla::textChanged, this, &DebugPage::textChanged);
+    connect(redraw_, &MapRedraw::drawn, this, &DebugPage::show);
 }
 
 DebugPage::~DebugPage() = default;
@@ -94,23 +116,39 @@ void DebugPage::createLegend() {
 }
 
 void DebugPage::createPicture() {
-    auto* panel = Named(new QFrame(this), "Panel2");
-    panel->setGeometry(203, 32, 258, 258);
-    panel->setAutoFillBackground(true);
-    QPalette palette = panel->palette();
-    palette.setColor(QPalette::Window, Qt::white);
-    palette.setColor(QPalette::WindowText, QColor(128, 128, 128));
-    panel->setPalette(palette);
+    mapView_ = Named(new MapView(this), "Panel2");
+    mapView_->setGeometry(203, 32, 258, 258);
     // The panel takes a larger page's extra size; the map keeps its place at its top left.
-    (new PageAnchors(this))->follow(panel, {0, 0, 1, 1});
-    // A plain grey line round the map, so its edge shows on all four sides on the white panel.
-    auto* edge = Named(new QFrame(panel), "reportEdge");
-    edge->setFrameStyle(QFrame::Box | QFrame::Plain);
-    edge->setLineWidth(1);
-    edge->setGeometry(0, 0, 258, 258);
-    report_ = Named(new QLabel(panel), "report");
-    report_->setGeometry(1, 1, 256, 256);
-    report_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    (new PageAnchors(this))->follow(mapView_, {0, 0, 1, 1});
+    mapView_->showPicture(drawn_->picture);
+    connect(mapView_, &MapView::pointRested, this, &DebugPage::describePoint);
+    ConnectReportingErrors(mapView_, &MapView::pointClicked, this, &DebugPage::showLineOf);
+    connect(mapView_, &MapView::pointDoubleClicked, this, &DebugPage::copyPlaceOf);
+}
+
+// Below the legend: the map's zoom and whether it follows the text.
+void DebugPage::createViewChoices() {
+    auto* zoomLabel = Named(new QLabel(tr("zoom:"), this), "zoomLabel");
+    zoomLabel->move(3, 252);
+    zoomChoice_ = Named(new QComboBox(this), "zoomChoice");
+    zoomChoice_->setGeometry(45, 248, 70, 21);
+    for (int zoom : kZoomChoices)
+        zoomChoice_->addItem(zoom == MapView::kFit ? tr("fit")
+                                                   : QStringLiteral("%1\u00d7").arg(zoom));
+    const auto stored = std::find(kZoomChoices.begin(), kZoomChoices.end(), Settings::mapZoom());
+    zoomChoice_->setCurrentIndex(
+        stored == kZoomChoices.end() ? 0 : static_cast<int>(stored - kZoomChoices.begin()));
+    chooseZoom(zoomChoice_->currentIndex());
+    connect(zoomChoice_, &QComboBox::currentIndexChanged, this, &DebugPage::chooseZoom);
+    connect(mapView_, &MapView::zoomChosen, this, [this](int zoom) {
+        const auto at = std::find(kZoomChoices.begin(), kZoomChoices.end(), zoom);
+        zoomChoice_->setCurrentIndex(static_cast<int>(at - kZoomChoices.begin()));
+    });
+
+    followText_ = Named(new QCheckBox(tr("redraw while typing"), this), "redrawWhileTyping");
+    followText_->setGeometry(3, 274, 195, 18);
+    followText_->setChecked(Settings::mapFollowsText());
+    connect(followText_, &QCheckBox::toggled, this, &DebugPage::followText);
 }
 
 void DebugPage::createDialogs() {
@@ -142,16 +180,68 @@ MapCategorySet DebugPage::tickedCategories() const {
     return ticked;
 }
 
-void DebugPage::showPicture() {
-    report_->setPixmap(QPixmap::fromImage(ToImage(picture_)));
+void DebugPage::show(std::shared_ptr<const DrawnMap> drawn) {
+    drawn_ = std::move(drawn);
+    drawnLines_ = EditorLineViews(drawn_->text);
+    mapView_->showPicture(drawn_->picture);
+}
+
+void DebugPage::chooseZoom(int index) {
+    const int zoom = kZoomChoices[static_cast<std::size_t>(std::max(index, 0))];
+    mapView_->setZoom(zoom);
+    Settings::setMapZoom(zoom);
 }
 
 // The map of the chosen section: white, or the background file when one can be loaded.
 void DebugPage::btn_debugClick() {
-    const std::size_t anchor = goToSection_();
-    picture_ = DebugMapBackground(CorePath(background_));
-    DrawDebugMap(picture_, EditorLineViews(script_->bytes()), anchor, tickedCategories());
-    showPicture();
+    const std::size_t anchor = links_.goToSection();
+    background_ = DebugMapBackground(CorePath(backgroundFile_));
+    redraw_->cancel();
+    show(std::make_shared<const DrawnMap>(
+        DrawSection(std::string(script_->bytes()), anchor, background_, tickedCategories())));
+}
+
+void DebugPage::followText(bool on) {
+    Settings::setMapFollowsText(on);
+    if (on) {
+        pause_->start();
+    } else {
+        pause_->stop();
+        redraw_->cancel();
+    }
+}
+
+void DebugPage::textChanged() {
+    if (followText_->isChecked())
+        pause_->start();
+}
+
+// The chosen section drawn again from the text as it is now, over the background as last read.
+void DebugPage::redraw() {
+    const std::string label = links_.chosenLabel();
+    if (!label.empty())
+        redraw_->request(std::string(script_->bytes()), label, background_, tickedCategories());
+}
+
+void DebugPage::describePoint(QPoint pixel, QPoint globalPos) {
+    const std::string text = DescribeMapPoint(drawnLines_, drawn_->drawnBy, pixel.x(), pixel.y());
+    QToolTip::showText(globalPos, Qt::convertFromPlainText(Latin1(text), Qt::WhiteSpacePre),
+                       mapView_);
+}
+
+void DebugPage::showLineOf(QPoint pixel) {
+    if (const auto line = drawn_->drawnBy.lineAt(pixel.x(), pixel.y()))
+        links_.showLine(*line);
+}
+
+// An empty block's place, on the level the section mostly uses, ready for a new object line.
+void DebugPage::copyPlaceOf(QPoint pixel, QPoint globalPos) {
+    if (drawn_->drawnBy.lineAt(pixel.x(), pixel.y()))
+        return;
+    const QString place =
+        Latin1(BlockTriple(pixel.x(), pixel.y(), UsualLevel(drawnLines_, drawn_->anchor)));
+    QGuiApplication::clipboard()->setText(place);
+    QToolTip::showText(globalPos, tr("copied %1").arg(place), mapView_);
 }
 
 void DebugPage::btn_sebug_backgroundClick() {
@@ -159,11 +249,14 @@ void DebugPage::btn_sebug_backgroundClick() {
         chooseBackground(*chosen);
 }
 
-// The name is remembered even when the file cannot be read; the error is reported.
+// The name is remembered even when the file cannot be read; the error is reported, and later
+// maps are drawn on white.
 void DebugPage::chooseBackground(const QString& path) {
-    background_ = path;
-    picture_ = LoadBitmapFile(CorePath(path));
-    showPicture();
+    backgroundFile_ = path;
+    background_ = PixelBuffer(kMapSize, kMapSize);
+    background_ = LoadBitmapFile(CorePath(path));
+    redraw_->cancel();
+    show(std::make_shared<const DrawnMap>(DrawnMap{{}, 0, background_, {}}));
 }
 
 void DebugPage::btn_exportdebugClick() {
@@ -172,5 +265,5 @@ void DebugPage::btn_exportdebugClick() {
 }
 
 void DebugPage::exportTo(const QString& chosenName) {
-    SaveBitmapFile(picture_, ChangeFileExt(CorePath(chosenName), ".bmp"));
+    SaveBitmapFile(drawn_->picture, ChangeFileExt(CorePath(chosenName), ".bmp"));
 }

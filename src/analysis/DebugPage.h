@@ -1,28 +1,39 @@
 #pragma once
 
-#include "analysis/DebugMap.h"
+#include "analysis/DrawnMap.h"
 
 #include <QWidget>
 
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 class FileChooser;
-class QLabel;
+class MapRedraw;
+class MapView;
+class QCheckBox;
+class QComboBox;
 class QListWidget;
+class QTimer;
 class ScriptEditor;
 
 // The "DE-bug" page: draws the objects of the chosen section as coloured pixels on a 256 x 256
-// map of the city's blocks, over an optional background bitmap, and exports the picture.
+// map of the city's blocks, over an optional background bitmap, and exports the picture. The
+// map zooms; resting the pointer on a mark names the line that drew it, a click on it shows
+// that line in the script, and a double click on an empty block copies its place.
 class DebugPage : public QWidget {
     Q_OBJECT
 public:
-    // Performs the go-to step of the chosen section and gives its anchor line.
-    using GoToSection = std::function<std::size_t()>;
+    // What the page asks of the window.
+    struct Links {
+        std::function<std::size_t()> goToSection;  // the go-to step: the chosen section's anchor
+        std::function<std::string()> chosenLabel;  // the chosen section's label, nothing moved
+        std::function<void(std::size_t)> showLine; // the script, caret at a line's start
+    };
 
-    // script: the editor whose section is drawn; goToSection: where the section starts.
-    DebugPage(const ScriptEditor* script, GoToSection goToSection, QWidget* parent = nullptr);
+    // script: the editor whose section is drawn.
+    DebugPage(ScriptEditor* script, Links links, QWidget* parent = nullptr);
     ~DebugPage() override;
 
     void checkAllCategories();
@@ -36,24 +47,39 @@ public:
     void chooseBackground(const QString& path);
     void exportTo(const QString& chosenName);
 
-    const PixelBuffer& picture() const { return picture_; }
+    const PixelBuffer& picture() const { return drawn_->picture; }
+    MapView* mapView() const { return mapView_; }
 
 private:
     void createButtons();
     void createCategories();
     void createLegend();
     void createPicture();
+    void createViewChoices();
     void createDialogs();
     MapCategorySet tickedCategories() const;
-    void showPicture();
+    void show(std::shared_ptr<const DrawnMap> drawn);
+    void chooseZoom(int index);
+    void followText(bool on);
+    void textChanged();
+    void redraw();
+    void describePoint(QPoint pixel, QPoint globalPos);
+    void showLineOf(QPoint pixel);
+    void copyPlaceOf(QPoint pixel, QPoint globalPos);
 
-    const ScriptEditor* script_;
-    GoToSection goToSection_;
-    PixelBuffer picture_{kMapSize, kMapSize};
-    QString background_; // the file last chosen as background, for this run
+    ScriptEditor* script_;
+    Links links_;
+    std::shared_ptr<const DrawnMap> drawn_;      // the map shown and what it was drawn from
+    std::vector<std::string_view> drawnLines_;   // the lines of its text
+    PixelBuffer background_{kMapSize, kMapSize}; // decoded once, kept for redraws
+    QString backgroundFile_;                     // the file last chosen as background, for this run
     QListWidget* drawobjects_ = nullptr;
     QListWidget* validsections_ = nullptr;
-    QLabel* report_ = nullptr;
+    MapView* mapView_ = nullptr;
+    QComboBox* zoomChoice_ = nullptr;
+    QCheckBox* followText_ = nullptr;
+    QTimer* pause_ = nullptr; // after the last change, before a redraw
+    MapRedraw* redraw_ = nullptr;
     std::unique_ptr<FileChooser> OpenDialog2;
     std::unique_ptr<FileChooser> SaveDialog2;
 };

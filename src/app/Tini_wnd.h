@@ -78,6 +78,7 @@ public:
     void FindDialog1Find(SearchDialog* dialog);
     void ReplaceDialog1Replace(bool all);
     void ToolbarButton9718Click();
+    void showScriptLine(std::size_t line);
     void outputDblClick(const QByteArray& lineText);
     void GoToLineItemClick();
     void GoToSectionItemClick();

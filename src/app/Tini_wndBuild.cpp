@@ -1,5 +1,6 @@
 // Building the main window's controls: toolbar, menu, pages and the components without a
 // visible area.
+#include "adapters/CoreText.h"
 #include "adapters/Named.h"
 #include "analysis/DebugPage.h"
 #include "app/MenuShortcutsFirst.h"
@@ -233,7 +234,12 @@ void Tini_wnd::createPages() {
     });
     PageControl1->addTab(fixer_, tr("Find && fix"));
 
-    debugPage_ = Named(new DebugPage(text_, [this] { return goToChosenSection(); }), "TabSheet5");
+    const DebugPage::Links debugLinks = {
+        [this] { return goToChosenSection(); },
+        [this] { return CoreBytes(sectiondropdown->currentText()); },
+        [this](std::size_t line) { showScriptLine(line); },
+    };
+    debugPage_ = Named(new DebugPage(text_, debugLinks), "TabSheet5");
     PageControl1->addTab(debugPage_, tr("DE-bug"));
     PageControl1->setCurrentWidget(debugPage_);
 }

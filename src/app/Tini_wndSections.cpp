@@ -11,6 +11,8 @@
 #include <QComboBox>
 #include <QTabWidget>
 
+#include <algorithm>
+
 void Tini_wnd::btn_freshlistClick() {
     refreshSectionList(SectionNotFound::InMessageBox);
 }
@@ -53,6 +55,15 @@ void Tini_wnd::btn_sectioninfoClick() {
     for (const std::string& line : SummaryLines(CoreBytes(sectiondropdown->currentText()), summary))
         lines << Latin1(line);
     showMessage(lines.join(QLatin1Char('\n')));
+    focusScriptIfInFront();
+}
+
+// The script page, the caret at the start of a line of the script (the last line for a line
+// the text no longer has), nothing selected.
+void Tini_wnd::showScriptLine(std::size_t line) {
+    PageControl1->setCurrentIndex(0);
+    const int lastLine = std::max(text_->lines() - 1, 0);
+    text_->goToLineStart(std::min(line, static_cast<std::size_t>(lastLine)));
     focusScriptIfInFront();
 }
 

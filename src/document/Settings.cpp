@@ -85,6 +85,22 @@ void setZoom(int steps) {
     QSettings().setValue(QStringLiteral("view/zoom"), steps);
 }
 
+int mapZoom() {
+    return QSettings().value(QStringLiteral("debugMap/zoom"), 1).toInt();
+}
+
+void setMapZoom(int zoom) {
+    QSettings().setValue(QStringLiteral("debugMap/zoom"), zoom);
+}
+
+bool mapFollowsText() {
+    return QSettings().value(QStringLiteral("debugMap/redrawWhileTyping"), false).toBool();
+}
+
+void setMapFollowsText(bool on) {
+    QSettings().setValue(QStringLiteral("debugMap/redrawWhileTyping"), on);
+}
+
 QString lastFxtFile() {
     return PathFrom(QSettings().value(QStringLiteral("fxt/lastFile")));
 }

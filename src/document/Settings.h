@@ -32,6 +32,12 @@ void setProblemsShown(bool shown);
 int zoom(); // steps from the designed text size
 void setZoom(int steps);
 
+int mapZoom(); // the debug map's factor, 1 to 4, or 0 to fit the panel; 1 until chosen
+void setMapZoom(int zoom);
+
+bool mapFollowsText(); // the debug map is redrawn as the author types; off until switched on
+void setMapFollowsText(bool on);
+
 QString lastFxtFile();
 void setLastFxtFile(const QString& path);
 

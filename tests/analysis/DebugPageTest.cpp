@@ -6,15 +6,25 @@
 #include "support/TestMain.h"
 
 #include "analysis/BitmapFile.h"
+#include "analysis/MapView.h"
+#include "document/Settings.h"
 #include "editor/ScriptEditor.h"
 #include "widgets/Tavikbtn.h"
 
+#include <QCheckBox>
+#include <QClipboard>
+#include <QComboBox>
 #include <QFile>
 #include <QFrame>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QListWidget>
+#include <QScrollBar>
 #include <QTemporaryDir>
+#include <QTextDocumentFragment>
 #include <QTimer>
+#include <QToolTip>
+#include <QWheelEvent>
 
 namespace {
 const QColor kBlue(0, 0, 255), kWhite(255, 255, 255), kTeal(10, 80, 90);
@@ -33,6 +43,8 @@ class DebugPageTest : public QObject {
     DebugPage* page_ = nullptr;
     std::size_t anchor_ = 0; // the line the go-to step gives
     int goToSteps_ = 0;
+    std::string label_ = "[1]";           // the section chosen in the toolbar
+    std::vector<std::size_t> shownLines_; // the lines the page asked the window to show
 
     template <typename T> T* find(const char* name) { return host_->find<T>(name); }
 
@@ -56,10 +68,19 @@ private slots:
                                    "3 (100,100,2) TRIGGER 20 4", "-1", "99 (7,7,1) CAR 1 0"});
         anchor_ = 1;
         goToSteps_ = 0;
-        page_ = host_->show(new DebugPage(host_->script(), [this] {
-            ++goToSteps_;
-            return anchor_;
-        }));
+        label_ = "[1]";
+        shownLines_.clear();
+        Settings::setMapZoom(1);
+        Settings::setMapFollowsText(false);
+        const DebugPage::Links links = {
+            [this] {
+                ++goToSteps_;
+                return anchor_;
+            },
+            [this] { return label_; },
+            [this](std::size_t line) { shownLines_.push_back(line); },
+        };
+        page_ = host_->show(new DebugPage(host_->script(), links));
         page_->checkAllCategories();
     }
 
@@ -129,6 +150,100 @@ private slots:
         QCOMPARE(ShownAt(find<QLabel>("report"), 10, 10), kWhite);
         QCOMPARE(ShownAt(find<QLabel>("report"), 45, 60), kBlue);
         QCOMPARE(watcher_->texts.size(), 1); // the map itself reports nothing
+    }
+
+    // 1x is the designed view; each factor enlarges the picture without smoothing, with scroll
+    // bars in the small panel; Ctrl+wheel steps the factor; fit takes the largest the panel
+    // holds. The choice is remembered.
+    void zoom_enlargesTheMapByWholeFactors() {
+        click("btn_debug");
+        auto* zoom = find<QComboBox>("zoomChoice");
+        auto* report = find<QLabel>("report");
+        QCOMPARE(zoom->currentText(), QString::fromUtf8("1\u00d7"));
+        QCOMPARE(report->size(), QSize(256, 256));
+
+        zoom->setCurrentIndex(2);
+        QCOMPARE(report->size(), QSize(768, 768));
+        QCOMPARE(ShownAt(report, 45 * 3, 60 * 3), kBlue);
+        QCOMPARE(ShownAt(report, 45 * 3 + 2, 60 * 3 + 2), kBlue); // no smoothing at the edge
+        QCOMPARE(ShownAt(report, 45 * 3 + 3, 60 * 3), kWhite);
+        QTRY_VERIFY(page_->mapView()->horizontalScrollBar()->isVisible());
+        QCOMPARE(page_->mapView()->horizontalScrollBar()->maximum(),
+                 770 - page_->mapView()->viewport()->width());
+        QCOMPARE(Settings::mapZoom(), 3);
+
+        auto* viewport = page_->mapView()->viewport();
+        QWheelEvent up({10, 10}, viewport->mapToGlobal(QPoint(10, 10)), {}, {0, 120}, Qt::NoButton,
+                       Qt::ControlModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(viewport, &up);
+        QCOMPARE(report->size(), QSize(1024, 1024));
+        QCOMPARE(zoom->currentText(), QString::fromUtf8("4\u00d7"));
+        QApplication::sendEvent(viewport, &up); // no further than 4x
+        QCOMPARE(report->size(), QSize(1024, 1024));
+
+        page_->mapView()->resize(700, 560);
+        zoom->setCurrentIndex(4);
+        QCOMPARE(zoom->currentText(), QStringLiteral("fit"));
+        QCOMPARE(report->size(), QSize(512, 512));
+        page_->mapView()->resize(900, 800);
+        QCOMPARE(report->size(), QSize(768, 768));
+        QCOMPARE(Settings::mapZoom(), 0);
+    }
+
+    // At any zoom, the pointer resting on a mark names its file line, the script's own line
+    // number, the line and the block; on an empty block just the block.
+    void restingOnTheMap_tellsWhatDrewTheBlock() {
+        click("btn_debug");
+        find<QComboBox>("zoomChoice")->setCurrentIndex(1);
+        auto* report = find<QLabel>("report");
+        const auto restAt = [report](QPoint pos) {
+            QHelpEvent rest(QEvent::ToolTip, pos, report->mapToGlobal(pos));
+            QApplication::sendEvent(report, &rest);
+            return QTextDocumentFragment::fromHtml(QToolTip::text()).toPlainText();
+        };
+        QCOMPARE(
+            restAt({45 * 2 + 1, 60 * 2 + 1}),
+            QStringLiteral("file line 3, script line 12\n12 (45,60,4) CAR 5 0\nblock (45,60)"));
+        QCOMPARE(restAt({200 * 2, 3 * 2}), QStringLiteral("block (200,3)"));
+    }
+
+    // A click on a mark asks for its line; a double click on an empty block copies its place on
+    // the section's usual level.
+    void clicksOnTheMap_showTheLineOrCopyThePlace() {
+        anchor_ = 0; // the section's usual level is the PLAYER's and the CAR's 4
+        click("btn_debug");
+        auto* report = find<QLabel>("report");
+        QTest::mouseClick(report, Qt::LeftButton, {}, {45, 60});
+        QTest::mouseClick(report, Qt::LeftButton, {}, {200, 3});
+        QCOMPARE(shownLines_, std::vector<std::size_t>({2}));
+        QTest::mouseDClick(report, Qt::LeftButton, {}, {200, 3});
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("(200,3,4)"));
+        QGuiApplication::clipboard()->clear();
+        QTest::mouseDClick(report, Qt::LeftButton, {}, {45, 60});
+        QCOMPARE(QGuiApplication::clipboard()->text(), QString());
+    }
+
+    // Switched on, the map follows the text a moment after it changes, from the chosen label
+    // found anew (without the go-to step); a text without the label keeps the last map.
+    void redrawWhileTyping_followsTheText() {
+        click("btn_debug");
+        auto* script = host_->script();
+        script->setLines({"[1]", "12 (50,60,4) CAR 5 0", "-1"});
+        QTest::qWait(600);
+        QCOMPARE(page_->picture().pixel(50, 60), (Rgb{255, 255, 255})); // off by default
+
+        find<QCheckBox>("redrawWhileTyping")->click();
+        QVERIFY(Settings::mapFollowsText());
+        QTRY_COMPARE(page_->picture().pixel(50, 60), (Rgb{0, 0, 255}));
+        QCOMPARE(page_->picture().pixel(45, 60), (Rgb{255, 255, 255}));
+        script->setLines({"intro", "[1]", "12 (51,60,4) CAR 5 0", "-1"});
+        QTRY_COMPARE(page_->picture().pixel(51, 60), (Rgb{0, 0, 255}));
+        QCOMPARE(goToSteps_, 1);
+
+        script->setLines({"no section here", "12 (52,60,4) CAR 5 0", "-1"});
+        QTest::qWait(600);
+        QCOMPARE(page_->picture().pixel(51, 60), (Rgb{0, 0, 255}));
+        QVERIFY(watcher_->texts.isEmpty());
     }
 
     void export_replacesTheExtensionByBmp() {

@@ -1113,6 +1113,25 @@ private slots:
         QCOMPARE(page->picture().pixel(1, 1), (Rgb{0, 0, 255}));
     }
 
+    // A click on a mark of the map shows the script with the caret at the start of the line that
+    // drew it, nothing selected.
+    void debugMapClick_putsTheCaretOnTheLineThatDrewTheMark() {
+        auto w = shownWindow();
+        auto* text = w->findChild<ScriptEditor*>("text_");
+        text->setLines({"[1] first section", "1 (1,1,1) CAR 1 0", "2 (9,9,1) PED 1 0", "-1"});
+        w->btn_freshlistClick();
+        auto* pages = w->findChild<QTabWidget*>("PageControl1");
+        pages->setCurrentIndex(5);
+        QTest::mouseClick(w->findChild<TTavikbtn*>("btn_debug"), Qt::LeftButton, {}, {5, 5});
+        text->setSelection(0, 0, 0, 5);
+        QTest::mouseClick(w->findChild<QLabel*>("report"), Qt::LeftButton, {}, {9, 9});
+        QCOMPARE(pages->currentIndex(), 0);
+        int line = 0, column = 0;
+        text->getCursorPosition(&line, &column);
+        QCOMPARE(QPoint(column, line), QPoint(0, 2));
+        QVERIFY(!text->hasSelectedText());
+    }
+
     void fixerJump_goesToTheFirstPlaceTheTextStands_data() {
         QTest::addColumn<QByteArray>("listed");
         QTest::addColumn<int>("line");

@@ -1,0 +1,42 @@
+#include "analysis/MapRedraw.h"
+
+#include <QThread>
+
+MapRedraw::MapRedraw(QObject* parent)
+    : QObject(parent), thread_(std::make_unique<QThread>()), worker_(new QObject) {
+    worker_->moveToThread(thread_.get());
+    connect(thread_.get(), &QThread::finished, worker_, &QObject::deleteLater);
+    thread_->start();
+}
+
+MapRedraw::~MapRedraw() {
+    thread_->quit();
+    thread_->wait();
+}
+
+void MapRedraw::request(std::string text, std::string label, PixelBuffer background,
+                        MapCategorySet ticked) {
+    const std::uint64_t generation = ++generation_;
+    QMetaObject::invokeMethod(
+        worker_,
+        [this, generation, text = std::move(text), label = std::move(label),
+         background = std::move(background), ticked]() mutable {
+            std::optional<DrawnMap> map =
+                DrawLabelledSection(std::move(text), label, background, ticked);
+            if (!map)
+                return;
+            auto shared = std::make_shared<const DrawnMap>(std::move(*map));
+            QMetaObject::invokeMethod(
+                this,
+                [this, generation, shared] {
+                    if (generation == generation_)
+                        emit drawn(shared);
+                },
+                Qt::QueuedConnection);
+        },
+        Qt::QueuedConnection);
+}
+
+void MapRedraw::cancel() {
+    ++generation_;
+}

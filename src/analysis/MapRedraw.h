@@ -1,0 +1,32 @@
+#pragma once
+
+#include "analysis/DrawnMap.h"
+
+#include <QObject>
+
+#include <cstdint>
+#include <memory>
+
+class QThread;
+
+// Draws the map of a labelled section on a worker thread, so that typing into a long section
+// never waits for it. Only the newest request's map arrives; one whose label the text no
+// longer holds arrives as nothing, and the shown map stays.
+class MapRedraw : public QObject {
+    Q_OBJECT
+public:
+    explicit MapRedraw(QObject* parent = nullptr);
+    ~MapRedraw() override; // waits for a drawing under way; its map is dropped
+
+    void request(std::string text, std::string label, PixelBuffer background,
+                 MapCategorySet ticked);
+    void cancel(); // the map of a request still under way is dropped
+
+signals:
+    void drawn(std::shared_ptr<const DrawnMap> map);
+
+private:
+    std::unique_ptr<QThread> thread_;
+    QObject* worker_ = nullptr;    // lives on thread_
+    std::uint64_t generation_ = 0; // counts the requests
+};
