@@ -25,7 +25,6 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QTimer>
-#include <QToolTip>
 
 #include <array>
 
@@ -225,8 +224,7 @@ void DebugPage::redraw() {
 
 void DebugPage::describePoint(QPoint pixel, QPoint globalPos) {
     const std::string text = DescribeMapPoint(drawnLines_, drawn_->drawnBy, pixel.x(), pixel.y());
-    QToolTip::showText(globalPos, Qt::convertFromPlainText(Latin1(text), Qt::WhiteSpacePre),
-                       mapView_);
+    mapView_->showTip(pixel, globalPos, Qt::convertFromPlainText(Latin1(text), Qt::WhiteSpacePre));
 }
 
 void DebugPage::showLineOf(QPoint pixel) {
@@ -241,7 +239,7 @@ void DebugPage::copyPlaceOf(QPoint pixel, QPoint globalPos) {
     const QString place =
         Latin1(BlockTriple(pixel.x(), pixel.y(), UsualLevel(drawnLines_, drawn_->anchor)));
     QGuiApplication::clipboard()->setText(place);
-    QToolTip::showText(globalPos, tr("copied %1").arg(place), mapView_);
+    mapView_->showTip(pixel, globalPos, tr("copied %1").arg(place));
 }
 
 void DebugPage::btn_sebug_backgroundClick() {

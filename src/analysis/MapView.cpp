@@ -8,6 +8,7 @@
 #include <QHelpEvent>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QToolTip>
 #include <QWheelEvent>
 
 #include <algorithm>
@@ -80,6 +81,10 @@ void MapView::resizeEvent(QResizeEvent* event) {
     QScrollArea::resizeEvent(event);
     if (zoom_ == kFit && fittingFactor() != factor_)
         layOut();
+}
+
+void MapView::showTip(QPoint pixel, QPoint globalPos, const QString& text) {
+    QToolTip::showText(globalPos, text, report_, QRect(pixel * factor_, QSize(factor_, factor_)));
 }
 
 QPoint MapView::pixelAt(QPoint labelPos) const {

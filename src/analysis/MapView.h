@@ -23,6 +23,8 @@ public:
     void setZoom(int zoom);
     int zoom() const { return zoom_; }
     int factor() const { return factor_; } // the factor in use, also when fitting
+    // Shows text beside the pointer until it leaves the pixel's block.
+    void showTip(QPoint pixel, QPoint globalPos, const QString& text);
 
 signals:
     void zoomChosen(int zoom); // by Ctrl+wheel
