@@ -19,13 +19,13 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
-#include <QFile>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QListWidget>
 #include <QTimer>
 
+#include <algorithm>
 #include <array>
 
 namespace {
