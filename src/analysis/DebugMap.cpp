@@ -3,6 +3,8 @@
 #include "analysis/LineModel.h"
 #include "text/ByteText.h"
 
+#include <algorithm>
+
 namespace {
 struct MapWord {
     std::string_view word;
@@ -110,14 +112,20 @@ const std::array<MapCategoryLook, kMapCategoryCount>& MapCategoryLooks() {
     return looks;
 }
 
+std::size_t MapSectionEnd(const std::vector<std::string_view>& lines, std::size_t anchorLine) {
+    std::size_t end = anchorLine + 2;
+    while (end < lines.size() && !IsEndMarker(lines[end]))
+        ++end;
+    return std::min(end, lines.size());
+}
+
 void DrawDebugMap(PixelBuffer& picture, const std::vector<std::string_view>& lines,
                   std::size_t anchorLine, const MapCategorySet& ticked, MapLineTable* drawnBy) {
     if (drawnBy)
         *drawnBy = MapLineTable(picture.width(), picture.height());
     MapCanvas canvas{picture, drawnBy};
-    for (std::size_t i = anchorLine + 1; i < lines.size(); ++i) {
-        if (i > anchorLine + 1 && IsEndMarker(lines[i]))
-            break;
+    const std::size_t end = MapSectionEnd(lines, anchorLine);
+    for (std::size_t i = anchorLine + 1; i < end; ++i) {
         canvas.line = i;
         DrawLine(canvas, lines[i], ticked);
     }

@@ -22,6 +22,11 @@ struct MapCategoryLook {
 };
 const std::array<MapCategoryLook, kMapCategoryCount>& MapCategoryLooks();
 
+// One past the last line the map of the section below the anchor line (0-based) draws from:
+// the walk starts at the line after the anchor (taken even when it is an end marker) and stops
+// before the next end marker line or after the last line.
+std::size_t MapSectionEnd(const std::vector<std::string_view>& lines, std::size_t anchorLine);
+
 // Draws the objects of the section whose anchor line is given (0-based): the walk starts at the
 // line after the anchor (handled even when it is an end marker) and stops before the next end
 // marker line or after the last line. Every line with a coordinate triple that holds a word of

@@ -181,7 +181,6 @@ MapCategorySet DebugPage::tickedCategories() const {
 
 void DebugPage::show(std::shared_ptr<const DrawnMap> drawn) {
     drawn_ = std::move(drawn);
-    drawnLines_ = EditorLineViews(drawn_->text);
     mapView_->showPicture(drawn_->picture);
 }
 
@@ -196,8 +195,7 @@ void DebugPage::btn_debugClick() {
     const std::size_t anchor = links_.goToSection();
     background_ = DebugMapBackground(CorePath(backgroundFile_));
     redraw_->cancel();
-    show(std::make_shared<const DrawnMap>(
-        DrawSection(std::string(script_->bytes()), anchor, background_, tickedCategories())));
+    show(DrawSection(std::string(script_->bytes()), anchor, background_, tickedCategories()));
 }
 
 void DebugPage::followText(bool on) {
@@ -223,7 +221,7 @@ void DebugPage::redraw() {
 }
 
 void DebugPage::describePoint(QPoint pixel, QPoint globalPos) {
-    const std::string text = DescribeMapPoint(drawnLines_, drawn_->drawnBy, pixel.x(), pixel.y());
+    const std::string text = DescribeMapPoint(drawn_->lines, drawn_->drawnBy, pixel.x(), pixel.y());
     mapView_->showTip(pixel, globalPos, Qt::convertFromPlainText(Latin1(text), Qt::WhiteSpacePre));
 }
 
@@ -237,7 +235,7 @@ void DebugPage::copyPlaceOf(QPoint pixel, QPoint globalPos) {
     if (drawn_->drawnBy.lineAt(pixel.x(), pixel.y()))
         return;
     const QString place =
-        Latin1(BlockTriple(pixel.x(), pixel.y(), UsualLevel(drawnLines_, drawn_->anchor)));
+        Latin1(BlockTriple(pixel.x(), pixel.y(), UsualLevel(drawn_->lines, drawn_->anchor)));
     QGuiApplication::clipboard()->setText(place);
     mapView_->showTip(pixel, globalPos, tr("copied %1").arg(place));
 }
@@ -254,7 +252,7 @@ void DebugPage::chooseBackground(const QString& path) {
     background_ = PixelBuffer(kMapSize, kMapSize);
     background_ = LoadBitmapFile(CorePath(path));
     redraw_->cancel();
-    show(std::make_shared<const DrawnMap>(DrawnMap{{}, 0, background_, {}}));
+    show(std::make_shared<const DrawnMap>(std::string(), background_));
 }
 
 void DebugPage::btn_exportdebugClick() {

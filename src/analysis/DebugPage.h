@@ -70,7 +70,6 @@ private:
     ScriptEditor* script_;
     Links links_;
     std::shared_ptr<const DrawnMap> drawn_;      // the map shown and what it was drawn from
-    std::vector<std::string_view> drawnLines_;   // the lines of its text
     PixelBuffer background_{kMapSize, kMapSize}; // decoded once, kept for redraws
     QString backgroundFile_;                     // the file last chosen as background, for this run
     QListWidget* drawobjects_ = nullptr;

@@ -3,18 +3,30 @@
 #include "analysis/SectionIndex.h"
 #include "document/LineFile.h"
 
-DrawnMap DrawSection(std::string text, std::size_t anchor, const PixelBuffer& background,
-                     const MapCategorySet& ticked) {
-    DrawnMap map{std::move(text), anchor, background, {}};
-    DrawDebugMap(map.picture, EditorLineViews(map.text), anchor, ticked, &map.drawnBy);
+DrawnMap::DrawnMap(std::string drawnText, PixelBuffer background)
+    : text(std::move(drawnText)), lines(EditorLineViews(text)), picture(std::move(background)) {}
+
+namespace {
+std::shared_ptr<const DrawnMap> Draw(std::shared_ptr<DrawnMap> map, std::size_t anchor,
+                                     const MapCategorySet& ticked) {
+    map->anchor = anchor;
+    DrawDebugMap(map->picture, map->lines, anchor, ticked, &map->drawnBy);
     return map;
 }
+} // namespace
 
-std::optional<DrawnMap> DrawLabelledSection(std::string text, std::string_view label,
+std::shared_ptr<const DrawnMap> DrawSection(std::string text, std::size_t anchor,
                                             const PixelBuffer& background,
                                             const MapCategorySet& ticked) {
-    const auto anchor = SectionAnchor(EditorLineViews(text), label);
+    return Draw(std::make_shared<DrawnMap>(std::move(text), background), anchor, ticked);
+}
+
+std::shared_ptr<const DrawnMap> DrawLabelledSection(std::string text, std::string_view label,
+                                                    const PixelBuffer& background,
+                                                    const MapCategorySet& ticked) {
+    auto map = std::make_shared<DrawnMap>(std::move(text), background);
+    const auto anchor = SectionAnchor(map->lines, label);
     if (!anchor)
-        return std::nullopt;
-    return DrawSection(std::move(text), anchor->line, background, ticked);
+        return nullptr;
+    return Draw(std::move(map), anchor->line, ticked);
 }

@@ -2,25 +2,34 @@
 
 #include "analysis/DebugMap.h"
 
-#include <optional>
+#include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
-// A drawn debug map with what it was drawn from: the editor's text at the time, the section's
-// anchor line in it and, for each pixel, the line that drew it last.
+// A drawn debug map with what it was drawn from: the editor's text at the time, its lines, the
+// section's anchor line in it and, for each pixel, the line that drew it last. The lines point
+// into the text, so a DrawnMap stays where it is made and is shared, never copied.
 struct DrawnMap {
+    DrawnMap() : DrawnMap({}, PixelBuffer(kMapSize, kMapSize)) {}
+    DrawnMap(std::string drawnText, PixelBuffer background);
+    DrawnMap(const DrawnMap&) = delete;
+    DrawnMap& operator=(const DrawnMap&) = delete;
+
     std::string text;
+    std::vector<std::string_view> lines;
     std::size_t anchor = 0;
-    PixelBuffer picture{kMapSize, kMapSize};
+    PixelBuffer picture;
     MapLineTable drawnBy;
 };
 
 // The map of the section below the anchor line of text, over a copy of background.
-DrawnMap DrawSection(std::string text, std::size_t anchor, const PixelBuffer& background,
-                     const MapCategorySet& ticked);
+std::shared_ptr<const DrawnMap> DrawSection(std::string text, std::size_t anchor,
+                                            const PixelBuffer& background,
+                                            const MapCategorySet& ticked);
 
 // The same for the section whose label text holds, found as the go-to step finds it but
 // without moving anything; nothing when the text no longer holds the label.
-std::optional<DrawnMap> DrawLabelledSection(std::string text, std::string_view label,
-                                            const PixelBuffer& background,
-                                            const MapCategorySet& ticked);
+std::shared_ptr<const DrawnMap> DrawLabelledSection(std::string text, std::string_view label,
+                                                    const PixelBuffer& background,
+                                                    const MapCategorySet& ticked);

@@ -1,5 +1,6 @@
 #include "analysis/MapPoints.h"
 
+#include "analysis/DebugMap.h"
 #include "analysis/LineModel.h"
 #include "text/ByteText.h"
 
@@ -36,9 +37,8 @@ std::string DescribeMapPoint(const std::vector<std::string_view>& lines,
 
 int UsualLevel(const std::vector<std::string_view>& lines, std::size_t anchorLine) {
     std::array<int, kHighestBlockLevel + 1> counts{};
-    for (std::size_t i = anchorLine + 1; i < lines.size(); ++i) {
-        if (i > anchorLine + 1 && IsEndMarker(lines[i]))
-            break;
+    const std::size_t end = MapSectionEnd(lines, anchorLine);
+    for (std::size_t i = anchorLine + 1; i < end; ++i) {
         const auto triple = ParseCoordinates(NormaliseLine(lines[i]));
         if (triple && triple->z >= 0 && triple->z <= kHighestBlockLevel)
             ++counts[static_cast<std::size_t>(triple->z)];

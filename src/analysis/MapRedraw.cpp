@@ -21,16 +21,15 @@ void MapRedraw::request(std::string text, std::string label, PixelBuffer backgro
         worker_,
         [this, generation, text = std::move(text), label = std::move(label),
          background = std::move(background), ticked]() mutable {
-            std::optional<DrawnMap> map =
+            std::shared_ptr<const DrawnMap> map =
                 DrawLabelledSection(std::move(text), label, background, ticked);
             if (!map)
                 return;
-            auto shared = std::make_shared<const DrawnMap>(std::move(*map));
             QMetaObject::invokeMethod(
                 this,
-                [this, generation, shared] {
+                [this, generation, map] {
                     if (generation == generation_)
-                        emit drawn(shared);
+                        emit drawn(map);
                 },
                 Qt::QueuedConnection);
         },

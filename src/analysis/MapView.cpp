@@ -33,10 +33,9 @@ MapView::MapView(QWidget* parent) : QScrollArea(parent) {
     holder_ = new QWidget;
     PaintWhite(holder_);
     // A plain grey line round the map, so its edge shows on all four sides on the white panel.
-    auto* edge = Named(new QFrame(holder_), "reportEdge");
-    edge->setFrameStyle(QFrame::Box | QFrame::Plain);
-    edge->setLineWidth(kEdge);
-    edge_ = edge;
+    edge_ = Named(new QFrame(holder_), "reportEdge");
+    edge_->setFrameStyle(QFrame::Box | QFrame::Plain);
+    edge_->setLineWidth(kEdge);
     report_ = Named(new QLabel(holder_), "report");
     report_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     report_->setMouseTracking(true);

@@ -4,6 +4,7 @@
 
 #include <QScrollArea>
 
+class QFrame;
 class QLabel;
 
 // Shows the debug map's picture on a white panel with a grey edge round it, enlarged by a whole
@@ -45,6 +46,6 @@ private:
     int zoom_ = 1;
     int factor_ = 1;
     QWidget* holder_ = nullptr;
-    QWidget* edge_ = nullptr;
+    QFrame* edge_ = nullptr;
     QLabel* report_ = nullptr;
 };

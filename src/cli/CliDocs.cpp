@@ -184,7 +184,7 @@ constexpr std::string_view kCompletionMiddle = R"( --help --version' -- "$cur")
 // what the current word is.
 constexpr std::string_view kCompletionEnd = R"(    *) return ;;
     esac
-    local i spec word ended='' count=0 value_kind=''
+    local i option word ended='' count=0 value_kind=''
     for ((i = 2; i < COMP_CWORD; i++)); do
         word=${COMP_WORDS[i]}
         if [[ -n $ended || $word != --* ]]; then
@@ -192,9 +192,9 @@ constexpr std::string_view kCompletionEnd = R"(    *) return ;;
         elif [[ $word == -- ]]; then
             ended=1
         else
-            for spec in $options; do
-                if [[ ${spec%%=*} == "$word" && -n ${spec#*=} ]] && ((++i == COMP_CWORD)); then
-                    value_kind=${spec#*=}
+            for option in $options; do
+                if [[ ${option%%=*} == "$word" && -n ${option#*=} ]] && ((++i == COMP_CWORD)); then
+                    value_kind=${option#*=}
                 fi
             done
         fi
@@ -203,7 +203,7 @@ constexpr std::string_view kCompletionEnd = R"(    *) return ;;
         _tessary_cli_reply "$value_kind" "$cur"
     elif [[ -z $ended && $cur == --* ]]; then
         local names='--'
-        for spec in $options; do names+=" ${spec%%=*}"; done
+        for option in $options; do names+=" ${option%%=*}"; done
         mapfile -t COMPREPLY < <(compgen -W "$names" -- "$cur")
     else
         local kinds
