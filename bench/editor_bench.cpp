@@ -1,9 +1,11 @@
 // Times the script editor on a generated script of 200,000 lines: opening it with the lexer on
-// and painting its last page, then one keystroke that opens a brace comment near the top.
+// and painting its last page, then one keystroke that opens a brace comment near the top, then
+// Replace All of 10,000 matches and its Undo.
 // Run it with QT_QPA_PLATFORM=offscreen; it prints the figures.
 #include "document/LineFile.h"
 #include "editor/ScriptEditor.h"
 #include "editor/ScriptLexer.h"
+#include "editor/SearchReplace.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -28,6 +30,31 @@ std::string GeneratedScript(int lineCount) {
                 .append(" 0 0 1000\n");
     }
     return text;
+}
+
+// 200,000 lines, every twentieth of which holds "(12,34,4) CAR" once.
+std::string ScriptWithCars() {
+    std::string text;
+    for (int i = 0; i < 200'000; ++i)
+        text.append(std::to_string(i))
+            .append(i % 20 == 0 ? " (12,34,4) CAR 5 0\n" : " BRIEF 0 1 0 0 1000\n");
+    return text;
+}
+
+void TimeReplaceAll(ScriptEditor& editor) {
+    editor.setBytes(ScriptWithCars());
+    editor.setCursorPosition(100'000, 0);
+    editor.grab();
+    QElapsedTimer timer;
+    timer.start();
+    const int replaced = editor.replaceAll("(12,34,4) CAR", "(12,34,4) TANK", {});
+    editor.grab();
+    std::printf("Replace All, %d matches in 200,000 lines, and repaint: %lld ms\n", replaced,
+                timer.elapsed());
+    timer.restart();
+    editor.undo();
+    editor.grab();
+    std::printf("its Undo and repaint: %lld ms\n", timer.elapsed());
 }
 } // namespace
 
@@ -56,5 +83,6 @@ int main(int argc, char* argv[]) {
     editor.grab();
     std::printf("type \"{\" on line 6 and repaint: %lld ms (%lld lines restyled)\n",
                 timer.elapsed(), editor.scriptLexer()->linesStyled() - styledBefore);
+    TimeReplaceAll(editor);
     return 0;
 }

@@ -89,6 +89,16 @@ bool IsRegularFilePath(const QString& path) {
     return std::filesystem::is_regular_file(CorePath(path), ec);
 }
 
+bool IsFolderPath(const QString& path) {
+    std::error_code ec;
+    return std::filesystem::is_directory(CorePath(path), ec);
+}
+
+QString FolderOfPath(const QString& path) {
+    const auto folder = std::filesystem::path(CorePath(path)).parent_path();
+    return folder.empty() ? QStringLiteral(".") : FromCorePath(folder.string());
+}
+
 QString AbsoluteFilePath(const QString& path) {
     std::error_code ec;
     const auto absolute = std::filesystem::absolute(CorePath(path), ec);

@@ -27,6 +27,10 @@ QString FromCorePath(std::string_view path);
 // Whether the path names a file of any kind, and a regular file (both through symbolic links).
 bool IsExistingPath(const QString& path);
 bool IsRegularFilePath(const QString& path);
+// Whether the path names a folder (through symbolic links).
+bool IsFolderPath(const QString& path);
+// The folder part of a path ("." for a bare file name).
+QString FolderOfPath(const QString& path);
 // The path from the file system's root, without "." and ".." steps.
 QString AbsoluteFilePath(const QString& path);
 // Whether two paths name the same file, or would once it is made.

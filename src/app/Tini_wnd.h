@@ -1,12 +1,14 @@
 #pragma once
 
 #include "check/Diagnostic.h"
+#include "document/DiskState.h"
 #include "document/RecoveryStore.h"
 #include "document/ScriptFiles.h"
 
 #include <QMainWindow>
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 enum class EditCommand { Undo, Redo, Cut, Copy, Paste, SelectAll };
@@ -144,6 +146,7 @@ private:
     bool maySaveChanges();
 
     void createRecovery();
+    void keepUnsavedTextNow();
     bool documentModified() const;
     bool isRestored(const QString& path) const;
     void followModification();
@@ -154,7 +157,14 @@ private:
     enum class RestoreAnswer { Restore, Discard, Later };
     RestoreAnswer askToRestore(const RecoveryRecord& record);
     void restore(RecoveryStore::Orphan& orphan);
+    static QString RestoredFileName(const QString& recordedName);
     bool mayReplacePair(const QString& mission);
+    void offerInterruptedSave(const QString& path);
+    void rememberDiskState();
+    bool changedOnDisk(const QString& path) const;
+    bool mayOverwriteChangesOnDisk(const QString& path);
+    void catchUpWithDisk();
+    void reloadDocument();
     bool mayReplaceUnreadableComments(const QString& mission);
 
     QStringList arguments_;
@@ -162,6 +172,8 @@ private:
     QString unreadableComments_;   // the comments file that Open could not read, until a save
     bool restoredUnsaved_ = false; // a recovered text that is on no disk yet
     RecoveryStore* recovery_ = nullptr;
+    std::optional<DiskState> diskState_;         // the files as last opened or saved
+    std::optional<DiskState> declinedDiskState_; // a change the author chose not to reload
     bool shown_ = false;
     bool referencePagesLoaded_ = false;
     ScriptFiles files_;

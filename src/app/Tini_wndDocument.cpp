@@ -3,6 +3,7 @@
 #include "app/Tini_wnd.h"
 #include "document/FileNames.h"
 #include "document/LineFile.h"
+#include "document/SaveLeftovers.h"
 #include "editor/ScriptEditor.h"
 #include "errors/Exceptions.h"
 #include "errors/RunReportingErrors.h"
@@ -11,6 +12,7 @@
 
 #include <QCloseEvent>
 #include <QScopeGuard>
+#include <QTabWidget>
 
 namespace {
 QString CommentsPathOf(const QString& missionPath) {
@@ -18,11 +20,15 @@ QString CommentsPathOf(const QString& missionPath) {
 }
 } // namespace
 
+// The document's file is kept from the file system's root: a recovery file, the recent files
+// and a later save must not depend on the folder the program was started in.
 void Tini_wnd::setCurrentFileName(const QString& path) {
-    currentFileName_ = path;
-    setWindowTitle(path == kUnsavedText
-                       ? QStringLiteral("Tessary[*]")
-                       : QStringLiteral("Tessary: ") + documentName() + QStringLiteral("[*]"));
+    const bool unsaved = path == kUnsavedText;
+    currentFileName_ = unsaved ? path : AbsoluteFilePath(path);
+    setWindowTitle(unsaved ? QStringLiteral("Tessary[*]")
+                           : QStringLiteral("Tessary: ") + documentName() + QStringLiteral("[*]"));
+    setWindowFilePath(unsaved ? QString() : currentFileName_);
+    PageControl1->setTabToolTip(0, unsaved ? tr("the unsaved text") : currentFileName_);
 }
 
 // The document as the title and the questions name it.
@@ -34,11 +40,17 @@ QString Tini_wnd::documentName() const {
 
 void Tini_wnd::OpenDocument(const QString& path) {
     const auto focus = qScopeGuard([this] { focusScriptIfInFront(); });
+    // Opening a pipe would wait for a writer, and a device may never end: regular files only
+    // (a folder is refused by the reading itself).
+    if (IsExistingPath(path) && !IsRegularFilePath(path) && !IsFolderPath(path))
+        throw EFOpenError(CorePath(path) + ": not a regular file");
+    offerInterruptedSave(path);
     const OpenedScript opened = files_.Open(CorePath(path));
     if (const auto refusal = EditorRefusal(opened.text))
         throw EFOpenError(CorePath(path) + ": " + *refusal);
     text_->setBytes(EditorTextOf(opened.text));
     setCurrentFileName(path);
+    rememberDiskState();
     unreadableComments_ = opened.commentsError ? CommentsPathOf(path) : QString();
     documentSettled();
     showLineBreak();
@@ -48,13 +60,29 @@ void Tini_wnd::OpenDocument(const QString& path) {
     refreshSectionList(SectionNotFound::InStatusBar);
 }
 
+// A run that ended while it rewrote the file in place left its old text beside it: the author
+// may have it back before the half-written text is read.
+void Tini_wnd::offerInterruptedSave(const QString& path) {
+    for (const QString& file : {path, CommentsPathOf(path)}) {
+        const auto copy = FindInterruptedSave(CorePath(file));
+        if (copy &&
+            AskToProceed(this,
+                         tr("A save of %1 was interrupted; the previous text is in %2; "
+                            "restore it?")
+                             .arg(FromCorePath(FileNamePart(CorePath(file))), FromCorePath(*copy)),
+                         tr("&Restore")))
+            RestoreInterruptedSave(CorePath(file), *copy);
+    }
+}
+
 bool Tini_wnd::SaveDocument(const QString& path) {
-    if (!mayReplaceUnreadableComments(path))
+    if (!mayReplaceUnreadableComments(path) || !mayOverwriteChangesOnDisk(path))
         return false;
     files_.Save(CorePath(path), FileTextOf(text_->bytes()));
     unreadableComments_.clear();
     text_->setModified(false);
     setCurrentFileName(path);
+    rememberDiskState();
     documentSettled();
     showStatus(tr("saved %1").arg(documentName()));
     rememberRecentFile(path);
@@ -147,6 +175,7 @@ void Tini_wnd::FileNewItemClick() {
     if (!maySaveChanges())
         return;
     setCurrentFileName(kUnsavedText);
+    rememberDiskState();
     unreadableComments_.clear();
     text_->setLines({});
     documentSettled();

@@ -25,10 +25,17 @@ QStringList PathList(const std::vector<std::string>& list) {
     return paths;
 }
 
-// "&1 name" to "&9 name", then "1&0 name": the digit is the access key.
+QString WithoutAccessKeys(QString text) {
+    return text.replace(QLatin1Char('&'), QStringLiteral("&&"));
+}
+
+// "&1 name (folder)" to "&9 name (folder)", then "1&0 name (folder)": the digit is the access
+// key; the folder tells the many files of one name apart (each mod has its MISSION.INI).
 QString NumberedCaption(int index, const QString& path) {
     const QString number = index < 9 ? QStringLiteral("&%1").arg(index + 1) : QStringLiteral("1&0");
-    return number + QLatin1Char(' ') + FromCorePath(FileNamePart(CorePath(path)));
+    const QString name = FromCorePath(FileNamePart(CorePath(path)));
+    return number + QLatin1Char(' ') + WithoutAccessKeys(name) + QStringLiteral(" (") +
+           WithoutAccessKeys(FolderOfPath(path)) + QLatin1Char(')');
 }
 } // namespace
 

@@ -5,10 +5,12 @@
 #include "document/FileNames.h"
 #include "document/RecoveryStore.h"
 #include "editor/ScriptEditor.h"
+#include "errors/TVKO_friendlyexception.h"
 #include "widgets/MessageBox.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QDir>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QStandardPaths>
@@ -31,6 +33,16 @@ void Tini_wnd::createRecovery() {
             recovery_->documentChanged();
     });
     connect(text_, &QsciScintilla::modificationChanged, this, &Tini_wnd::followModification);
+    VKO_friendlyexception1->setBeforeTerminate([this] { keepUnsavedTextNow(); });
+}
+
+// The process is about to end at once: the text typed since the last write goes to the recovery
+// file first, so the next start offers it.
+void Tini_wnd::keepUnsavedTextNow() {
+    if (!documentModified())
+        return;
+    recovery_->writeNow();
+    recovery_->waitForWrites();
 }
 
 // Whether the document is the restored text of that file (which then needs no opening).
@@ -68,6 +80,15 @@ void Tini_wnd::showRecoveryProblem(const QString& message) {
     box->show();
 }
 
+// The file a restored text belongs to. A text whose place is not known for sure (a name kept
+// relative to a folder of its run, a folder that is gone) has none: Save asks where it goes.
+QString Tini_wnd::RestoredFileName(const QString& recordedName) {
+    if (recordedName == kUnsavedText || !QDir::isAbsolutePath(recordedName) ||
+        !IsFolderPath(FolderOfPath(recordedName)))
+        return kUnsavedText;
+    return recordedName;
+}
+
 // Each text left by a run that ended without a save is offered in turn.
 void Tini_wnd::offerRecoveredTexts() {
     for (RecoveryStore::Orphan& orphan : recovery_->claimOrphans())
@@ -89,14 +110,16 @@ void Tini_wnd::offerRecoveredText(RecoveryStore::Orphan& orphan) {
 }
 
 Tini_wnd::RestoreAnswer Tini_wnd::askToRestore(const RecoveryRecord& record) {
-    const QString name = record.fileName == CorePath(kUnsavedText)
-                             ? tr("the unsaved text")
-                             : FromCorePath(FileNamePart(record.fileName));
     const QString when = QDateTime::fromString(QString::fromStdString(record.savedAt), Qt::ISODate)
                              .toLocalTime()
                              .toString(QStringLiteral("yyyy-MM-dd HH:mm"));
-    QMessageBox question(QMessageBox::Question, QCoreApplication::applicationName(),
-                         tr("Restore the unsaved text of %1 from %2?").arg(name, when),
+    const QString path = FromCorePath(record.fileName);
+    const QString text =
+        record.fileName == CorePath(kUnsavedText)
+            ? tr("Restore the unsaved text from %1?").arg(when)
+            : tr("Restore the unsaved text of %1 in %2 from %3?")
+                  .arg(FromCorePath(FileNamePart(record.fileName)), FolderOfPath(path), when);
+    QMessageBox question(QMessageBox::Question, QCoreApplication::applicationName(), text,
                          QMessageBox::Discard | QMessageBox::Cancel, this);
     question.setObjectName(QStringLiteral("restoreQuestion"));
     QPushButton* restoreButton = question.addButton(tr("&Restore"), QMessageBox::AcceptRole);
@@ -114,7 +137,8 @@ Tini_wnd::RestoreAnswer Tini_wnd::askToRestore(const RecoveryRecord& record) {
 // the mission file until the author saves. The window's own recovery file takes it over.
 void Tini_wnd::restore(RecoveryStore::Orphan& orphan) {
     text_->setBytes(orphan.record.text);
-    setCurrentFileName(FromCorePath(orphan.record.fileName)); // a path, or "unsaved text"
+    setCurrentFileName(RestoredFileName(FromCorePath(orphan.record.fileName)));
+    diskState_.reset(); // not read from disk: its files are whatever they are now
     unreadableComments_.clear();
     restoredUnsaved_ = true;
     followModification();

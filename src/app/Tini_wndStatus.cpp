@@ -65,6 +65,8 @@ void Tini_wnd::changeEvent(QEvent* event) {
         QApplication::sendEvent(button, &left);
         button->update();
     }
+    // After the activation is done: the question it may ask is a dialog of its own.
+    QMetaObject::invokeMethod(this, &Tini_wnd::catchUpWithDisk, Qt::QueuedConnection);
 }
 
 // Whenever the script page is in front, typing goes to the script.

@@ -8,10 +8,10 @@
 namespace {
 constexpr std::array<std::string_view, 23> kIntroduction = {
     "welcome to the newest Tessary!",
-    "this is a ultimate mission.ini coding tool",
+    "this is an ultimate mission.ini coding tool",
     "it enables you to use //double slash comments that are ",
     "saved in separate file from mission script!",
-    "and it has a useful code generator that can generate you unlimited amout",
+    "and it has a useful code generator that can generate you unlimited amounts",
     "of respawning powerups with one click! ",
     "all you have to do is modify their coordinates to your needs!",
     "",
@@ -24,7 +24,7 @@ constexpr std::array<std::string_view, 23> kIntroduction = {
     "in the real mission.ini itself because gta supports them!",
     "(strange that nobody else figured it out in 5 years except me...)",
     "",
-    "numbers are highligted in dark blue like this: [0,1,2,3,4,5,6,7,8,9] ",
+    "numbers are highlighted in dark blue like this: [0,1,2,3,4,5,6,7,8,9] ",
     "comments are highlighted // like this",
     "valid commands are bold like: STARTUP, but this doesn't check the letters case",
     "",

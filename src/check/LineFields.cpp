@@ -80,16 +80,20 @@ const char* FieldEnd(const char* p, const char* end) {
 }
 
 // The rest of a line from a "{": a brace comment, or one that never closes on the line. Returns
-// where splitting goes on, or nullptr when the line ends here.
+// where splitting goes on, or nullptr when the line ends here. The search for "}" stops where
+// splitting goes on, so a line of many brace comments is walked once.
 const char* SkipBraceComment(std::string_view text, std::size_t at, std::size_t from,
                              LineFields& split) {
+    const char* const end = text.data() + text.size();
+    for (const char* p = text.data() + at + 1; p < end && !IsLineBreak(*p); ++p) {
+        if (*p == '}')
+            return p + 1;
+        if (*p == '/' && p + 1 < end && p[1] == '/')
+            break;
+    }
     const std::size_t lineEnd = LineEnd(text, at);
-    const std::size_t commentAt = CommentStart(text, at, lineEnd);
-    const std::size_t close = text.substr(0, commentAt).find('}', at);
-    if (close != std::string_view::npos)
-        return text.data() + close + 1;
     split.unclosedBrace = at - from;
-    split.width = commentAt - from;
+    split.width = CommentStart(text, at, lineEnd) - from;
     return nullptr;
 }
 // The field [first, last) of the line that starts at line; whether it is a number is not looked at.

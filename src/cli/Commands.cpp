@@ -10,7 +10,9 @@
 #include "cli/BitmapCodecLoader.h"
 #include "cli/CliArgs.h"
 #include "cli/CommandTable.h"
+#include "document/DiskState.h"
 #include "document/FileChunks.h"
+#include "document/FileNames.h"
 #include "document/LineFile.h"
 #include "document/ReplaceFiles.h"
 #include "document/ScriptFiles.h"
@@ -54,8 +56,25 @@ void Merge(const CliArgs& args, std::ostream& out) {
                   [&out](std::string_view piece) { WriteBytes(out, piece); });
 }
 
+// No command writes over a file it reads in the same run: the same file by any name counts.
+void RefuseOverwritingInputs(const std::string& output, std::initializer_list<std::string> inputs) {
+    const std::optional<FileStamp> written = StampOf(output);
+    if (!written)
+        return;
+    for (const std::string& input : inputs) {
+        const std::optional<FileStamp> read = StampOf(input);
+        if (read && read->device == written->device && read->inode == written->inode)
+            throw ETessaryError(output + ": it is the file " + input +
+                                " that the command reads; nothing was written");
+    }
+}
+
 void Split(const CliArgs& args, std::ostream&) {
-    ScriptFiles().Save(args.positional[1], ReadFileBytes(args.positional[0]));
+    const std::string& text = args.positional[0];
+    const std::string& mission = args.positional[1];
+    RefuseOverwritingInputs(mission, {text});
+    RefuseOverwritingInputs(CommentsFileName(mission), {text});
+    ScriptFiles().Save(mission, ReadFileBytes(text));
 }
 
 void Sections(const CliArgs& args, std::ostream& out) {
@@ -112,7 +131,9 @@ ChosenSection ChooseSection(const CliArgs& args) {
         throw UsageError("'" + args.positional[1] + "' is not a section number");
     const std::vector<std::string> labels = SectionLabels(Views(section.lines));
     if (*number < 1 || static_cast<std::size_t>(*number) > labels.size())
-        throw ETessaryError("cannot find section, try refresh button.");
+        throw ETessaryError("there is no section " + args.positional[1] + ": " +
+                            args.positional[0] + " has " + std::to_string(labels.size()) +
+                            (labels.size() == 1 ? " section" : " sections"));
     section.label = labels[static_cast<std::size_t>(*number) - 1];
     section.anchor = SectionAnchor(Views(section.lines), section.label).value().line;
     return section;
@@ -145,11 +166,15 @@ MapCategorySet CategoriesFrom(const std::optional<std::string>& list) {
 }
 
 void Map(const CliArgs& args, std::ostream&) {
+    const std::string& mission = args.positional[0];
+    const std::optional<std::string> linesPath = args.option("--lines");
+    const std::string background = args.option("--background").value_or("");
+    for (const std::string& output : {args.positional[2], linesPath.value_or("")})
+        RefuseOverwritingInputs(output, {mission, CommentsFileName(mission), background});
     const ChosenSection section = ChooseSection(args);
     const MapCategorySet ticked = CategoriesFrom(args.option("--only"));
     const BitmapCodec& codec = LoadedBitmapCodec();
-    PixelBuffer picture = codec.debugMapBackground(args.option("--background").value_or(""));
-    const std::optional<std::string> linesPath = args.option("--lines");
+    PixelBuffer picture = codec.debugMapBackground(background);
     MapLineTable drawnBy;
     DrawDebugMap(picture, Views(section.lines), section.anchor, ticked,
                  linesPath ? &drawnBy : nullptr);

@@ -1,6 +1,6 @@
 #include "document/FileChunks.h"
 
-#include "errors/Exceptions.h"
+#include "document/InputFile.h"
 
 #include <cstdio>
 #include <cstring>
@@ -9,10 +9,6 @@
 
 namespace {
 constexpr std::size_t kChunkBytes = std::size_t{1} << 20;
-
-struct FileCloser {
-    void operator()(std::FILE* file) const { std::fclose(file); }
-};
 } // namespace
 
 std::size_t CompleteLinesEnd(std::string_view bytes) {
@@ -25,18 +21,12 @@ std::size_t CompleteLinesEnd(std::string_view bytes) {
 
 void ForEachLineChunk(const std::string& path, const std::function<void(std::string_view)>& take,
                       std::size_t maxBytes) {
-    std::error_code ec;
-    if (std::filesystem::is_directory(path, ec))
-        throw EFOpenError(path);
-    const std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "rb"));
-    if (!file)
-        throw EFOpenError(path);
+    InputFile file(path, maxBytes);
     // Bytes read and not yet handed on (the start of an unfinished line) stay at the front; the
     // buffer grows only for a line longer than a piece, and is never cleared for nothing.
     std::size_t capacity = 2 * kChunkBytes;
     auto buffer = std::make_unique_for_overwrite<char[]>(capacity);
     std::size_t pending = 0;
-    std::size_t total = 0;
     for (;;) {
         if (capacity - pending < kChunkBytes) {
             auto larger = std::make_unique_for_overwrite<char[]>(2 * capacity);
@@ -44,20 +34,19 @@ void ForEachLineChunk(const std::string& path, const std::function<void(std::str
             buffer = std::move(larger);
             capacity *= 2;
         }
-        const std::size_t got = std::fread(buffer.get() + pending, 1, kChunkBytes, file.get());
-        total += got;
-        if (total > maxBytes)
-            throw EFOpenError(path + ": larger than " + std::to_string(maxBytes) + " bytes");
+        const std::size_t got = file.read(buffer.get() + pending, kChunkBytes);
         if (got == 0)
             break;
+        // The pending bytes hold no line break but perhaps a CR at their very end: only the new
+        // bytes and that CR are searched, so a line of any length is walked once.
+        const std::size_t searchFrom = pending > 0 ? pending - 1 : 0;
         const std::string_view bytes(buffer.get(), pending + got);
-        const std::size_t end = CompleteLinesEnd(bytes);
+        const std::size_t newEnd = CompleteLinesEnd(bytes.substr(searchFrom));
+        const std::size_t end = newEnd > 0 ? searchFrom + newEnd : 0;
         take(bytes.substr(0, end));
         pending = bytes.size() - end;
         std::memmove(buffer.get(), buffer.get() + end, pending);
     }
-    if (std::ferror(file.get()))
-        throw EFOpenError(path);
     if (pending > 0)
         take(std::string_view(buffer.get(), pending));
 }

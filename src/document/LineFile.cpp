@@ -1,5 +1,6 @@
 #include "document/LineFile.h"
 
+#include "document/InputFile.h"
 #include "errors/Exceptions.h"
 
 #include <algorithm>
@@ -84,30 +85,14 @@ LineBreak LineBreakOf(std::string_view bytes) {
 }
 
 std::string ReadFileBytes(const std::string& path, std::size_t maxBytes) {
-    const auto tooLarge = [&path, maxBytes] {
-        return EFOpenError(path + ": larger than " + std::to_string(maxBytes) + " bytes");
-    };
-    std::error_code ec;
-    if (std::filesystem::is_directory(path, ec))
-        throw EFOpenError(path);
-    std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "rb"));
-    if (!file)
-        throw EFOpenError(path);
+    InputFile file(path, maxBytes);
     std::string bytes;
-    const auto expected = std::filesystem::file_size(path, ec);
-    if (!ec && expected > maxBytes)
-        throw tooLarge();
-    bytes.resize(ec ? 0 : expected);
-    bytes.resize(std::fread(bytes.data(), 1, bytes.size(), file.get()));
+    bytes.resize(file.size().value_or(0));
+    bytes.resize(file.read(bytes.data(), bytes.size()));
     // The file may have grown, or its size was not known (a pipe, a device, a file under /proc).
     char chunk[1 << 16];
-    for (std::size_t got; (got = std::fread(chunk, 1, sizeof chunk, file.get())) > 0;) {
-        if (bytes.size() + got > maxBytes)
-            throw tooLarge();
+    for (std::size_t got; (got = file.read(chunk, sizeof chunk)) > 0;)
         bytes.append(chunk, got);
-    }
-    if (std::ferror(file.get()))
-        throw EFOpenError(path);
     return bytes;
 }
 

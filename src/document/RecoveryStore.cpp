@@ -18,10 +18,18 @@ QString LockPathOf(const QString& recoveryPath) {
     return recoveryPath.chopped(kSuffix.size()) + kLockSuffix;
 }
 
+// The unsaved text of a script is its author's alone, whatever the umask says.
+constexpr QFileDevice::Permissions kOwnerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+
+bool MakePrivateFolder(const QString& folder) {
+    return QDir().mkpath(folder) &&
+           QFile::setPermissions(folder, kOwnerOnly | QFileDevice::ExeOwner);
+}
+
 // Writes the file whole or not at all; the error text when it cannot.
 QString WriteRecoveryFile(const QString& path, const std::string& head, const std::string& text) {
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
+    if (!file.open(QIODevice::WriteOnly) || !file.setPermissions(kOwnerOnly))
         return file.errorString();
     file.write(head.data(), static_cast<qint64>(head.size()));
     file.write(text.data(), static_cast<qint64>(text.size()));
@@ -40,7 +48,7 @@ RecoveryStore::RecoveryStore(const QString& folder, Snapshot snapshot, Timing ti
     connect(&idle_, &QTimer::timeout, this, &RecoveryStore::writeNow);
     connect(&maxWait_, &QTimer::timeout, this, &RecoveryStore::writeNow);
     lock_.setStaleLockTime(0); // held for as long as the window lives
-    if (QDir().mkpath(folder_))
+    if (MakePrivateFolder(folder_))
         lock_.tryLock(0);
 }
 

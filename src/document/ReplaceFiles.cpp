@@ -1,16 +1,19 @@
 #include "document/ReplaceFiles.h"
 
+#include "document/SaveLeftovers.h"
 #include "errors/Exceptions.h"
 
 #include <algorithm>
 #include <array>
 #include <cerrno>
+#include <cstring>
 #include <fcntl.h>
 #include <filesystem>
 #include <memory>
 #include <optional>
 #include <string_view>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 #include <utility>
 #include <vector>
@@ -79,6 +82,21 @@ void SyncFolder(const std::string& path) {
         ::fsync(folder.get());
 }
 
+// In a folder everyone may write to and only owners may delete from (/tmp), a link is followed
+// only when it belongs to whoever follows it or to the folder's owner, as the kernel's own rule
+// for protected links has it: otherwise another user's link could lead a save anywhere.
+bool MayFollowLink(const fs::path& link) {
+    struct stat linkStatus {
+    }, folderStatus{};
+    const std::string folder = FolderOf(link.string());
+    if (::lstat(link.c_str(), &linkStatus) != 0 || ::stat(folder.c_str(), &folderStatus) != 0)
+        return false;
+    const bool sharedFolder =
+        (folderStatus.st_mode & S_ISVTX) != 0 && (folderStatus.st_mode & S_IWOTH) != 0;
+    return !sharedFolder || linkStatus.st_uid == ::geteuid() ||
+           linkStatus.st_uid == folderStatus.st_uid;
+}
+
 // The file a save replaces. A symbolic link stays: its target is what gets the new text, even a
 // target that does not exist yet.
 std::string FollowLinks(const std::string& path) {
@@ -87,12 +105,35 @@ std::string FollowLinks(const std::string& path) {
         std::error_code ec;
         if (!fs::is_symlink(fs::symlink_status(current, ec)))
             return current.string();
+        if (!MayFollowLink(current))
+            throw EFCreateError(path + ": it is a link that another user made in a shared folder, "
+                                       "which is not followed");
         const fs::path target = fs::read_symlink(current, ec);
         if (ec)
             return current.string();
         current = target.is_absolute() ? target : current.parent_path() / target;
     }
     throw EFCreateError(path + ": too many levels of symbolic links");
+}
+
+// Gives the new file the extended attributes of the old one, its access control lists among
+// them, where the file system keeps them; one it refuses (not supported, not permitted) is left.
+void CopyExtendedAttributes(const std::string& from, int to) {
+    const ssize_t listSize = ::listxattr(from.c_str(), nullptr, 0);
+    if (listSize <= 0)
+        return;
+    std::vector<char> names(static_cast<std::size_t>(listSize));
+    const ssize_t got = ::listxattr(from.c_str(), names.data(), names.size());
+    for (std::size_t at = 0; got > 0 && at < static_cast<std::size_t>(got);) {
+        const char* name = names.data() + at;
+        at += std::strlen(name) + 1;
+        const ssize_t valueSize = ::getxattr(from.c_str(), name, nullptr, 0);
+        if (valueSize < 0)
+            continue;
+        std::vector<char> value(static_cast<std::size_t>(valueSize));
+        if (::getxattr(from.c_str(), name, value.data(), value.size()) == valueSize)
+            ::fsetxattr(to, name, value.data(), value.size(), 0);
+    }
 }
 
 // A new file beside a target, under a short name that fits the file system's name limit whatever
@@ -114,13 +155,20 @@ public:
     const std::string& path() const { return path_; }
     bool close() { return descriptor_.close(); }
     void keep() { path_.clear(); }
+    // Gives the file another name in its folder.
+    bool rename(const std::string& name) {
+        const std::string renamed = FolderOf(path_) + "/" + name;
+        if (::rename(path_.c_str(), renamed.c_str()) != 0)
+            return false;
+        path_ = renamed;
+        return true;
+    }
 
 private:
     int create(const std::string& target, const std::string& shownName, mode_t mode) {
         const std::string folder = FolderOf(target);
         for (int attempt = 0; attempt < 100; ++attempt) {
-            const std::string candidate = folder + "/.tessary-" + std::to_string(::getpid()) + "-" +
-                                          std::to_string(attempt) + ".tmp";
+            const std::string candidate = folder + "/" + TemporaryFileName(::getpid(), attempt);
             const int fd = ::open(candidate.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, mode);
             if (fd >= 0) {
                 path_ = candidate;
@@ -165,9 +213,13 @@ public:
         return ::fchown(file_.fd(), old.st_uid, old.st_gid) == 0;
     }
 
-    void write(std::string_view bytes, std::optional<mode_t> exactMode) {
-        const bool written = (!exactMode || ::fchmod(file_.fd(), *exactMode) == 0) &&
-                             WriteAll(file_.fd(), bytes) && ::fsync(file_.fd()) == 0;
+    // oldFile: the file it replaces, whose mode and extended attributes it takes.
+    void write(std::string_view bytes, std::optional<mode_t> exactMode,
+               const std::string& oldFile = {}) {
+        const bool moded = !exactMode || ::fchmod(file_.fd(), *exactMode) == 0;
+        if (moded && !oldFile.empty())
+            CopyExtendedAttributes(oldFile, file_.fd());
+        const bool written = moded && WriteAll(file_.fd(), bytes) && ::fsync(file_.fd()) == 0;
         if (!file_.close() || !written)
             throw EFCreateError(shownName_);
     }
@@ -193,16 +245,23 @@ public:
     Rewrite(const std::string& shownName, const std::string& path, std::string_view bytes)
         : shownName_(shownName), bytes_(bytes), target_(::open(path.c_str(), O_RDWR | O_CLOEXEC)),
           backup_(path, shownName, S_IRUSR | S_IWUSR) {
-        if (target_.get() < 0 || !CopyWholeFile(target_.get(), backup_.fd()))
+        struct stat target {};
+        if (target_.get() < 0 || ::fstat(target_.get(), &target) != 0 ||
+            !CopyWholeFile(target_.get(), backup_.fd()))
+            throw EFCreateError(shownName_);
+        // Complete now: its name says so, and which file it belongs to, should the run end
+        // before the new text is.
+        if (!backup_.rename(OldTextCopyName(::getpid(), target.st_ino, bytes.size())))
             throw EFCreateError(shownName_);
         SyncFolder(path);
     }
 
+    // The file is emptied first, so a write that never ends leaves it shorter than its new text:
+    // the sign a later run goes by.
     void commit() override {
-        const bool written = ::lseek(target_.get(), 0, SEEK_SET) == 0 &&
-                             WriteAll(target_.get(), bytes_) &&
-                             ::ftruncate(target_.get(), static_cast<off_t>(bytes_.size())) == 0 &&
-                             ::fsync(target_.get()) == 0;
+        const bool written = ::ftruncate(target_.get(), 0) == 0 &&
+                             ::lseek(target_.get(), 0, SEEK_SET) == 0 &&
+                             WriteAll(target_.get(), bytes_) && ::fsync(target_.get()) == 0;
         if (written)
             return;
         if (!undo()) {
@@ -228,6 +287,7 @@ std::unique_ptr<PreparedFile> Prepare(const FileContent& file) {
     if (file.path.empty())
         throw EFCreateError(file.path);
     const std::string path = FollowLinks(file.path);
+    RemoveStrayTemporaryFiles(FolderOf(path));
     struct stat old {};
     if (::stat(path.c_str(), &old) != 0) {
         auto created = std::make_unique<Replacement>(file.path, path, 0666);
@@ -242,7 +302,7 @@ std::unique_ptr<PreparedFile> Prepare(const FileContent& file) {
     if (old.st_nlink == 1) {
         auto replacement = std::make_unique<Replacement>(file.path, path, mode & 0777);
         if (replacement->takeOwner(old)) {
-            replacement->write(file.bytes, mode);
+            replacement->write(file.bytes, mode, path);
             return replacement;
         }
     }

@@ -47,23 +47,27 @@ bool ScriptEditor::replaceNext(const QByteArray& text, const QByteArray& replace
     return true;
 }
 
+// Every occurrence in the whole text, wherever the caret is, in one step: the span from the
+// first match to the end of the last is replaced once, so the document is laid out once and
+// Undo takes it all back at once.
 int ScriptEditor::replaceAll(const QByteArray& text, const QByteArray& replacement,
                              const SearchOptions& options) {
-    int line = 0, column = 0;
-    getCursorPosition(&line, &column);
-    const auto matches = FindAllFromCaret(
-        EditorLineViews(bytes()), View(text),
-        {static_cast<std::size_t>(line), static_cast<std::size_t>(column)}, options);
-    std::vector<long> starts;
+    SearchOptions forwards = options;
+    forwards.backwards = false;
+    const std::string_view all = bytes();
+    const auto matches = FindAllFromCaret(EditorLineViews(all), View(text), {}, forwards);
+    if (matches.empty())
+        return 0;
+    std::vector<std::size_t> starts;
+    starts.reserve(matches.size());
     for (const TextMatch& match : matches)
-        starts.push_back(positionOf(match.line, match.column));
-    std::sort(starts.rbegin(), starts.rend()); // from the end, so earlier places stay put
+        starts.push_back(static_cast<std::size_t>(positionOf(match.line, match.column)));
+    const std::string span =
+        ReplacedSpan(all, starts, static_cast<std::size_t>(text.size()), View(replacement));
     beginUndoAction();
-    for (long start : starts) {
-        SendScintilla(SCI_SETTARGETRANGE, start, start + static_cast<long>(text.size()));
-        SendScintilla(SCI_REPLACETARGET, static_cast<unsigned long>(replacement.size()),
-                      replacement.constData());
-    }
+    SendScintilla(SCI_SETTARGETRANGE, static_cast<long>(starts.front()),
+                  static_cast<long>(starts.back() + static_cast<std::size_t>(text.size())));
+    SendScintilla(SCI_REPLACETARGET, static_cast<unsigned long>(span.size()), span.data());
     endUndoAction();
     return static_cast<int>(starts.size());
 }

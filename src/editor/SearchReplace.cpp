@@ -128,3 +128,18 @@ std::vector<TextMatch> FindAllFromCaret(const std::vector<std::string_view>& lin
     });
     return all;
 }
+
+std::string ReplacedSpan(std::string_view text, const std::vector<std::size_t>& starts,
+                         std::size_t length, std::string_view replacement) {
+    if (starts.empty())
+        return {};
+    std::string span;
+    span.reserve(starts.back() + length - starts.front() + starts.size() * replacement.size());
+    std::size_t at = starts.front();
+    for (const std::size_t start : starts) {
+        span.append(text.substr(at, start - at));
+        span.append(replacement);
+        at = start + length;
+    }
+    return span;
+}

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -38,6 +39,12 @@ std::optional<TextMatch> FindFromCaret(const std::vector<std::string_view>& line
 std::vector<TextMatch> FindAllFromCaret(const std::vector<std::string_view>& lines,
                                         std::string_view text, TextPosition caret,
                                         const SearchOptions& options);
+
+// Replace All's new text for the span of text from the first match to the end of the last:
+// every match replaced, what lies between them kept. starts: the matches' offsets in text, in
+// ascending order, each match length bytes long and none overlapping.
+std::string ReplacedSpan(std::string_view text, const std::vector<std::size_t>& starts,
+                         std::size_t length, std::string_view replacement);
 
 // The plain text search of the go-to step and the jumps: the first match from the first line
 // on, letters compared without regard to case.

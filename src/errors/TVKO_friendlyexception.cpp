@@ -72,6 +72,19 @@ void TVKO_friendlyexception::DisplayException(const QString& text) {
     showing_ = false;
 }
 
+// Ends the process at once, without running anything else of the program: an error brought it
+// here, so it ends with a failure status.
+void TVKO_friendlyexception::terminate() {
+    if (beforeTerminate_) {
+        try {
+            beforeTerminate_();
+        } catch (...) {
+            // Ending is what the author asked for; what could not be kept is lost.
+        }
+    }
+    std::_Exit(EXIT_FAILURE);
+}
+
 void TVKO_friendlyexception::showDialog(const QString& text) {
     QDialog dialog(nullptr, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     dialog.setObjectName(QStringLiteral("friendlyexception"));
@@ -94,7 +107,7 @@ void TVKO_friendlyexception::showDialog(const QString& text) {
     if (terminateButton_) {
         TTavikbtn* terminate =
             CreateButton(&dialog, "terminate", tr("terminate program"), {170, 142, 110, 22});
-        connect(terminate, &TTavikbtn::OnClick, &dialog, [] { std::_Exit(0); });
+        connect(terminate, &TTavikbtn::OnClick, &dialog, [this] { this->terminate(); });
         // Tab as the dialog reads: the message, then the buttons from left to right.
         QWidget::setTabOrder(openMessageBox_, terminate);
         QWidget::setTabOrder(terminate, close);

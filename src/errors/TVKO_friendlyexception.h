@@ -2,6 +2,8 @@
 
 #include <QObject>
 
+#include <functional>
+
 class QDialog;
 class QPlainTextEdit;
 
@@ -16,15 +18,22 @@ public:
 
     void setIgnoreExceptions(bool on) { ignoreExceptions_ = on; }
     void setTerminateButton(bool on) { terminateButton_ = on; }
+    // Runs when the author ends the program from the report, before the process ends: the
+    // place to keep what would otherwise be lost.
+    void setBeforeTerminate(std::function<void()> keepWork) {
+        beforeTerminate_ = std::move(keepWork);
+    }
 
     // Reports text exactly as an unhandled error's message is reported.
     void DisplayException(const QString& text);
 
 private:
     void showDialog(const QString& text);
+    [[noreturn]] void terminate();
 
     bool ignoreExceptions_ = false;
     bool terminateButton_ = false;
+    std::function<void()> beforeTerminate_;
 
     // One open report for the whole program.
     static bool showing_;

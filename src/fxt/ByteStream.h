@@ -1,5 +1,7 @@
 #pragma once
 
+#include "document/InputFile.h"
+
 #include <cstdint>
 #include <cstdio>
 #include <memory>
@@ -36,7 +38,9 @@ private:
     std::uint64_t position_ = 0;
 };
 
-// A file opened for reading. Throws EFOpenError when it cannot be opened or read.
+// A file opened for reading, under the input rule of every command. Throws EFOpenError when it
+// cannot be opened or read. The first bytes read are kept, so that a pipe can go back among
+// them, as the game text reader does after it has looked at the head of the file.
 class FileReadStream : public ByteStream {
 public:
     explicit FileReadStream(const std::string& path);
@@ -47,10 +51,10 @@ public:
     void SetPosition(std::uint64_t position) override;
 
 private:
-    struct Closer {
-        void operator()(std::FILE* file) const { std::fclose(file); }
-    };
+    static constexpr std::size_t kKeptStart = std::size_t{1} << 16;
     std::string path_;
-    std::unique_ptr<std::FILE, Closer> file_;
+    InputFile file_;
+    std::string start_;        // the first bytes of the file, as far as they have been read
+    std::uint64_t fileAt_ = 0; // where the file is read next
     std::uint64_t position_ = 0;
 };

@@ -141,9 +141,9 @@ QWidget* CodeGeneratorPage::createPowerupsPage() {
     Label(page, tr("random contents"), {3, 30, 72, 11});
     const PowerupRequest shipped;
     poweruplines_ = Memo(page, "poweruplines", Latin1Lines(shipped.contents), {3, 43, 70, 70});
-    Label(page, tr("random amouts"), {77, 30, 70, 11});
+    Label(page, tr("random amounts"), {77, 30, 76, 11});
     times_ = Memo(page, "times", Latin1Lines(shipped.amounts), {77, 43, 70, 70});
-    Label(page, tr("amout:"), {153, 30, 40, 11});
+    Label(page, tr("amount:"), {153, 30, 40, 11});
     count_ = NumberField(page, "inp_number", {153, 43, 58, 23});
     Memo(page, "weaponnumbers", kWeaponNumbers, {3, 119, 213, 98});
     return page;

@@ -113,7 +113,7 @@ void GeneratePowerups(const PowerupRequest& request, RandomSource& random,
     }
     output.actions = {
         "Actions, for respawnable powerups...", "made with general_onscreen, based on the powerups",
-        "turitorial written by the Tessary developers", "see the Tessary project for more", ""};
+        "tutorial written by the Tessary developers", "see the Tessary project for more", ""};
     for (std::int32_t i = 0; i < request.count; ++i)
         AddPowerupChain(output.actions, Add(request.startObject, 2LL * i),
                         Add(request.startAction, 6LL * i));
@@ -175,6 +175,8 @@ void GenerateExplosions(const ExplosionRequest& request, GeneratorOutput& output
     if (top > bottom)
         return;
     const std::int64_t left = FieldValue(request.left), right = FieldValue(request.right);
+    if (left > right)
+        return; // no block in any row: the walk would visit every row and layer for nothing
     RefuseMoreLinesThanAllowed(ExplosionLineCount(z1 - z0 + 1, top, bottom, left, right));
     for (std::int64_t z = z0; z <= z1; ++z) {
         for (std::int64_t row = top; row <= bottom; ++row) {

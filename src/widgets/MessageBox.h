@@ -13,3 +13,7 @@ void ShowMessage(QWidget* parent, const QString& text);
 QMessageBox::StandardButton AskQuestion(QWidget* parent, const QString& text,
                                         QMessageBox::StandardButtons buttons,
                                         QMessageBox::StandardButton defaultButton);
+
+// A question with one action, captioned proceedCaption ("&Overwrite"), beside Cancel, which is
+// the default; true when the author chooses the action.
+bool AskToProceed(QWidget* parent, const QString& text, const QString& proceedCaption);

@@ -11,6 +11,7 @@
 #include "app/WelcomeText.h"
 #include "app/WindowPlace.h"
 #include "document/LineFile.h"
+#include "document/SaveLeftovers.h"
 #include "document/Settings.h"
 #include "editor/CompletionList.h"
 #include "editor/ScriptEditor.h"
@@ -53,6 +54,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <sys/stat.h>
 
 namespace {
 Lines EditorLines(Tini_wnd& w) {
@@ -380,7 +382,8 @@ private slots:
         auto w = shownWindow();
         auto* text = w->findChild<ScriptEditor*>("text_");
         DropFiles(text->viewport(), {dir_->path(), path});
-        QCOMPARE(watcher_->texts, QStringList({"Cannot open file " + dir_->path()}));
+        QCOMPARE(watcher_->texts,
+                 QStringList({"Cannot open file " + dir_->path() + ": it is a folder"}));
         QCOMPARE(w->currentFileName(), QStringLiteral("unsaved text"));
         QVERIFY(text->scriptLines() == WelcomeText());
 
@@ -906,6 +909,106 @@ private slots:
         QCOMPARE(zoom(text), 0);
     }
 
+    // A named pipe chosen in the Open dialog is refused at once, not waited on.
+    void openingAPipe_isRefusedWithoutWaiting() {
+        auto w = shownWindow();
+        const QString pipe = dir_->filePath("pipe.ini");
+        QCOMPARE(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+        watcher_->answerNext(ModalWatcher::chooseFile(pipe));
+        try {
+            w->openbuttonClick();
+            QFAIL("opened");
+        } catch (const EFOpenError& error) {
+            QCOMPARE(QString::fromStdString(error.what()),
+                     "Cannot open file " + pipe + ": not a regular file");
+        }
+        QCOMPARE(w->currentFileName(), Tini_wnd::kUnsavedText);
+    }
+
+    // A run killed while it rewrote the file in place: its old text is offered back at Open.
+    void interruptedSave_isOfferedBackAtOpen() {
+        const QString mission = dir_->filePath("mission.ini");
+        WriteAll(mission, "[1]\r\nhalf wri");
+        struct stat status {};
+        QCOMPARE(::stat(QFile::encodeName(mission).constData(), &status), 0);
+        const QString copy =
+            dir_->filePath(QString::fromStdString(OldTextCopyName(2147483000, status.st_ino, 40)));
+        WriteAll(copy, kMission);
+        watcher_->answerNext(ModalWatcher::click("Restore"));
+        auto w = shownWindow({"tessary", mission});
+        QCOMPARE(watcher_->texts,
+                 QStringList({"A save of mission.ini was interrupted; the previous "
+                              "text is in " +
+                              copy + "; restore it?"}));
+        QCOMPARE(ReadAll(mission), kMission);
+        QVERIFY(!QFile::exists(copy));
+        QVERIFY(w->findChild<ScriptEditor*>("text_")->text().startsWith("[1]\n1 (118,129,4)"));
+    }
+
+    // Two windows on one file: the later save asks before it replaces the earlier one's work.
+    void fileChangedSinceOpened_isOverwrittenOnlyWhenTheAuthorSaysSo() {
+        const QString mission = writeMission();
+        auto first = shownWindow({"tessary", mission});
+        auto second = shownWindow({"tessary", mission});
+        first->findChild<ScriptEditor*>("text_")->insertAt("from first ", 0, 0);
+        first->savebuttonClick();
+        QVERIFY(watcher_->texts.isEmpty());
+        second->findChild<ScriptEditor*>("text_")->insertAt("from second ", 0, 0);
+        watcher_->answerNext(ModalWatcher::press(QMessageBox::Cancel));
+        second->savebuttonClick();
+        QCOMPARE(watcher_->texts, QStringList({"mission.ini changed on disk since it was opened. "
+                                               "Overwrite it, or cancel?"}));
+        QVERIFY(ReadAll(mission).startsWith("from first "));
+        QVERIFY(second->isWindowModified());
+        watcher_->answerNext(ModalWatcher::click("Overwrite"));
+        second->savebuttonClick();
+        QVERIFY(ReadAll(mission).startsWith("from second "));
+        second->savebuttonClick(); // its own save is no change on disk
+        QCOMPARE(watcher_->texts.size(), 2);
+    }
+
+    // Coming to the front, a window catches up with its file: an unmodified text is read again,
+    // a modified one only when the author says so, and once asked it is not asked again.
+    void fileChangedOnDisk_isReloadedWhenTheWindowComesToTheFront() {
+        const QString mission = dir_->filePath("mission.ini");
+        WriteAll(mission, kMission);
+        auto w = shownWindow({"tessary", mission});
+        auto other = shownWindow();
+        const auto bringToFront = [](QWidget* window) {
+            window->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(window));
+        };
+        bringToFront(w.get());
+        bringToFront(other.get());
+        WriteAll(mission, "[2]\r\nchanged elsewhere\r\n");
+        bringToFront(w.get());
+        auto* text = w->findChild<ScriptEditor*>("text_");
+        QTRY_VERIFY(text->text().startsWith("[2]\nchanged elsewhere"));
+        QVERIFY(!w->isWindowModified());
+        QVERIFY(watcher_->texts.isEmpty());
+        QCOMPARE(w->statusBar()->currentMessage(), "reloaded mission.ini: it changed on disk");
+
+        text->insertAt("mine ", 0, 0);
+        bringToFront(other.get());
+        WriteAll(mission, "[3]\r\nchanged again\r\n");
+        watcher_->answerNext(ModalWatcher::press(QMessageBox::Cancel));
+        bringToFront(w.get());
+        QTRY_COMPARE(
+            watcher_->texts,
+            QStringList({"mission.ini changed on disk. Reload it and lose your changes?"}));
+        QVERIFY(text->text().startsWith("mine [2]"));
+        bringToFront(other.get());
+        bringToFront(w.get());
+        QCoreApplication::processEvents();
+        QCOMPARE(watcher_->texts.size(), 1);
+        WriteAll(mission, "[4]\r\nand again\r\n");
+        watcher_->answerNext(ModalWatcher::click("Reload"));
+        bringToFront(other.get());
+        bringToFront(w.get());
+        QTRY_VERIFY(text->text().startsWith("[4]\nand again"));
+        QVERIFY(!w->isWindowModified());
+    }
+
     // Recent files: newest first, ten at most, numbered; a file gone is reported and dropped.
     void recentFiles_listTheLastTenOpenedOrSaved() {
         auto w = shownWindow();
@@ -917,17 +1020,19 @@ private slots:
         for (QAction* action : menu->actions())
             captions << action->text();
         QCOMPARE(captions.size(), 12); // ten files, a separator, "Clear recent files"
-        QCOMPARE(captions.mid(0, 3), QStringList({"&1 saved.ini", "&2 m11.ini", "&3 m10.ini"}));
-        QCOMPARE(captions[9], QStringLiteral("1&0 m3.ini"));
+        const QString folder = " (" + dir_->path() + ")";
+        QCOMPARE(captions.mid(0, 3), QStringList({"&1 saved.ini" + folder, "&2 m11.ini" + folder,
+                                                  "&3 m10.ini" + folder}));
+        QCOMPARE(captions[9], "1&0 m3.ini" + folder);
         QCOMPARE(menu->actions()[1]->statusTip(), dir_->filePath("m11.ini"));
 
         QFile::remove(dir_->filePath("m10.ini"));
         menu->actions()[2]->trigger();
         QCOMPARE(watcher_->texts, QStringList({"Cannot open file " + dir_->filePath("m10.ini")}));
-        QCOMPARE(menu->actions()[2]->text(), QStringLiteral("&3 m9.ini"));
+        QCOMPARE(menu->actions()[2]->text(), "&3 m9.ini" + folder);
         menu->actions()[2]->trigger();
         QCOMPARE(w->currentFileName(), dir_->filePath("m9.ini"));
-        QCOMPARE(menu->actions()[0]->text(), QStringLiteral("&1 m9.ini"));
+        QCOMPARE(menu->actions()[0]->text(), "&1 m9.ini" + folder);
 
         w->findChild<QAction*>("FileClearRecentItem")->trigger();
         QCOMPARE(menu->actions().size(), 2);
@@ -1278,22 +1383,23 @@ private slots:
         QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("findText"));
     }
 
-    void replaceAllUp_replacesOnlyBeforeTheCaret() {
+    // Replace All covers the whole script, wherever the caret is and whichever the direction.
+    void replaceAll_replacesEveryOccurrenceInTheScript() {
         auto w = shownWindow();
         auto* text = w->findChild<ScriptEditor*>("text_");
-        text->setLines({"a a", "a a"});
-        text->setCursorPosition(1, 1);
+        text->setLines({"a a", "xa a", "a a"});
+        text->setCursorPosition(1, 2);
         w->replacebuttonClick();
         auto* replace = w->findChild<SearchDialog*>("ReplaceDialog1");
         replace->findChild<QLineEdit*>("findText")->setText("a");
         replace->findChild<QLineEdit*>("replacementText")->setText("bb");
         replace->findChild<QRadioButton*>("up")->setChecked(true);
         QTest::mouseClick(replace->findChild<QPushButton*>("replaceAll"), Qt::LeftButton);
-        QVERIFY(text->scriptLines() == Lines({"bb bb", "bb a"}));
+        QVERIFY(text->scriptLines() == Lines({"bb bb", "xbb bb", "bb bb"}));
         auto* status = replace->findChild<QLabel*>("status");
-        QCOMPARE(status->text(), QStringLiteral("3 occurrences replaced"));
+        QCOMPARE(status->text(), QStringLiteral("6 occurrences replaced"));
         text->undo();
-        QVERIFY(text->scriptLines() == Lines({"a a", "a a"})); // one undo step
+        QVERIFY(text->scriptLines() == Lines({"a a", "xa a", "a a"})); // one undo step
 
         replace->findChild<QLineEdit*>("findText")->setText("zz");
         QTest::mouseClick(replace->findChild<QPushButton*>("replaceAll"), Qt::LeftButton);

@@ -15,11 +15,13 @@
 #include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSysInfo>
 #include <QTemporaryDir>
 
 #include <iostream>
 #include <memory>
+#include <sys/stat.h>
 
 namespace {
 const QByteArray kMission = "[1]\r\n1 (118,129,4) PLAYER 0 256\r\n";
@@ -34,25 +36,13 @@ bool WaitForRecoveryFile(const Tini_wnd& window, const QByteArray& typed) {
                            15000);
 }
 
-QPushButton* ButtonCalled(QWidget* dialog, const QString& caption) {
-    for (QPushButton* button : dialog->findChildren<QPushButton*>()) {
-        if (button->text().remove('&') == caption)
-            return button;
-    }
-    return nullptr;
-}
-
 ModalWatcher::Answer Click(const QString& caption) {
-    return [caption](QWidget* dialog) {
-        QPushButton* button = ButtonCalled(dialog, caption);
-        QVERIFY2(button, qPrintable(caption));
-        button->click();
-    };
+    return ModalWatcher::click(caption);
 }
 
 // The program in another process, as a helper of this test: it opens the file, types, waits
-// until the recovery file is written, says "ready", and then either waits to be killed or ends
-// itself through the error report's "terminate program".
+// until the recovery file is written, says "ready", and then either waits to be killed or types
+// on and ends itself through the error report's "terminate program".
 int RecoveryHelper(const QString& mode, const QString& mission) {
     Tini_wnd window({QStringLiteral("tessary"), mission});
     window.show();
@@ -63,6 +53,7 @@ int RecoveryHelper(const QString& mode, const QString& mission) {
         return 2;
     std::cout << "ready" << std::endl;
     if (mode == QLatin1String("--terminate")) {
+        QTest::keyClicks(text, "later "); // not yet in the recovery file
         ModalWatcher watcher;
         watcher.answerNext([](QWidget* dialog) {
             QTest::mouseClick(dialog->findChild<TTavikbtn*>(QStringLiteral("terminate")),
@@ -83,10 +74,15 @@ class RecoveryTest : public QObject {
     ModalWatcher* watcher_ = nullptr;
     QString mission_;
 
-    // Runs the helper until it is ready, then kills it or lets it terminate itself.
-    void runHelper(const QString& mode) {
+    // Runs the helper until it is ready, then kills it or lets it terminate itself. The helper
+    // runs in folder and is given the mission as named there.
+    void runHelper(const QString& mode, const QString& folder = {},
+                   const QString& missionArgument = {}) {
         QProcess helper;
-        helper.start(QCoreApplication::applicationFilePath(), {mode, mission_});
+        if (!folder.isEmpty())
+            helper.setWorkingDirectory(folder);
+        helper.start(QCoreApplication::applicationFilePath(),
+                     {mode, missionArgument.isEmpty() ? mission_ : missionArgument});
         QVERIFY(helper.waitForStarted());
         QVERIFY(QTest::qWaitFor([&] { return helper.readAllStandardOutput().contains("ready"); },
                                 30000));
@@ -95,7 +91,7 @@ class RecoveryTest : public QObject {
         QVERIFY(helper.waitForFinished(30000));
         if (mode == QLatin1String("--terminate")) {
             QCOMPARE(helper.exitStatus(), QProcess::NormalExit);
-            QCOMPARE(helper.exitCode(), 0);
+            QCOMPARE(helper.exitCode(), EXIT_FAILURE); // ended on an error: no success
         }
         QCOMPARE(RecoveryFiles().size(), 1);
     }
@@ -117,21 +113,24 @@ private slots:
 
     void endedWithoutSave_isRestored_data() {
         QTest::addColumn<QString>("mode");
-        QTest::newRow("killed") << "--kill";
-        QTest::newRow("terminate program") << "--terminate";
+        QTest::addColumn<QByteArray>("typed");
+        QTest::newRow("killed") << "--kill" << QByteArray("typed ");
+        // What was typed after the last write is kept too, before the process ends.
+        QTest::newRow("terminate program") << "--terminate" << QByteArray("typed later ");
     }
 
     void endedWithoutSave_isRestored() {
         QFETCH(QString, mode);
+        QFETCH(QByteArray, typed);
         runHelper(mode);
         watcher_->answerNext(Click("Restore"));
         auto window = startAgain();
         QCOMPARE(watcher_->objectNames, QStringList({"restoreQuestion"}));
-        QVERIFY(
-            watcher_->texts.value(0).startsWith("Restore the unsaved text of mission.ini from "));
+        QVERIFY(watcher_->texts.value(0).startsWith("Restore the unsaved text of mission.ini in " +
+                                                    dir_->path() + " from "));
         auto* text = window->findChild<ScriptEditor*>("text_");
         QCOMPARE(QByteArray(text->bytes().data(), text->bytes().size()),
-                 QByteArray("[1]\ntyped 1 (118,129,4) PLAYER 0 256"));
+                 "[1]\n" + typed + "1 (118,129,4) PLAYER 0 256");
         QCOMPARE(window->currentFileName(), mission_);
         QVERIFY(window->isWindowModified());
         QCOMPARE(ReadAll(mission_), kMission);          // nothing written until the author saves
@@ -139,10 +138,46 @@ private slots:
         QCOMPARE(RecoveryFiles().size(), 1);
 
         window->savebuttonClick();
-        QCOMPARE(ReadAll(mission_), QByteArray("[1]\r\ntyped 1 (118,129,4) PLAYER 0 256\r\n"));
+        QCOMPARE(ReadAll(mission_), "[1]\r\n" + typed + "1 (118,129,4) PLAYER 0 256\r\n");
         QVERIFY(!window->isWindowModified());
         window->recovery()->waitForWrites();
         QVERIFY(RecoveryFiles().isEmpty());
+    }
+
+    // The helper opens "mission.ini" as named in its own folder; this run starts in another
+    // folder that holds another mod's mission.ini, which must stay untouched.
+    void textOpenedByARelativeName_isSavedWhereItCameFrom() {
+        QTemporaryDir otherMod;
+        const QByteArray otherText = "[7]\r\nanother mod's script\r\n";
+        WriteAll(otherMod.filePath("mission.ini"), otherText);
+        runHelper("--kill", dir_->path(), "mission.ini");
+        const QString startFolder = QDir::currentPath();
+        const auto back = qScopeGuard([&] { QDir::setCurrent(startFolder); });
+        QDir::setCurrent(otherMod.path());
+        watcher_->answerNext(Click("Restore"));
+        Tini_wnd window;
+        window.show();
+        QVERIFY(watcher_->texts.value(0).contains(dir_->path()));
+        QCOMPARE(window.currentFileName(), mission_);
+        window.savebuttonClick();
+        QCOMPARE(ReadAll(otherMod.filePath("mission.ini")), otherText);
+        QVERIFY(!QFile::exists(otherMod.filePath("mission.comments")));
+        QVERIFY(ReadAll(mission_).contains("typed"));
+    }
+
+    // A text whose folder is gone has no file to go back to: Save asks where.
+    void textWhoseFolderIsGone_isRestoredAsUnsavedText() {
+        QTemporaryDir gone;
+        const QString mission = gone.filePath("mission.ini");
+        WriteAll(mission, kMission);
+        runHelper("--kill", {}, mission);
+        QVERIFY(gone.remove());
+        watcher_->answerNext(Click("Restore"));
+        Tini_wnd window;
+        window.show();
+        QCOMPARE(window.currentFileName(), Tini_wnd::kUnsavedText);
+        QVERIFY(window.isWindowModified());
+        QVERIFY(window.findChild<ScriptEditor*>("text_")->text().contains("typed"));
     }
 
     void discard_deletesTheRecoveryFile_andCancelKeepsIt() {
@@ -157,6 +192,26 @@ private slots:
         QVERIFY(RecoveryFiles().isEmpty());
         startAgain();
         QCOMPARE(watcher_->objectNames.size(), 2); // nothing more to offer
+    }
+
+    // Unsaved text is private: folder 0700 and files 0600 whatever the umask, and a folder that an
+    // earlier version made open to all is closed.
+    void recoveryFilesAreReadableByTheirOwnerOnly() {
+        QDir().mkpath(Tini_wnd::RecoveryFolder());
+        QFile::setPermissions(Tini_wnd::RecoveryFolder(), QFileDevice::Permissions(0x7755));
+        const mode_t oldMask = ::umask(0);
+        const auto back = qScopeGuard([oldMask] { ::umask(oldMask); });
+        Tini_wnd window({"tessary", mission_});
+        window.show();
+        window.findChild<ScriptEditor*>("text_")->append(QStringLiteral("secret"));
+        window.recovery()->writeNow();
+        QVERIFY(WaitForRecoveryFile(window, "secret"));
+        struct stat folder {
+        }, file{};
+        QCOMPARE(::stat(QFile::encodeName(Tini_wnd::RecoveryFolder()).constData(), &folder), 0);
+        QCOMPARE(::stat(QFile::encodeName(window.recovery()->filePath()).constData(), &file), 0);
+        QCOMPARE(folder.st_mode & 07777, mode_t(0700));
+        QCOMPARE(file.st_mode & 07777, mode_t(0600));
     }
 
     void locksOfEndedRunsWithNothingToOffer_areCleanedUp() {

@@ -89,6 +89,44 @@ private slots:
         QCOMPARE(sections.out, labels);
     }
 
+    // A command never writes over a file it reads in the same run, by any of its names.
+    void outputThatIsAnInput_isRefusedAndNothingIsWritten_data() {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<QString>("kept");
+        QTest::newRow("map over its mission")
+            << QStringList{"map", "in.ini", "1", "in.ini"} << "in.ini";
+        QTest::newRow("map over a link to it")
+            << QStringList{"map", "in.ini", "1", "link.ini"} << "in.ini";
+        QTest::newRow("map lines over the mission")
+            << QStringList{"map", "in.ini", "1", "out.bmp", "--lines", "in.ini"} << "in.ini";
+        QTest::newRow("map over the comments")
+            << QStringList{"map", "in.ini", "1", "in.comments"} << "in.comments";
+        QTest::newRow("split over its text")
+            << QStringList{"split", "in.ini", "in.ini"} << "in.ini";
+        QTest::newRow("split over the text as comments")
+            << QStringList{"split", "in.comments", "in.ini"} << "in.comments";
+    }
+
+    void outputThatIsAnInput_isRefusedAndNothingIsWritten() {
+        QFETCH(QStringList, args);
+        QFETCH(QString, kept);
+        QTemporaryDir folder;
+        const QByteArray mission = "[1]\r\n1 (1,2,3) PLAYER 0 256\r\n-1\r\n-1\r\n";
+        WriteAll(folder.filePath("in.ini"), mission);
+        WriteAll(folder.filePath("in.comments"), "// one\r\n");
+        QVERIFY(QFile::link(folder.filePath("in.ini"), folder.filePath("link.ini")));
+        const QByteArray before = ReadAll(folder.filePath(kept));
+        for (QString& arg : args) {
+            if (arg.contains('.'))
+                arg = folder.filePath(arg);
+        }
+        const CliResult run = RunCli(args);
+        QCOMPARE(run.exitCode, 1);
+        QVERIFY2(run.err.contains("that the command reads; nothing was written"), run.err);
+        QCOMPARE(ReadAll(folder.filePath(kept)), before);
+        QVERIFY(!QFile::exists(folder.filePath("out.bmp")));
+    }
+
     void split_matchesSavingInTheWindow() {
         Tini_wnd window;
         window.OpenDocument(path("m.ini"));
@@ -325,6 +363,58 @@ private slots:
                  ("tessary-cli: Cannot open file " + path("nothing.ini") + "\n").toLocal8Bit());
     }
 
+    // One input rule for every command: a regular file over the limit is refused before a byte
+    // is read (a 2 GiB sparse file here), the script and the game text alike.
+    void inputOverTheLimit_isRefusedByEveryCommand_data() {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<int>("exitCode");
+        QTest::newRow("check") << QStringList{"check", "huge"} << 3;
+        QTest::newRow("check --fxt") << QStringList{"check", "m.ini", "--fxt", "huge"} << 3;
+        QTest::newRow("merge") << QStringList{"merge", "huge"} << 1;
+        QTest::newRow("sections") << QStringList{"sections", "huge"} << 1;
+        QTest::newRow("fxt-decode") << QStringList{"fxt-decode", "huge"} << 1;
+        QTest::newRow("broken-refs") << QStringList{"broken-refs", "m.ini", "huge"} << 1;
+        QTest::newRow("split") << QStringList{"split", "huge", "out.ini"} << 1;
+    }
+
+    void inputOverTheLimit_isRefusedByEveryCommand() {
+        QFETCH(QStringList, args);
+        QFETCH(int, exitCode);
+        QFile huge(path("huge"));
+        QVERIFY(huge.open(QIODevice::WriteOnly) && huge.resize(qint64{2} << 30));
+        huge.close();
+        for (QString& arg : args) {
+            if (arg == "huge" || arg == "m.ini" || arg == "out.ini")
+                arg = path(arg);
+        }
+        const CliResult result = RunCli(args);
+        QCOMPARE(result.exitCode, exitCode);
+        QCOMPARE(result.err, "tessary-cli: Cannot open file " + path("huge").toUtf8() +
+                                 ": larger than 1073741824 bytes\n");
+        QVERIFY(!QFile::exists(path("out.ini")));
+    }
+
+    // A game text file from a pipe is read as it comes: the reader goes back only among the
+    // first bytes, which it keeps.
+    void gameTextFromAPipe_isDecoded() {
+        WriteAll(path("pipe-test.txt"), "[1000]Hello\n[1001]There\n");
+        const QByteArray fxt = RunCli({"fxt-encode", path("pipe-test.txt")}).out;
+        QProcess cli;
+        cli.start(QStringLiteral(TESSARY_CLI_PATH), {"fxt-decode", "/dev/stdin"});
+        QVERIFY(cli.waitForStarted());
+        cli.write(fxt);
+        cli.closeWriteChannel();
+        QVERIFY(cli.waitForFinished(30000));
+        QCOMPARE(cli.readAllStandardError(), QByteArray());
+        QCOMPARE(cli.exitCode(), 0);
+        const CliResult fromFile = [&] {
+            WriteAll(path("pipe-test.fxt"), fxt);
+            return RunCli({"fxt-decode", path("pipe-test.fxt")});
+        }();
+        QCOMPARE(cli.readAllStandardOutput(), fromFile.out);
+        QVERIFY(fromFile.out.contains("Hello"));
+    }
+
     void check_json_writesOneArrayWithLatin1Escaped() {
         const QString file = path(QString::fromUtf8("caf\xc3\xa9.ini"));
         WriteAll(file, "[1]\nT\n1 1 1 1 1 1\n0 (1,1,4) CAF\xc9 1 0\n-1\n-1\n");
@@ -437,7 +527,8 @@ private slots:
                  QByteArray("[1] // bank job\n1 (10,10,3) PLAYER 0 0\n------------------\n"
                             "object lines: 2\naction lines: 2\n"));
         QCOMPARE(RunCli({"summary", path("map.ini"), "2"}).err,
-                 QByteArray("tessary-cli: cannot find section, try refresh button.\n"));
+                 "tessary-cli: there is no section 2: " + path("map.ini").toUtf8() +
+                     " has 1 section\n");
 
         Tini_wnd window;
         window.OpenDocument(path("map.ini"));

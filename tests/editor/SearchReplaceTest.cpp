@@ -75,3 +75,9 @@ TEST(SearchReplace, findFirstNoCase_emptyOrAbsentTextFindsNothing) {
     EXPECT_EQ(FindFirstNoCase({}, "a"), std::nullopt);
 }
 } // namespace
+
+TEST(ReplacedSpan, replacesEachMatchAndKeepsWhatLiesBetween) {
+    EXPECT_EQ(ReplacedSpan("xa-aa-y", {1, 3, 4}, 1, "BB"), "BB-BBBB");
+    EXPECT_EQ(ReplacedSpan("car CAR", {0, 4}, 3, ""), " ");
+    EXPECT_EQ(ReplacedSpan("abc", {}, 1, "z"), "");
+}

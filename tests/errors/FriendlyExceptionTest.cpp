@@ -70,7 +70,7 @@ private slots:
         QCOMPARE(watcher_->objectNames, QStringList({"friendlyexception"}));
         QCOMPARE(report.caption, QStringLiteral("Tessary"));
         QCOMPARE(report.label, QStringLiteral("Tessary reported Error : "));
-        QCOMPARE(report.message, "Cannot open file " + dir.path());
+        QCOMPARE(report.message, "Cannot open file " + dir.path() + ": it is a folder");
         QCOMPARE(report.buttons, QStringList({"close", "terminate"}));
         QVERIFY(report.closeHasFocus);
         QVERIFY(!(report.flags & Qt::WindowCloseButtonHint));
@@ -179,12 +179,13 @@ private slots:
         RemoveErrorHandler(this);
     }
 
-    void terminateProgram_endsTheProcessAtOnceWithCodeZero() {
+    // Ending on an error is no success: the status says so.
+    void terminateProgram_endsTheProcessAtOnceWithAFailureStatus() {
         QProcess helper;
         helper.start(QCoreApplication::applicationFilePath(), {"--terminate-helper"});
         QVERIFY(helper.waitForFinished(30000));
         QCOMPARE(helper.exitStatus(), QProcess::NormalExit);
-        QCOMPARE(helper.exitCode(), 0);
+        QCOMPARE(helper.exitCode(), EXIT_FAILURE);
         QCOMPARE(helper.readAllStandardOutput(), QByteArray("before\n"));
     }
 };

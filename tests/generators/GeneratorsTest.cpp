@@ -133,15 +133,19 @@ TEST_P(ExplosionCounts, borderBlocksAndSides) {
 
 INSTANTIATE_TEST_SUITE_P(
     Boxes, ExplosionCounts,
-    testing::Values(CountCase{"initialValues", Box("3", "3", "8", "8", "3", "4"), 40, 48},
-                    CountCase{"oneBlock", Box("4", "4", "4", "4", "1", "1"), 1, 4},
-                    CountCase{"oneWideThreeTall", Box("2", "1", "2", "3", "0", "0"), 3, 8},
-                    CountCase{"threeLayers", Box("0", "0", "1", "1", "0", "2"), 12, 24},
-                    CountCase{"threeWideFourTall", Box("0", "0", "2", "3", "0", "0"), 10, 14},
-                    CountCase{"negativeValues", Box("-2", "-2", "-1", "-1", "-1", "-1"), 4, 8},
-                    CountCase{"emptyRows", Box("5", "3", "4", "8", "3", "4"), 0, 0},
-                    CountCase{"endZBelowStartSkipsTheOtherFields",
-                              Box("-", "-", "x", "y", "4", "3"), 0, 0}),
+    testing::Values(
+        CountCase{"initialValues", Box("3", "3", "8", "8", "3", "4"), 40, 48},
+        CountCase{"oneBlock", Box("4", "4", "4", "4", "1", "1"), 1, 4},
+        CountCase{"oneWideThreeTall", Box("2", "1", "2", "3", "0", "0"), 3, 8},
+        CountCase{"threeLayers", Box("0", "0", "1", "1", "0", "2"), 12, 24},
+        CountCase{"threeWideFourTall", Box("0", "0", "2", "3", "0", "0"), 10, 14},
+        CountCase{"negativeValues", Box("-2", "-2", "-1", "-1", "-1", "-1"), 4, 8},
+        CountCase{"emptyRows", Box("5", "3", "4", "8", "3", "4"), 0, 0},
+        // Left past right on the widest rows and layers: done at once, not after
+        // walking billions of empty rows.
+        CountCase{"emptyRowsOfEveryLayer",
+                  Box("1", "-2147483648", "0", "2147483647", "-2147483648", "2147483647"), 0, 0},
+        CountCase{"endZBelowStartSkipsTheOtherFields", Box("-", "-", "x", "y", "4", "3"), 0, 0}),
     [](const auto& info) { return info.param.name; });
 
 TEST(Explosions, initialValuesStartAtZero) {

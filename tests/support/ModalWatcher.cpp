@@ -6,6 +6,7 @@
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTest>
 
 ModalWatcher::ModalWatcher() {
@@ -55,6 +56,18 @@ ModalWatcher::Answer ModalWatcher::chooseFile(const QString& path) {
         QVERIFY(files);
         files->selectFile(path);
         static_cast<QDialog*>(files)->accept(); // QFileDialog::accept() checks the name
+    };
+}
+
+ModalWatcher::Answer ModalWatcher::click(const QString& caption) {
+    return [caption](QWidget* dialog) {
+        for (QPushButton* button : dialog->findChildren<QPushButton*>()) {
+            if (button->text().remove('&') == caption) {
+                button->click();
+                return;
+            }
+        }
+        QFAIL(qPrintable("no button " + caption));
     };
 }
 

@@ -25,6 +25,8 @@ public:
 
     // An answer for a file dialog: choose path and accept.
     static Answer chooseFile(const QString& path);
+    // An answer for a dialog: click the button of that caption (access keys aside).
+    static Answer click(const QString& caption);
     // An answer for a message box: press one of its standard buttons.
     static Answer press(QMessageBox::StandardButton button);
 

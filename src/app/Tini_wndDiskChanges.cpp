@@ -1,0 +1,61 @@
+// The document's files changed by someone else: another window, another program. A save never
+// replaces such a change unasked, and a window that comes to the front catches up with it.
+#include "adapters/CoreText.h"
+#include "app/Tini_wnd.h"
+#include "editor/ScriptEditor.h"
+#include "errors/RunReportingErrors.h"
+#include "widgets/MessageBox.h"
+
+// What the document's files are like now that the text and the disk agree.
+void Tini_wnd::rememberDiskState() {
+    diskState_ = currentFileName_ == kUnsavedText
+                     ? std::nullopt
+                     : std::optional(DiskStateOf(CorePath(currentFileName_)));
+    declinedDiskState_.reset();
+}
+
+// Whether the files at path are the ones the document was opened from or last saved to.
+bool Tini_wnd::changedOnDisk(const QString& path) const {
+    return diskState_ && currentFileName_ != kUnsavedText &&
+           IsSameFilePath(path, currentFileName_) &&
+           DiskStateOf(CorePath(currentFileName_)) != *diskState_;
+}
+
+bool Tini_wnd::mayOverwriteChangesOnDisk(const QString& path) {
+    if (!changedOnDisk(path))
+        return true;
+    declinedDiskState_ = DiskStateOf(CorePath(currentFileName_)); // seen: not asked again
+    return AskToProceed(
+        this,
+        tr("%1 changed on disk since it was opened. Overwrite it, or cancel?").arg(documentName()),
+        tr("&Overwrite"));
+}
+
+// An unmodified text follows its file without asking, as code editors do; a modified one is
+// reloaded only when the author says so, and a change the author chose to keep is not asked
+// about again.
+void Tini_wnd::catchUpWithDisk() {
+    if (!changedOnDisk(currentFileName_))
+        return;
+    const DiskState now = DiskStateOf(CorePath(currentFileName_));
+    if (!now.mission || now == declinedDiskState_)
+        return; // a file that is gone comes back with the next save
+    if (documentModified()) {
+        declinedDiskState_ = now;
+        if (!AskToProceed(
+                this,
+                tr("%1 changed on disk. Reload it and lose your changes?").arg(documentName()),
+                tr("&Reload")))
+            return;
+    }
+    RunReportingErrors([this] { reloadDocument(); });
+}
+
+// The file read again, the caret kept on its line.
+void Tini_wnd::reloadDocument() {
+    int line = 0, column = 0;
+    text_->getCursorPosition(&line, &column);
+    OpenDocument(currentFileName_);
+    text_->setCursorPosition(std::min(line, text_->lines() - 1), 0);
+    showStatus(tr("reloaded %1: it changed on disk").arg(documentName()));
+}
