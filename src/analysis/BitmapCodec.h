@@ -7,7 +7,7 @@
 // The bitmap functions tessary-cli needs, reached through a module it loads only when it draws a
 // map: the toolkit behind them takes longer to load than most commands take to run.
 struct BitmapCodec {
-    PixelBuffer (*debugMapBackground)(const std::string& path);
+    PixelBuffer (*debugMapBackground)(const std::string& path, std::string* unreadable);
     void (*saveBitmapFile)(const PixelBuffer& picture, const std::string& path);
 };
 

@@ -46,7 +46,7 @@ PixelBuffer LoadBitmapFile(const std::string& path) {
     return FromImage(image);
 }
 
-PixelBuffer DebugMapBackground(const std::string& path) {
+PixelBuffer DebugMapBackground(const std::string& path, std::string* unreadable) {
     if (!path.empty()) {
         try {
             return LoadBitmapFile(path);
@@ -54,8 +54,10 @@ PixelBuffer DebugMapBackground(const std::string& path) {
             throw;
         } catch (const EBitmapTooLarge&) {
             throw;
-        } catch (const std::exception&) {
+        } catch (const std::exception& error) {
             // A background that cannot be loaded leaves the map white.
+            if (unreadable)
+                *unreadable = error.what();
         }
     }
     return PixelBuffer(kMapSize, kMapSize);

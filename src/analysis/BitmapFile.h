@@ -24,7 +24,9 @@ PixelBuffer LoadBitmapFile(const std::string& path);
 // The picture a debug map is drawn on: the bitmap file at path, or the white map when the path
 // is empty or the file cannot be loaded. A bitmap too large (EBitmapTooLarge) and running out of
 // memory (std::bad_alloc) are no load failures and pass on.
-PixelBuffer DebugMapBackground(const std::string& path);
+// unreadable: where the reason a background could not be read is written; it stays as it was
+// when the background was read or none was asked for.
+PixelBuffer DebugMapBackground(const std::string& path, std::string* unreadable = nullptr);
 
 // Writes the picture as a 24-bit Windows bitmap, replacing a regular file there; a device or a
 // pipe is written into, never replaced, and a folder is refused. Throws EFCreateError.

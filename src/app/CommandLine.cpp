@@ -1,5 +1,7 @@
 #include "app/CommandLine.h"
 
+#include "text/ProgramNotice.h"
+
 #include <QCommandLineParser>
 #include <QCoreApplication>
 
@@ -22,7 +24,9 @@ void AnswerInformationOptions(int argc, char* argv[]) {
         return;
     QCoreApplication app(argc, argv); // no window system: only the command line is read
     QCoreApplication::setApplicationName(QStringLiteral("Tessary"));
-    QCoreApplication::setApplicationVersion(QStringLiteral(TESSARY_VERSION));
+    // Printed after the name: the version, then the notice.
+    QCoreApplication::setApplicationVersion(QStringLiteral(TESSARY_VERSION "\n") +
+                                            QString::fromUtf8(kProgramNotice));
     QCommandLineParser parser;
     parser.setApplicationDescription(
         QStringLiteral("The mission script editor. Opens FILE with its comments file, if given."));

@@ -11,10 +11,13 @@
 #include "fxt/FixerPage.h"
 #include "reference/Documents.h"
 #include "reference/HtmlView.h"
+#include "text/ProgramNotice.h"
 #include "widgets/FileChooser.h"
 #include "widgets/MessageBox.h"
 
+#include <QDate>
 #include <QGuiApplication>
+#include <QLocale>
 #include <QScopeGuard>
 #include <QScreen>
 #include <QStatusBar>
@@ -109,10 +112,15 @@ void Tini_wnd::HelpContentsItemClick() {
 }
 
 void Tini_wnd::HelpAboutItemClick() {
+    const QString released =
+        QLocale::c().toString(QDate::fromString(QStringLiteral(TESSARY_RELEASE_DATE), Qt::ISODate),
+                              QStringLiteral("MMMM yyyy"));
     const QStringList lines = {
         QStringLiteral("Tessary " TESSARY_VERSION),
         QString(),
-        tr("released in December 2026 by the Tessary developers"),
+        tr("released in %1 by the Tessary developers").arg(released),
+        QString(),
+        QString::fromUtf8(kProgramNotice),
         QString(),
         tr("use on your own responsibility !"),
         QString(),

@@ -58,21 +58,24 @@ const std::vector<Menu>& MenuTable() {
           {"FileOpenItem", "&Open...", "Ctrl+O", "Open an existing file",
            &Tini_wnd::openbuttonClick},
           {"FileSaveItem", "&Save", "Ctrl+S", "Save current file", &Tini_wnd::FileSaveItemClick},
-          {"FileSaveAsItem", "Save &As...", "", "Save current file under a new name",
+          {"FileSaveAsItem", "Save &As...", "Ctrl+Shift+S", "Save current file under a new name",
            &Tini_wnd::FileSaveAsItemClick},
           {"N1", nullptr},
-          {"FileExitItem", "E&xit", "Ctrl+Alt+X", "Exit this application", nullptr}}},
+          {"FileExitItem", "E&xit", "Ctrl+Alt+X; Ctrl+Q", "Exit this application", nullptr}}},
         {"EditMenu",
          "&Edit",
          {{"Find1", "&Find", "Ctrl+F", "", &Tini_wnd::findbuttonClick},
           {"Findnext1", "Find &next", "F3", "", &Tini_wnd::Findnext1Click},
+          {"ReplaceItem", "R&eplace...", "Ctrl+H", "Replace text in the script",
+           &Tini_wnd::replacebuttonClick},
           {"GoToLineItem", "&Go to line...", "Ctrl+G", "Move the caret to a line of the script",
            &Tini_wnd::GoToLineItemClick},
-          {"GoToSectionItem", "Go to s&ection...", "Ctrl+Shift+O",
+          {"GoToSectionItem", "Go to &section...", "Ctrl+Shift+O",
            "Choose a section of the script to jump to", &Tini_wnd::GoToSectionItemClick},
           {"_", nullptr},
           {"EditUndoItem", "&Undo", "Ctrl+Z", "Undo the last action", &Tini_wnd::undobuttonClick},
-          {"redo1", "&Redo", "F4", "Redo the last action", &Tini_wnd::redobuttonClick},
+          {"redo1", "&Redo", "F4; Ctrl+Y; Ctrl+Shift+Z", "Redo the last action",
+           &Tini_wnd::redobuttonClick},
           {"N2", nullptr},
           {"EditCutItem", "Cu&t", "Ctrl+X", "Delete selected item", &Tini_wnd::cutClick},
           {"EditCopyItem", "&Copy", "Ctrl+C", "Copy selected item to clipboard",
@@ -110,10 +113,10 @@ const std::vector<Menu>& MenuTable() {
            &Tini_wnd::ViewPreviousProblemItemClick}}},
         {"HelpMenu",
          "&Program",
-         {{"HelpContentsItem", "&Instructions", "", "Display the help contents screen",
+         {{"HelpContentsItem", "&Instructions", "F1", "Display the help contents screen",
            &Tini_wnd::HelpContentsItemClick},
           {"N3", nullptr},
-          {"HelpAboutItem", "&About...", "F1",
+          {"HelpAboutItem", "&About...", "",
            "Show program version information and copyright information",
            &Tini_wnd::HelpAboutItemClick}}},
     };
@@ -152,19 +155,20 @@ void Tini_wnd::createToolbar() {
         Named(Toolbar971->widgetForAction(separator), name);
     };
 
-    addButton({"openbutton", Glyph::Folder, nullptr, &Tini_wnd::openbuttonClick});
-    addButton({"savebutton", Glyph::Disc, nullptr, &Tini_wnd::savebuttonClick});
+    addButton({"openbutton", Glyph::Folder, "open (Ctrl+O)", &Tini_wnd::openbuttonClick});
+    addButton({"savebutton", Glyph::Disc, "save (Ctrl+S)", &Tini_wnd::savebuttonClick});
     addSeparator("ToolbarSep971");
-    addButton({"undobutton", Glyph::UndoArrow, nullptr, &Tini_wnd::undobuttonClick});
-    addButton({"redobutton", Glyph::RedoArrow, nullptr, &Tini_wnd::redobuttonClick});
+    addButton({"undobutton", Glyph::UndoArrow, "undo (Ctrl+Z)", &Tini_wnd::undobuttonClick});
+    addButton({"redobutton", Glyph::RedoArrow, "redo (Ctrl+Y)", &Tini_wnd::redobuttonClick});
     addSeparator("ToolbarSep972");
-    addButton({"cut", Glyph::Scissors, nullptr, &Tini_wnd::cutClick});
-    addButton({"copy_", Glyph::Pages, nullptr, &Tini_wnd::copy_Click});
-    addButton({"paste", Glyph::Clipboard, nullptr, &Tini_wnd::pasteClick});
+    addButton({"cut", Glyph::Scissors, "cut (Ctrl+X)", &Tini_wnd::cutClick});
+    addButton({"copy_", Glyph::Pages, "copy (Ctrl+C)", &Tini_wnd::copy_Click});
+    addButton({"paste", Glyph::Clipboard, "paste (Ctrl+V)", &Tini_wnd::pasteClick});
     addSeparator("ToolbarSep973");
-    addButton({"findbutton", Glyph::Magnifier, nullptr, &Tini_wnd::findbuttonClick, 23});
-    addButton({"replacebutton", Glyph::MagnifierArrows, nullptr, &Tini_wnd::replacebuttonClick});
-    addButton({"ToolbarButton9718", Glyph::InsertCommand, "insert command",
+    addButton({"findbutton", Glyph::Magnifier, "find (Ctrl+F)", &Tini_wnd::findbuttonClick, 23});
+    addButton({"replacebutton", Glyph::MagnifierArrows, "replace (Ctrl+H)",
+               &Tini_wnd::replacebuttonClick});
+    addButton({"ToolbarButton9718", Glyph::InsertCommand, "insert command (Ctrl+Space)",
                &Tini_wnd::ToolbarButton9718Click});
     addSeparator("ToolbarSep974");
     addButton({"btn_sectioninfo", Glyph::SectionInfo, "section information",

@@ -11,6 +11,7 @@
 #include "widgets/MessageBox.h"
 
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QScopeGuard>
 #include <QTabWidget>
 
@@ -178,6 +179,7 @@ void Tini_wnd::FileNewItemClick() {
     rememberDiskState();
     unreadableComments_.clear();
     text_->setLines({});
+    sectiondropdown->clear(); // the old script's sections are gone with it
     documentSettled();
     focusScriptIfInFront();
 }

@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <array>
+#include <limits>
 
 namespace {
 constexpr int kMinZoom = -8;
@@ -113,11 +114,13 @@ void Tini_wnd::GoToLineItemClick() {
     dialog.setInputMode(QInputDialog::IntInput);
     const int lines = std::max(1, text_->lines());
     dialog.setLabelText(tr("Line (1 to %1):").arg(lines));
-    dialog.setIntRange(1, lines);
+    // Any line number may be typed: one past the end goes to the last line, as in code editors
+    // (a range up to the last line would drop the digits that pass it).
+    dialog.setIntRange(1, std::numeric_limits<int>::max());
     dialog.setIntValue(text_->caretLine() + 1);
     if (dialog.exec() == QDialog::Accepted) {
         PageControl1->setCurrentIndex(0);
-        text_->goToLineStart(static_cast<std::size_t>(dialog.intValue() - 1));
+        text_->goToLineStart(static_cast<std::size_t>(std::min(dialog.intValue(), lines) - 1));
     }
     focusScriptIfInFront();
 }

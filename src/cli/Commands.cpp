@@ -23,9 +23,11 @@
 #include "fxt/FXTConv.h"
 #include "generators/Generators.h"
 #include "text/ByteText.h"
+#include "text/ProgramNotice.h"
 
 #include <algorithm>
 #include <functional>
+#include <iostream>
 #include <map>
 #include <optional>
 #include <set>
@@ -174,7 +176,11 @@ void Map(const CliArgs& args, std::ostream&) {
     const ChosenSection section = ChooseSection(args);
     const MapCategorySet ticked = CategoriesFrom(args.option("--only"));
     const BitmapCodec& codec = LoadedBitmapCodec();
-    PixelBuffer picture = codec.debugMapBackground(background);
+    std::string unreadable;
+    PixelBuffer picture = codec.debugMapBackground(background, &unreadable);
+    if (!unreadable.empty())
+        std::cerr << "tessary-cli: warning: the background " << background
+                  << " cannot be read, the map is drawn on white: " << unreadable << "\n";
     MapLineTable drawnBy;
     DrawDebugMap(picture, Views(section.lines), section.anchor, ticked,
                  linesPath ? &drawnBy : nullptr);
@@ -456,7 +462,7 @@ int RunCliCommand(const std::vector<std::string>& words, std::ostream& out) {
         return 0;
     }
     if (words[0] == "--version" || words[0] == "-v") {
-        out << "tessary-cli " TESSARY_VERSION "\n";
+        out << "tessary-cli " TESSARY_VERSION "\n" << kProgramNotice << "\n";
         return 0;
     }
     const auto& commands = CliCommands();

@@ -45,7 +45,8 @@ void ForEachLineChunk(const std::string& path, const std::function<void(std::str
         const std::size_t end = newEnd > 0 ? searchFrom + newEnd : 0;
         take(bytes.substr(0, end));
         pending = bytes.size() - end;
-        std::memmove(buffer.get(), buffer.get() + end, pending);
+        if (end > 0)
+            std::memmove(buffer.get(), buffer.get() + end, pending);
     }
     if (pending > 0)
         take(std::string_view(buffer.get(), pending));

@@ -2,6 +2,7 @@
 
 #include "errors/Exceptions.h"
 
+#include <cerrno>
 #include <sys/stat.h>
 
 namespace {
@@ -24,13 +25,13 @@ InputFile::InputFile(const std::string& path, std::size_t maxBytes)
     }
     file_.reset(std::fopen(path.c_str(), "rb"));
     if (!file_)
-        throw EFOpenError(path);
+        throw EFOpenError(WithReason(path, errno));
 }
 
 std::size_t InputFile::read(char* buffer, std::size_t count) {
     const std::size_t got = std::fread(buffer, 1, count, file_.get());
     if (got < count && std::ferror(file_.get()))
-        throw EFOpenError(path_);
+        throw EFOpenError(WithReason(path_, errno));
     read_ += got;
     if (read_ > maxBytes_)
         throw TooLarge(path_, maxBytes_);

@@ -176,10 +176,12 @@ private:
             }
             if (errno == EACCES || errno == EPERM || errno == EROFS)
                 throw EFCreateError(shownName + ": its folder is not writable");
+            if (errno == ENOENT)
+                throw EFCreateError(shownName + ": its folder does not exist");
             if (errno != EEXIST)
-                break;
+                throw EFCreateError(WithReason(shownName, errno));
         }
-        throw EFCreateError(shownName);
+        throw EFCreateError(shownName + ": no free name for a new file in its folder");
     }
 
     std::string path_; // before descriptor_, which create() opens after setting it
@@ -220,13 +222,16 @@ public:
         if (moded && !oldFile.empty())
             CopyExtendedAttributes(oldFile, file_.fd());
         const bool written = moded && WriteAll(file_.fd(), bytes) && ::fsync(file_.fd()) == 0;
-        if (!file_.close() || !written)
-            throw EFCreateError(shownName_);
+        const int writeError = errno;
+        if (!written)
+            throw EFCreateError(WithReason(shownName_, writeError));
+        if (!file_.close())
+            throw EFCreateError(WithReason(shownName_, errno));
     }
 
     void commit() override {
         if (::rename(file_.path().c_str(), path_.c_str()) != 0)
-            throw EFCreateError(shownName_);
+            throw EFCreateError(WithReason(shownName_, errno));
         file_.keep();
         SyncFolder(path_);
     }
@@ -248,11 +253,11 @@ public:
         struct stat target {};
         if (target_.get() < 0 || ::fstat(target_.get(), &target) != 0 ||
             !CopyWholeFile(target_.get(), backup_.fd()))
-            throw EFCreateError(shownName_);
+            throw EFCreateError(WithReason(shownName_, errno));
         // Complete now: its name says so, and which file it belongs to, should the run end
         // before the new text is.
         if (!backup_.rename(OldTextCopyName(::getpid(), target.st_ino, bytes.size())))
-            throw EFCreateError(shownName_);
+            throw EFCreateError(WithReason(shownName_, errno));
         SyncFolder(path);
     }
 
@@ -264,11 +269,13 @@ public:
                              WriteAll(target_.get(), bytes_) && ::fsync(target_.get()) == 0;
         if (written)
             return;
+        const int writeError = errno;
         if (!undo()) {
             backup_.keep();
-            throw EFCreateError(shownName_ + ": its old text is kept in " + backup_.path());
+            throw EFCreateError(WithReason(shownName_, writeError) + "; its old text is kept in " +
+                                backup_.path());
         }
-        throw EFCreateError(shownName_);
+        throw EFCreateError(WithReason(shownName_, writeError));
     }
 
     bool undoable() const override { return true; }
@@ -297,7 +304,7 @@ std::unique_ptr<PreparedFile> Prepare(const FileContent& file) {
     if (!S_ISREG(old.st_mode))
         throw EFCreateError(file.path + ": not a regular file");
     if ((old.st_mode & 0222) == 0) // read-only, whoever runs the program
-        throw EFCreateError(file.path);
+        throw EFCreateError(file.path + ": it is read-only");
     const mode_t mode = old.st_mode & 07777;
     if (old.st_nlink == 1) {
         auto replacement = std::make_unique<Replacement>(file.path, path, mode & 0777);

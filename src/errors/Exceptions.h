@@ -27,3 +27,10 @@ class EFCreateError : public ETessaryError {
 public:
     explicit EFCreateError(const std::string& path);
 };
+
+// Why a file operation failed, in the user's words ("the disk is full"), from the system's error
+// number (errno).
+std::string FileErrorReason(int error);
+
+// "path: reason" for the system's error number, as the two errors above take it.
+std::string WithReason(const std::string& path, int error);

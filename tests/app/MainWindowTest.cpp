@@ -28,11 +28,13 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QCursor>
+#include <QDate>
 #include <QFile>
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QLocale>
 #include <QMenu>
 #include <QMimeData>
 #include <QPlainTextEdit>
@@ -164,10 +166,16 @@ private slots:
                 tooltips << button->objectName() + "=" + button->toolTip();
         }
         tooltips.sort();
-        QCOMPARE(tooltips, QStringList({"ToolbarButton9718=insert command",
-                                        "btn_freshlist=refresh section list selector",
-                                        "btn_gotothissection=go to this section",
-                                        "btn_sectioninfo=section information"}));
+        // Every button says what it does, with its key where it has one.
+        QCOMPARE(tooltips,
+                 QStringList({"ToolbarButton9718=insert command (Ctrl+Space)",
+                              "btn_freshlist=refresh section list selector",
+                              "btn_gotothissection=go to this section",
+                              "btn_sectioninfo=section information", "copy_=copy (Ctrl+C)",
+                              "cut=cut (Ctrl+X)", "findbutton=find (Ctrl+F)",
+                              "openbutton=open (Ctrl+O)", "paste=paste (Ctrl+V)",
+                              "redobutton=redo (Ctrl+Y)", "replacebutton=replace (Ctrl+H)",
+                              "savebutton=save (Ctrl+S)", "undobutton=undo (Ctrl+Z)"}));
     }
 
     void menu_data() {
@@ -179,18 +187,19 @@ private slots:
             {"FileMenu", "FileNewItem", "&New", "Ctrl+N"},
             {"FileMenu", "FileOpenItem", "&Open...", "Ctrl+O"},
             {"FileMenu", "FileSaveItem", "&Save", "Ctrl+S"},
-            {"FileMenu", "FileSaveAsItem", "Save &As...", ""},
-            {"FileMenu", "FileExitItem", "E&xit", "Ctrl+Alt+X"},
+            {"FileMenu", "FileSaveAsItem", "Save &As...", "Ctrl+Shift+S"},
+            {"FileMenu", "FileExitItem", "E&xit", "Ctrl+Alt+X; Ctrl+Q"},
             {"EditMenu", "Find1", "&Find", "Ctrl+F"},
             {"EditMenu", "Findnext1", "Find &next", "F3"},
+            {"EditMenu", "ReplaceItem", "R&eplace...", "Ctrl+H"},
             {"EditMenu", "EditUndoItem", "&Undo", "Ctrl+Z"},
-            {"EditMenu", "redo1", "&Redo", "F4"},
+            {"EditMenu", "redo1", "&Redo", "F4; Ctrl+Y; Ctrl+Shift+Z"},
             {"EditMenu", "EditCutItem", "Cu&t", "Ctrl+X"},
             {"EditMenu", "EditCopyItem", "&Copy", "Ctrl+C"},
             {"EditMenu", "EditPasteItem", "&Paste", "Ctrl+V"},
             {"EditMenu", "selectall1", "Select &all", "Ctrl+A"},
-            {"HelpMenu", "HelpContentsItem", "&Instructions", ""},
-            {"HelpMenu", "HelpAboutItem", "&About...", "F1"},
+            {"HelpMenu", "HelpContentsItem", "&Instructions", "F1"},
+            {"HelpMenu", "HelpAboutItem", "&About...", ""},
         };
         for (const QStringList& r : rows)
             QTest::newRow(qPrintable(r[1])) << r[0] << r[1] << r[2] << r[3];
@@ -206,7 +215,7 @@ private slots:
         QVERIFY(action);
         QVERIFY(w->findChild<QMenu*>(menu)->actions().contains(action));
         QCOMPARE(action->text(), caption);
-        QCOMPARE(action->shortcut(), QKeySequence(shortcut));
+        QCOMPARE(action->shortcuts(), QKeySequence::listFromString(shortcut));
     }
 
     void menuHeadingsAndPages_areInOrder() {
@@ -265,7 +274,9 @@ private slots:
         program.start(QStringLiteral(TESSARY_PATH), {"--version"});
         QVERIFY(program.waitForFinished(30000));
         QCOMPARE(program.exitCode(), 0);
-        QCOMPARE(program.readAllStandardOutput(), QByteArray("Tessary " TESSARY_VERSION "\n"));
+        const QByteArray version = program.readAllStandardOutput();
+        QVERIFY2(version.startsWith("Tessary " TESSARY_VERSION "\nCopyright (C) "), version);
+        QVERIFY(version.contains("\nLicense GPL-3.0-or-later: "));
         program.start(QStringLiteral(TESSARY_PATH), {"--help"});
         QVERIFY(program.waitForFinished(30000));
         QCOMPARE(program.exitCode(), 0);
@@ -339,7 +350,8 @@ private slots:
         const QString path = dir_->filePath("locked.ini");
         QFile::link("/proc/self/mem", path); // an existing file whose reading fails
         auto w = shownWindow({"tessary", path});
-        QTRY_COMPARE(watcher_->texts, QStringList({"Cannot open file " + path}));
+        QTRY_COMPARE(watcher_->texts, QStringList({"Cannot open file " + path +
+                                                   ": the disk could not be read or written"}));
         QVERIFY(w->isVisible());
         QCOMPARE(w->findChild<QTabWidget*>("PageControl1")->currentIndex(), 0);
         QVERIFY(EditorLines(*w) == WelcomeText());
@@ -694,7 +706,7 @@ private slots:
         QCOMPARE(w->currentFileName(), QStringLiteral("unsaved text"));
         QCOMPARE(ShownTitle(*w), QStringLiteral("Tessary"));
         QVERIFY(!w->findChild<ScriptEditor*>("text_")->isUndoAvailable());
-        QCOMPARE(DropdownItems(*w).size(), 2); // the list is not refreshed
+        QCOMPARE(DropdownItems(*w), QStringList()); // no section of the old script stays
     }
 
     void goTo_putsCaretOnLabelOrSaysWhyNot() {
@@ -844,7 +856,7 @@ private slots:
         QTest::addColumn<int>("caretLine");
         QTest::newRow("first") << "1" << 0;
         QTest::newRow("last") << "4" << 3;
-        QTest::newRow("past the last: refused") << "9" << 1;
+        QTest::newRow("past the last: the last") << "99999" << 3;
         QTest::newRow("zero: refused") << "0" << 1;
     }
 
@@ -1508,11 +1520,16 @@ private slots:
         auto w = shownWindow();
         QVERIFY(QTest::qWaitForWindowActive(w.get()));
         QTest::keyClick(w.get(), Qt::Key_F1);
-        w->HelpContentsItemClick();
+        w->HelpAboutItemClick();
         QCOMPARE(watcher_->texts.size(), 2);
-        QVERIFY(watcher_->texts[0].startsWith("Tessary 1.9\n\n"));
-        QVERIFY(watcher_->texts[0].endsWith("\n\n"));
-        QCOMPARE(watcher_->texts[1], QStringLiteral("sorry, no instructions..."));
+        QCOMPARE(watcher_->texts[0], QStringLiteral("sorry, no instructions..."));
+        const QString about = watcher_->texts[1];
+        QVERIFY(about.startsWith("Tessary " TESSARY_VERSION "\n\n"));
+        const QDate released = QDate::fromString(TESSARY_RELEASE_DATE, Qt::ISODate);
+        QVERIFY(about.contains("released in " + QLocale::c().toString(released, "MMMM yyyy")));
+        QVERIFY(about.contains("Copyright (C) " + QString::number(released.year()) +
+                               " the Tessary developers\nLicense GPL-3.0-or-later"));
+        QVERIFY(about.endsWith("\n\n"));
     }
 
     void exit_closesTheWindow() {

@@ -282,11 +282,15 @@ private slots:
         QTest::addColumn<int>("exitCode");
         QTest::addColumn<QByteArray>("firstErrorLine");
         const QString missing = path("missing.ini");
-        QTest::newRow("missing file") << QStringList{"merge", missing} << 1
-                                      << ("tessary-cli: Cannot open file " + missing).toLocal8Bit();
+        QTest::newRow("missing file")
+            << QStringList{"merge", missing} << 1
+            << ("tessary-cli: Cannot open file " + missing + ": there is no such file or folder")
+                   .toLocal8Bit();
         QTest::newRow("split into missing folder")
             << QStringList{"split", path("m.ini"), path("no/x.ini")} << 1
-            << ("tessary-cli: Cannot create file " + path("no/x.comments")).toLocal8Bit();
+            << ("tessary-cli: Cannot create file " + path("no/x.comments") +
+                ": its folder does not exist")
+                   .toLocal8Bit();
         QTest::newRow("no command")
             << QStringList{} << 2 << QByteArray("tessary-cli: no command given");
         QTest::newRow("unknown command") << QStringList{"frobnicate"} << 2
@@ -336,7 +340,9 @@ private slots:
             << QByteArray();
         QTest::newRow("game text unreadable")
             << clean << QStringList{"--fxt", path("missing.fxt")} << 3 << QByteArray()
-            << ("tessary-cli: Cannot open file " + path("missing.fxt")).toLocal8Bit();
+            << ("tessary-cli: Cannot open file " + path("missing.fxt") +
+                ": there is no such file or folder")
+                   .toLocal8Bit();
         QTest::newRow("unknown format")
             << clean << QStringList{"--format", "xml"} << 2 << QByteArray()
             << QByteArray("tessary-cli: --format takes text or json");
@@ -359,8 +365,9 @@ private slots:
         const CliResult result = RunCli({"check", path("nothing.ini")});
         QCOMPARE(result.exitCode, 3);
         QCOMPARE(result.out, QByteArray());
-        QCOMPARE(result.err,
-                 ("tessary-cli: Cannot open file " + path("nothing.ini") + "\n").toLocal8Bit());
+        QCOMPARE(result.err, ("tessary-cli: Cannot open file " + path("nothing.ini") +
+                              ": there is no such file or folder\n")
+                                 .toLocal8Bit());
     }
 
     // One input rule for every command: a regular file over the limit is refused before a byte
@@ -554,8 +561,11 @@ private slots:
                                       "at most 8192 x 8192\n"));
         const CliResult notABitmap =
             RunCli({"map", path("map.ini"), "1", path("n.bmp"), "--background", path("map.ini")});
-        QCOMPARE(notABitmap.exitCode, 0);
-        QCOMPARE(notABitmap.err, QByteArray()); // the white map, and no toolkit warning
+        QCOMPARE(notABitmap.exitCode, 0); // the white map, and the tool's own warning only
+        QCOMPARE(notABitmap.err, "tessary-cli: warning: the background " +
+                                     path("map.ini").toUtf8() +
+                                     " cannot be read, the map is drawn on white: Bitmap image "
+                                     "is not valid\n");
     }
 
     // Every drawn pixel with the file line that drew it: the car on line 3, the trigger's square
@@ -678,8 +688,9 @@ private slots:
         QVERIFY(shell.waitForFinished(30000));
         QCOMPARE(shell.exitStatus(), QProcess::NormalExit);
         QCOMPARE(shell.exitCode(), 1);
-        QCOMPARE(shell.readAllStandardError(),
-                 "tessary-cli: Cannot create file " + mission.toLocal8Bit() + "\n");
+        QCOMPARE(shell.readAllStandardError(), "tessary-cli: Cannot create file " +
+                                                   mission.toLocal8Bit() +
+                                                   ": the file is too large for its file system\n");
         QCOMPARE(ReadAll(mission), QByteArray("old\r\n"));
         QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name), names);
     }
@@ -689,7 +700,9 @@ private slots:
         QCOMPARE(help.exitCode, 0);
         QVERIFY(help.out.startsWith("usage: tessary-cli merge MISSION\n"));
         QVERIFY(help.out.endsWith("tessary-cli --help | --version\n"));
-        QCOMPARE(RunCli({"--version"}).out, QByteArray("tessary-cli " TESSARY_VERSION "\n"));
+        const QByteArray version = RunCli({"--version"}).out;
+        QVERIFY2(version.startsWith("tessary-cli " TESSARY_VERSION "\nCopyright (C) "), version);
+        QVERIFY(version.contains("\nLicense GPL-3.0-or-later: "));
     }
 
     void complete_keepsMatchingEntries_andDoubleDashEndsOptions() {

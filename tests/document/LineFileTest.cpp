@@ -69,7 +69,9 @@ TEST(LineFile, readingAMissingFileOrAFolderFailsWithItsName) {
         ReadFileBytes(folder + "/no-such-file.ini");
         FAIL();
     } catch (const EFOpenError& error) {
-        EXPECT_EQ(std::string(error.what()), "Cannot open file " + folder + "/no-such-file.ini");
+        EXPECT_EQ(std::string(error.what()),
+                  "Cannot open file " + folder +
+                      "/no-such-file.ini: there is no such file or folder");
     }
 }
 // Inputs are bounded: a regular file over the limit is refused, and an input of no known size

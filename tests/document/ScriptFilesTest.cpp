@@ -187,7 +187,8 @@ TEST_F(ScriptFilesTest, open_unreadableCommentsFile_keepsMissionLinesAndReportsI
     fs::create_symlink("/proc/self/mem", path("m.comments")); // exists, but reading fails
     const OpenedScript opened = files_.Open(path("m.ini"));
     EXPECT_EQ(opened.text, "a\nb\n");
-    EXPECT_EQ(opened.commentsError, "Cannot open file " + path("m.comments"));
+    EXPECT_EQ(opened.commentsError,
+              "Cannot open file " + path("m.comments") + ": the disk could not be read or written");
 }
 
 struct FailedSaveCase {
@@ -248,11 +249,12 @@ TEST_F(ScriptFilesTest, save_keepsTheModeAndTakesLongNames) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, FailedSave,
     testing::Values(
-        FailedSaveCase{"missingFolder", "no/such/m.ini", "no/such/m.comments"},
+        FailedSaveCase{"missingFolder", "no/such/m.ini", "no/such/m.comments",
+                       ": its folder does not exist"},
         FailedSaveCase{"missionIsAFolder", "folder.ini", "folder.ini", ": not a regular file"},
         FailedSaveCase{"commentsIsAFolder", "taken.ini", "taken.comments", ": not a regular file"},
         FailedSaveCase{"missionIsAPipe", "pipe.ini", "pipe.ini", ": not a regular file"},
-        FailedSaveCase{"missionIsReadOnly", "locked.ini", "locked.ini"},
-        FailedSaveCase{"commentsIsReadOnly", "m2.ini", "m2.comments"}),
+        FailedSaveCase{"missionIsReadOnly", "locked.ini", "locked.ini", ": it is read-only"},
+        FailedSaveCase{"commentsIsReadOnly", "m2.ini", "m2.comments", ": it is read-only"}),
     [](const auto& info) { return info.param.name; });
 } // namespace

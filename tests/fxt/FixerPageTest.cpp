@@ -146,7 +146,8 @@ private slots:
         const QString locked = dir_->filePath("locked.fxt");
         QFile::link("/proc/self/mem", locked); // exists, but reading fails
         QTimer::singleShot(0, page_, [this, locked] { page_->loadFxt(locked); });
-        QTRY_COMPARE(watcher_->texts, QStringList({"Cannot open file " + locked}));
+        QTRY_COMPARE(watcher_->texts, QStringList({"Cannot open file " + locked +
+                                                   ": the disk could not be read or written"}));
         QCOMPARE(find<QPlainTextEdit>("fxtloaded")->toPlainText(), QStringLiteral("[1]kept"));
     }
 };

@@ -59,7 +59,7 @@ done
 [ "$(grep -cE "Exit +status: +0" tessary-cli.txt)" -eq "$(echo "$commands" | wc -l)" ] ||
     fail "not every command of man tessary-cli has its exit statuses"
 
-[ "$(bin/tessary-cli --version)" = "tessary-cli $version" ] || fail "tessary-cli --version"
+[ "$(bin/tessary-cli --version | head -n 1)" = "tessary-cli $version" ] || fail "tessary-cli --version"
 bin/tessary --version | grep -qx "Tessary $version" || fail "tessary --version"
 
 [ $failed -eq 0 ] && echo "the installed tree is complete and valid"

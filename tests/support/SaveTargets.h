@@ -34,7 +34,7 @@ inline void AddSaveTargetRows(const QString& longName, bool writesIntoSpecialFil
     QTest::newRow("regular") << "regular"
                              << "target" << true << "";
     QTest::newRow("read-only") << "read-only"
-                               << "target" << false << "";
+                               << "target" << false << ": it is read-only";
     QTest::newRow("symbolic link") << "symbolic link"
                                    << "target" << true << "";
     QTest::newRow("hard link") << "hard link"
