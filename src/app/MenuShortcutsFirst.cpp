@@ -16,8 +16,12 @@ bool MenuShortcutsFirst::eventFilter(QObject* watched, QEvent* event) {
     if (!widget || widget->window() != window_)
         return false;
     const auto* key = static_cast<QKeyEvent*>(event);
-    const QKeySequence pressed(key->keyCombination());
-    if (!shortcuts_.contains(pressed))
+    // Shift+Tab comes as Backtab from some window systems.
+    const QKeyCombination combination =
+        key->key() == Qt::Key_Backtab
+            ? QKeyCombination(key->modifiers() | Qt::ShiftModifier, Qt::Key_Tab)
+            : key->keyCombination();
+    if (!shortcuts_.contains(QKeySequence(combination)))
         return false;
     event->ignore(); // nobody overrides: the shortcut runs
     return true;

@@ -45,23 +45,26 @@ Tini_wnd::Tini_wnd(const QStringList& arguments) : arguments_(arguments) {
 Tini_wnd::~Tini_wnd() = default;
 
 // The designed place and size, the pages keeping their size above the status bar, unless a
-// remembered place fits on the screens.
+// remembered place fits on the screens; either fitted into the screen, and moved off the windows
+// of the program that are open already.
 void Tini_wnd::placeWindow() {
-    const QSize designedSize(720, 403 + statusBar()->sizeHint().height());
-    move(221, 188);
-    resize(designedSize);
+    const QRect designedPlace(QPoint(221, 188), QSize(720, 403 + statusBar()->sizeHint().height()));
     const auto remembered = Settings::windowPlace();
     QList<QRect> screens;
     for (const QScreen* screen : QGuiApplication::screens())
         screens << screen->availableGeometry();
     const QScreen* primary = QGuiApplication::primaryScreen();
-    const auto geometry =
+    const QRect primaryArea = primary ? primary->availableGeometry() : QRect();
+    const QRect place = OffsetForOtherWindows(
         OpeningGeometry(remembered ? std::optional(remembered->geometry) : std::nullopt, screens,
-                        primary ? primary->availableGeometry() : QRect(), designedSize);
-    if (!geometry)
-        return;
-    setGeometry(*geometry);
-    if (*geometry == remembered->geometry && remembered->maximized)
+                        primaryArea, designedPlace),
+        RecoveryStore::OtherWindowsRunning(RecoveryFolder()), primaryArea);
+    if (place == designedPlace) {
+        move(designedPlace.topLeft()); // the frame's corner, as designed
+        resize(designedPlace.size());
+    } else
+        setGeometry(place);
+    if (remembered && place == remembered->geometry && remembered->maximized)
         setWindowState(windowState() | Qt::WindowMaximized);
 }
 
@@ -87,10 +90,23 @@ void Tini_wnd::FormShow() {
     RunAfterFirstPaint(PageControl1, [this] { loadReferencePages(); });
     setCurrentFileName(kUnsavedText);
     offerRecoveredTexts();
-    if (arguments_.size() > 1 && IsRegularFilePath(arguments_[1]) && !isRestored(arguments_[1]) &&
-        maySaveChanges())
-        OpenDocument(arguments_[1]);
+    if (arguments_.size() > 1 && !isRestored(arguments_[1]) && maySaveChanges()) {
+        if (IsRegularFilePath(arguments_[1]))
+            OpenDocument(arguments_[1]);
+        else if (!IsExistingPath(arguments_[1]))
+            startNewFile(arguments_[1]);
+    }
     fixer_->resetCommandWords();
+}
+
+// A file named on the command line that is not there yet: an empty document under its name,
+// which Save creates, as code editors do.
+void Tini_wnd::startNewFile(const QString& path) {
+    text_->setLines({});
+    setCurrentFileName(path);
+    rememberDiskState();
+    documentSettled();
+    showStatus(tr("%1 is a new file: Save creates it").arg(documentName()));
 }
 
 // The reference pages take long to lay out and the window's first sight does not show them: they

@@ -133,6 +133,7 @@ private:
     void focusScriptIfInFront();
 
     void setCurrentFileName(const QString& path);
+    void startNewFile(const QString& path);
     QString documentName() const;
     // Where a section that cannot be found is reported: the author's own section commands
     // show a message box, opening a file says it in the status bar.

@@ -98,9 +98,10 @@ const std::vector<Menu>& MenuTable() {
           {"N5", nullptr},
           {"ViewNextPageItem", "Ne&xt page", "Ctrl+Tab; Ctrl+PgDown", "Show the next page",
            &Tini_wnd::ViewNextPageItemClick},
-          {"ViewPreviousPageItem", "&Previous page",
-           "Ctrl+Shift+Tab; Ctrl+Shift+Backtab; Ctrl+Backtab; Ctrl+PgUp", "Show the previous page",
-           &Tini_wnd::ViewPreviousPageItemClick},
+          // One sequence for Ctrl+Shift+Tab: the window system may send it as Backtab, which the
+          // shortcut map also tries as Shift+Tab, and two matches would make it ambiguous.
+          {"ViewPreviousPageItem", "&Previous page", "Ctrl+Shift+Tab; Ctrl+PgUp",
+           "Show the previous page", &Tini_wnd::ViewPreviousPageItemClick},
           {"N6", nullptr},
           {"ViewLiveCheckItem", "&Check while typing", "", "Mark the script's problems as you type",
            &Tini_wnd::ViewLiveCheckItemClick, true},

@@ -89,7 +89,15 @@ void Tini_wnd::findbuttonClick() {
     FindDialog1->showInFront();
 }
 
+// The page in front is searched, as Find chose it: a reference page its own text, every other
+// page the script.
 void Tini_wnd::Findnext1Click() {
+    const int page = PageControl1->currentIndex();
+    if (page == 1 || page == 2) {
+        loadReferencePages();
+        (page == 1 ? EmbeddedWB1 : EmbeddedWB2)->findNext();
+        return;
+    }
     FindDialog1Find(FindDialog1);
 }
 

@@ -18,7 +18,7 @@
 namespace {
 constexpr int kMinZoom = -8;
 constexpr int kMaxZoom = 20;
-constexpr const char* kDesignedPointSize = "tessaryDesignedPointSize";
+constexpr const char* kDesignedFont = "tessaryDesignedFont";
 
 // The script editor and the boxes that show output zoom together.
 constexpr std::array<const char*, 6> kZoomedBoxes = {"text_",    "out_obj", "out_act",
@@ -29,10 +29,15 @@ void ZoomBox(QWidget* box, int steps) {
         editor->zoomTo(steps);
         return;
     }
-    if (!box->property(kDesignedPointSize).isValid())
-        box->setProperty(kDesignedPointSize, box->font().pointSizeF());
-    QFont font = box->font();
-    font.setPointSizeF(std::max(1.0, box->property(kDesignedPointSize).toDouble() + steps));
+    if (!box->property(kDesignedFont).isValid())
+        box->setProperty(kDesignedFont, box->font());
+    // A step is a point or a pixel, in whichever unit the designed font is sized: the size in the
+    // other unit is -1.
+    QFont font = box->property(kDesignedFont).value<QFont>();
+    if (font.pixelSize() > 0)
+        font.setPixelSize(std::max(1, font.pixelSize() + steps));
+    else
+        font.setPointSizeF(std::max(1.0, font.pointSizeF() + steps));
     box->setFont(font);
 }
 } // namespace

@@ -5,9 +5,11 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QSysInfo>
 #include <QUuid>
 
 #include <algorithm>
+#include <csignal>
 
 namespace {
 // Each window's files: <id>.recovery and its lock <id>.lock.
@@ -134,4 +136,17 @@ void RecoveryStore::removeStaleLocks() const {
 void RecoveryStore::removeOrphan(Orphan& orphan) {
     QFile::remove(orphan.path);
     orphan.lock.reset(); // unlocking removes the lock file
+}
+
+int RecoveryStore::OtherWindowsRunning(const QString& folder) {
+    int running = 0;
+    for (const QFileInfo& lockFile : QDir(folder).entryInfoList({"*" + kLockSuffix}, QDir::Files)) {
+        qint64 pid = 0;
+        QString host, application;
+        if (QLockFile(lockFile.filePath()).getLockInfo(&pid, &host, &application) &&
+            host == QSysInfo::machineHostName() && pid > 0 &&
+            ::kill(static_cast<pid_t>(pid), 0) == 0)
+            ++running;
+    }
+    return running;
 }

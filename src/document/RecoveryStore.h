@@ -46,6 +46,9 @@ public:
 
     QString filePath() const { return path_; }
 
+    // How many windows of the program hold a recovery file of the folder now, in any process.
+    static int OtherWindowsRunning(const QString& folder);
+
     // A recovery file whose run has ended, held by its lock until it is removed or released.
     struct Orphan {
         QString path;

@@ -46,6 +46,10 @@ void HtmlView::showFindDialog() {
 }
 
 void HtmlView::findNext() {
+    if (!findDialog_) {
+        showFindDialog();
+        return;
+    }
     const SearchOptions options = findDialog_->options();
     QTextDocument::FindFlags flags;
     if (options.matchCase)

@@ -16,9 +16,10 @@ public:
     // Opens the view's find-in-page dialog; does nothing while the view holds no document.
     void showFindDialog();
     SearchDialog* findDialog() const { return findDialog_; }
-
-private:
+    // Finds the next match of the find-in-page dialog's text; opens the dialog when nothing has
+    // been searched for yet.
     void findNext();
 
+private:
     SearchDialog* findDialog_ = nullptr;
 };

@@ -2,6 +2,8 @@
 
 #include "adapters/Named.h"
 
+#include <QAbstractItemView>
+#include <QCompleter>
 #include <QDir>
 #include <QFileInfo>
 
@@ -24,9 +26,21 @@ std::optional<QString> FileChooser::choose(const QString& preselected) {
         files->setDirectory(folder);
     if (!preselected.isEmpty())
         files->selectFile(preselected);
-    if (files->exec() != QDialog::Accepted || files->selectedFiles().isEmpty())
+    const int answer = files->exec();
+    closeCompletionLists();
+    if (answer != QDialog::Accepted || files->selectedFiles().isEmpty())
         return std::nullopt;
     const QString chosen = files->selectedFiles().constFirst();
     Settings::setFolder(kind_.folder, QFileInfo(chosen).absolutePath()); // also for a typed path
     return chosen;
+}
+
+// The list that completes a typed name is a window of its own: open when the name was typed
+// fast and accepted with Return, it would outlive its dialog and take the keys meant for the
+// window below.
+void FileChooser::closeCompletionLists() {
+    for (QCompleter* completer : dialog_->findChildren<QCompleter*>()) {
+        if (completer->popup())
+            completer->popup()->hide();
+    }
 }

@@ -28,6 +28,7 @@ public:
 
 private:
     QFileDialog* dialog();
+    void closeCompletionLists();
 
     QWidget* parent_;
     Kind kind_;

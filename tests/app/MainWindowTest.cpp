@@ -23,14 +23,17 @@
 #include "widgets/OutputMemo.h"
 #include "widgets/Tavikbtn.h"
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
+#include <QCompleter>
 #include <QCursor>
 #include <QDate>
 #include <QFile>
 #include <QFileDialog>
+#include <QFontInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -298,10 +301,20 @@ private slots:
         QVERIFY(!unpainted.findChild<HtmlView*>("EmbeddedWB2")->document()->isEmpty());
     }
 
-    void commandLine_missingFile_keepsWelcomeText() {
-        auto w = shownWindow({"tessary", dir_->filePath("missing.ini")});
-        QVERIFY(EditorLines(*w) == WelcomeText());
-        QCOMPARE(ShownTitle(*w), QStringLiteral("Tessary"));
+    // A file named on the command line that is not there: an empty document under its name,
+    // said in the status bar; Save creates it.
+    void commandLine_missingFile_startsItEmpty() {
+        const QString missing = dir_->filePath("missing.ini");
+        auto w = shownWindow({"tessary", missing});
+        QCOMPARE(EditorLines(*w).size(), 0u);
+        QCOMPARE(ShownTitle(*w), QStringLiteral("Tessary: missing.ini"));
+        QCOMPARE(w->currentFileName(), missing);
+        QCOMPARE(w->statusBar()->currentMessage(), "missing.ini is a new file: Save creates it");
+        QVERIFY(watcher_->objectNames.isEmpty());
+        QVERIFY(!QFile::exists(missing));
+        w->findChild<ScriptEditor*>("text_")->setLines({"[1] // new"});
+        w->savebuttonClick();
+        QCOMPARE(ReadAll(missing), QByteArray("[1] \r\n"));
         QVERIFY(watcher_->objectNames.isEmpty());
     }
 
@@ -893,7 +906,13 @@ private slots:
         auto* text = w->findChild<ScriptEditor*>("text_");
         auto* memo = w->findChild<OutputMemo*>("out_obj");
         auto* list = w->findChild<QListWidget*>("output");
-        const qreal listSize = list->font().pointSizeF();
+        auto* preview = w->findChild<QWidget*>("fxtloaded");
+        // The drawn sizes, whichever unit each box's font is given in.
+        const auto drawn = [](QWidget* box) {
+            return QFontInfo(box->font()).pixelSize();
+        };
+        const int listPixels = drawn(list), previewPixels = drawn(preview);
+        QVERIFY(listPixels >= 8 && previewPixels >= 8);
         QVERIFY(QTest::qWaitForWindowActive(w.get()));
         const auto zoom = [](QsciScintilla* box) {
             return static_cast<int>(box->SendScintilla(QsciScintilla::SCI_GETZOOM));
@@ -902,7 +921,8 @@ private slots:
         QTest::keyClick(text, Qt::Key_Equal, Qt::ControlModifier);
         QCOMPARE(zoom(text), 2);
         QCOMPARE(zoom(memo), 2);
-        QCOMPARE(list->font().pointSizeF(), listSize + 2);
+        QVERIFY(drawn(list) >= listPixels + 2);
+        QVERIFY(drawn(preview) >= previewPixels + 2);
         QTest::keyClick(text, Qt::Key_Minus, Qt::ControlModifier);
         QCOMPARE(zoom(text), 1);
         QWheelEvent wheel(QPointF(5, 5), text->viewport()->mapToGlobal(QPointF(5, 5)), QPoint(),
@@ -915,10 +935,36 @@ private slots:
                  2); // remembered
         QTest::keyClick(text, Qt::Key_0, Qt::ControlModifier | Qt::KeypadModifier);
         QCOMPARE(zoom(text), 0);
-        QCOMPARE(list->font().pointSizeF(), listSize);
+        QCOMPARE(drawn(list), listPixels);
+        QCOMPARE(drawn(preview), previewPixels);
         text->setCursorPosition(0, 0);
         QTest::keyClick(text, Qt::Key_0, Qt::ControlModifier); // a bookmark key, not the zoom
         QCOMPARE(zoom(text), 0);
+    }
+
+    // A path typed into the Open dialog and taken while its completion list is open: the list
+    // goes with the dialog (it is a window of its own and would take the next keys), and the
+    // keys go into the script.
+    void openWhileTheCompletionListIsOpen_leavesNoListBehind() {
+        const QString mission = writeMission("typed.ini");
+        auto w = shownWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w.get()));
+        QAbstractItemView* completions = nullptr;
+        watcher_->answerNext([&](QWidget* dialog) {
+            auto* files = qobject_cast<QFileDialog*>(dialog);
+            auto* name = dialog->findChild<QLineEdit*>("fileNameEdit");
+            QVERIFY(files && name && name->completer());
+            files->setDirectory(dir_->path());
+            completions = name->completer()->popup();
+            completions->show(); // as typing fast leaves it
+            QVERIFY(completions->isVisible());
+            files->selectFile(mission);
+            static_cast<QDialog*>(files)->accept();
+        });
+        w->openbuttonClick();
+        QCOMPARE(w->currentFileName(), mission);
+        QVERIFY(completions && !completions->isVisible());
+        QTRY_COMPARE(QApplication::focusWidget(), w->findChild<ScriptEditor*>("text_"));
     }
 
     // A named pipe chosen in the Open dialog is refused at once, not waited on.
@@ -1065,29 +1111,57 @@ private slots:
     }
 
     // The window's place is remembered where it fits on the screens; otherwise the designed size
-    // is centred on the primary screen.
+    // is centred on the primary screen. Either is fitted into a screen too small for it (a
+    // display scale of 2 on 1280 x 1024 leaves 640 x 512).
     void openingGeometry_restoresOnlyWhatFitsOnAScreen_data() {
         QTest::addColumn<std::optional<QRect>>("remembered");
-        QTest::addColumn<std::optional<QRect>>("opening");
+        QTest::addColumn<QList<QRect>>("screens");
+        QTest::addColumn<QRect>("opening");
         const QList<QRect> screens = {QRect(0, 0, 1920, 1080), QRect(1920, 0, 1280, 1024)};
-        QTest::newRow("nothing remembered") << std::optional<QRect>() << std::optional<QRect>();
+        const QList<QRect> scaled = {QRect(0, 0, 640, 488)};
+        const QRect designed(221, 188, 720, 428);
+        QTest::newRow("nothing remembered") << std::optional<QRect>() << screens << designed;
         QTest::newRow("on the first screen")
-            << std::optional(QRect(100, 100, 800, 500)) << std::optional(QRect(100, 100, 800, 500));
+            << std::optional(QRect(100, 100, 800, 500)) << screens << QRect(100, 100, 800, 500);
         QTest::newRow("on the second screen")
-            << std::optional(QRect(2000, 50, 800, 500)) << std::optional(QRect(2000, 50, 800, 500));
-        QTest::newRow("off every screen") << std::optional(QRect(-3000, 5000, 800, 500))
-                                          << std::optional(QRect(600, 326, 720, 428));
-        QTest::newRow("across two screens") << std::optional(QRect(1500, 100, 800, 500))
-                                            << std::optional(QRect(600, 326, 720, 428));
+            << std::optional(QRect(2000, 50, 800, 500)) << screens << QRect(2000, 50, 800, 500);
+        QTest::newRow("off every screen")
+            << std::optional(QRect(-3000, 5000, 800, 500)) << screens << QRect(600, 326, 720, 428);
+        QTest::newRow("across two screens")
+            << std::optional(QRect(1500, 100, 800, 500)) << screens << QRect(600, 326, 720, 428);
         QTest::newRow("larger than any screen")
-            << std::optional(QRect(0, 0, 4000, 2000)) << std::optional(QRect(600, 326, 720, 428));
+            << std::optional(QRect(0, 0, 4000, 2000)) << screens << QRect(600, 326, 720, 428);
+        QTest::newRow("nothing remembered, screen scaled")
+            << std::optional<QRect>() << scaled << QRect(0, 60, 640, 428);
+        QTest::newRow("remembered, screen scaled")
+            << std::optional(QRect(-40, 100, 720, 428)) << scaled << QRect(0, 30, 640, 428);
     }
 
     void openingGeometry_restoresOnlyWhatFitsOnAScreen() {
         QFETCH(std::optional<QRect>, remembered);
-        QFETCH(std::optional<QRect>, opening);
-        const QList<QRect> screens = {QRect(0, 0, 1920, 1080), QRect(1920, 0, 1280, 1024)};
-        QCOMPARE(OpeningGeometry(remembered, screens, screens[0], QSize(720, 428)), opening);
+        QFETCH(QList<QRect>, screens);
+        QFETCH(QRect, opening);
+        QCOMPARE(OpeningGeometry(remembered, screens, screens[0], QRect(221, 188, 720, 428)),
+                 opening);
+    }
+
+    // A later window opens a step down and to the right of the ones open, inside the screen.
+    void laterWindows_openOffTheEarlierOnes_data() {
+        QTest::addColumn<QRect>("place");
+        QTest::addColumn<int>("others");
+        QTest::addColumn<QRect>("opening");
+        const QRect screen(0, 0, 1280, 1024);
+        QTest::newRow("alone") << QRect(221, 188, 720, 428) << 0 << QRect(221, 188, 720, 428);
+        QTest::newRow("one open") << QRect(221, 188, 720, 428) << 1 << QRect(249, 216, 720, 428);
+        QTest::newRow("at the screen's edge")
+            << QRect(560, 596, 720, 428) << 1 << QRect(28, 28, 720, 428);
+    }
+
+    void laterWindows_openOffTheEarlierOnes() {
+        QFETCH(QRect, place);
+        QFETCH(int, others);
+        QFETCH(QRect, opening);
+        QCOMPARE(OffsetForOtherWindows(place, others, QRect(0, 0, 1280, 1024)), opening);
     }
 
     void windowPlace_isRememberedWhenTheWindowCloses() {
@@ -1175,6 +1249,36 @@ private slots:
         QCOMPARE(place("Panel2"), QRect(203, 32, 258 + extraWidth, 258 + extraHeight));
         QCOMPARE(place("report"), QRect(1, 1, 256, 256));
         QCOMPARE(place("drawobjects"), QRect(3, 32, 195, 130));
+    }
+
+    // A window narrower than designed (a display scale of 2 on 1280 x 1024 leaves 640 pixels)
+    // cuts no control at the page's right edge, and still no two overlap.
+    void pages_narrowerThanDesigned_cutNoControl() {
+        auto w = shownWindow();
+        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        w->resize(640, 470);
+        auto* pages = w->findChild<QTabWidget*>("PageControl1");
+        for (int page = 3; page < pages->count(); ++page) {
+            pages->setCurrentIndex(page);
+            QWidget* shown = pages->currentWidget();
+            QVERIFY(shown->width() < 716);
+            const auto controls = shown->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+            for (QWidget* a : controls) {
+                if (!a->isVisibleTo(shown))
+                    continue;
+                QVERIFY2(a->geometry().right() < shown->width(), qPrintable(a->objectName()));
+                for (QWidget* b : controls) {
+                    if (a != b && b->isVisibleTo(shown))
+                        QVERIFY2(!a->geometry().intersects(b->geometry()),
+                                 qPrintable(a->objectName() + " overlaps " + b->objectName()));
+                }
+            }
+        }
+        pages->setCurrentIndex(4);
+        QWidget* load = w->findChild<QWidget*>("btn_findfixloadfxt");
+        QVERIFY(load);
+        QVERIFY(QRect(QPoint(), pages->currentWidget()->size())
+                    .contains(QRect(load->mapTo(pages->currentWidget(), QPoint()), load->size())));
     }
 
     void refresh_onWelcomeText_leavesListEmptyWithMessage() {
@@ -1448,6 +1552,29 @@ private slots:
         QCOMPARE(pages->currentIndex(), opens == "FindDialog1" ? 0 : page);
     }
 
+    // F3 goes on searching the page in front: a reference page its own text, never the hidden
+    // script.
+    void findNext_onAReferencePage_searchesThatPage() {
+        auto w = shownWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w.get()));
+        auto* text = w->findChild<ScriptEditor*>("text_");
+        text->setLines({"PLAYER PLAYER PLAYER"});
+        text->setCursorPosition(0, 0);
+        w->findChild<QTabWidget*>("PageControl1")->setCurrentIndex(1);
+        auto* view = w->findChild<HtmlView*>("EmbeddedWB1");
+        QTest::keyClick(KeyTarget(*w), Qt::Key_F3); // nothing searched yet: the dialog opens
+        QVERIFY(view->findDialog() && view->findDialog()->isVisible());
+        view->findDialog()->findChild<QLineEdit*>("findText")->setText("PLAYER");
+        w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w.get()));
+        QTest::keyClick(KeyTarget(*w), Qt::Key_F3);
+        QTest::keyClick(KeyTarget(*w), Qt::Key_F3);
+        QCOMPARE(view->textCursor().selectedText().toUpper(), QStringLiteral("PLAYER"));
+        QVERIFY(view->textCursor().selectionStart() > 0); // the second match, further on
+        QCOMPARE(CaretAt(*text), QPoint(0, 0));
+        QVERIFY(!text->hasSelectedText());
+    }
+
     // The wheel over the closed section list changes nothing; Ctrl+Shift+O opens it from
     // anywhere, the arrows and Enter jump.
     void sectionList_wheelDoesNothing_keysChooseAndJump() {
@@ -1483,7 +1610,10 @@ private slots:
         QTest::keyClick(KeyTarget(*w), Qt::Key_PageDown, Qt::ControlModifier);
         QCOMPARE(pages->currentIndex(), 2);
         QTest::keyClick(KeyTarget(*w), Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
-        QCOMPARE(pages->currentIndex(), 1);
+        QCOMPARE(pages->currentIndex(), 1); // as the X window system sends Ctrl+Shift+Tab
+        QTest::keyClick(KeyTarget(*w), Qt::Key_Tab, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(pages->currentIndex(), 0);
+        QTest::keyClick(KeyTarget(*w), Qt::Key_PageDown, Qt::ControlModifier);
         QTest::keyClick(KeyTarget(*w), Qt::Key_PageUp, Qt::ControlModifier);
         QCOMPARE(pages->currentIndex(), 0);
         QTest::keyClick(text, Qt::Key_PageUp, Qt::ControlModifier);

@@ -1,12 +1,16 @@
 #include "support/PageHost.h"
 
 #include "editor/ScriptEditor.h"
+#include "widgets/PageAnchors.h"
 
 #include <QVBoxLayout>
 
+// The page gets the designed width: a narrower page would take the missing width from its
+// controls.
 PageHost::PageHost() {
-    resize(720, 560);
+    resize(kDesignedPageSize.width(), 560);
     layout_ = new QVBoxLayout(this);
+    layout_->setContentsMargins(0, 0, 0, 0);
     script_ = new ScriptEditor;
     script_->setObjectName(QStringLiteral("text_"));
     script_->setFixedHeight(120);
