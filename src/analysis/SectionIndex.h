@@ -22,8 +22,24 @@ std::vector<std::string> SectionLabels(const std::vector<std::string_view>& line
 std::vector<std::string> SectionLabels(const std::vector<std::string_view>& lines,
                                        const std::vector<std::string>& headers);
 
+// A section as the section list shows it: its header, its label and the caption made of them
+// ("[1002] Not much here"; the label alone when it is the header's own line), since several
+// sections of one script may have the same title.
+struct SectionEntry {
+    std::string header;
+    std::string label;
+    std::string caption;
+};
+std::vector<SectionEntry> SectionEntries(const std::vector<std::string_view>& lines,
+                                         const std::vector<std::string>& headers);
+
 // Where the go-to step finds a section: the first place where its label stands in the text,
 // letters without regard to case (a label that also stands inside an earlier, longer line is
 // found there). Nothing for a label that stands nowhere, and for the empty label.
 std::optional<TextMatch> SectionAnchor(const std::vector<std::string_view>& lines,
                                        std::string_view label);
+
+// The same, searching from the section's header on, so that a title several sections share
+// leads to this one; from the start when the header stands nowhere.
+std::optional<TextMatch> SectionAnchor(const std::vector<std::string_view>& lines,
+                                       std::string_view header, std::string_view label);

@@ -29,7 +29,8 @@ void AnswerInformationOptions(int argc, char* argv[]) {
                                             QString::fromUtf8(kProgramNotice));
     QCommandLineParser parser;
     parser.setApplicationDescription(
-        QStringLiteral("The mission script editor. Opens FILE with its comments file, if given."));
+        QStringLiteral("The mission script editor. Opens FILE with its comments file, if "
+                       "given.\n" TESSARY_COMMENTS_FILE));
     parser.addHelpOption();
     parser.addVersionOption();
     parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("a mission script"),

@@ -140,6 +140,7 @@ private:
     enum class SectionNotFound { InMessageBox, InStatusBar };
     void refreshSectionList(SectionNotFound report);
     std::size_t goToChosenSection(SectionNotFound report = SectionNotFound::InMessageBox);
+    std::string chosenLabel() const;
     void runEditCommand(EditCommand command);
     void showMessage(const QString& text);
     QString chooseSaveName();

@@ -17,15 +17,30 @@ void Tini_wnd::btn_freshlistClick() {
     refreshSectionList(SectionNotFound::InMessageBox);
 }
 
+namespace {
+// What each item of the section list keeps beside its caption.
+constexpr int kLabelRole = Qt::UserRole;
+constexpr int kHeaderRole = Qt::UserRole + 1;
+} // namespace
+
+// The list shows "[n] title": titles alone cannot tell apart the sections that share one.
 void Tini_wnd::refreshSectionList(SectionNotFound report) {
     sectiondropdown->clear();
-    for (const std::string& label :
-         SectionLabels(EditorLineViews(text_->bytes()), debugPage_->sectionHeaders()))
-        sectiondropdown->addItem(Latin1(label));
+    for (const SectionEntry& entry :
+         SectionEntries(EditorLineViews(text_->bytes()), debugPage_->sectionHeaders())) {
+        sectiondropdown->addItem(Latin1(entry.caption));
+        sectiondropdown->setItemData(sectiondropdown->count() - 1, Latin1(entry.label), kLabelRole);
+        sectiondropdown->setItemData(sectiondropdown->count() - 1, Latin1(entry.header),
+                                     kHeaderRole);
+    }
     if (sectiondropdown->count() > 0)
         sectiondropdown->setCurrentIndex(0);
     goToChosenSection(report);
     focusScriptIfInFront();
+}
+
+std::string Tini_wnd::chosenLabel() const {
+    return CoreBytes(sectiondropdown->currentData(kLabelRole).toString());
 }
 
 void Tini_wnd::sectiondropdownClick() {
@@ -37,8 +52,8 @@ void Tini_wnd::sectiondropdownClick() {
 // anchor line it returns is that line when the label is found, otherwise the line the caret
 // was already on.
 std::size_t Tini_wnd::goToChosenSection(SectionNotFound report) {
-    const std::string label = CoreBytes(sectiondropdown->currentText());
-    if (const auto anchor = SectionAnchor(EditorLineViews(text_->bytes()), label))
+    const std::string header = CoreBytes(sectiondropdown->currentData(kHeaderRole).toString());
+    if (const auto anchor = SectionAnchor(EditorLineViews(text_->bytes()), header, chosenLabel()))
         text_->goToLineStart(anchor->line);
     else if (report == SectionNotFound::InMessageBox)
         showMessage(tr("cannot find section, try refresh button."));
@@ -52,7 +67,7 @@ void Tini_wnd::btn_sectioninfoClick() {
     const std::size_t anchor = goToChosenSection();
     const SectionSummary summary = SummariseSection(EditorLineViews(text_->bytes()), anchor);
     QStringList lines;
-    for (const std::string& line : SummaryLines(CoreBytes(sectiondropdown->currentText()), summary))
+    for (const std::string& line : SummaryLines(chosenLabel(), summary))
         lines << Latin1(line);
     showMessage(lines.join(QLatin1Char('\n')));
     focusScriptIfInFront();

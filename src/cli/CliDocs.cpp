@@ -2,6 +2,8 @@
 
 #include "cli/CommandTable.h"
 
+#include <regex>
+
 namespace {
 // Text for roff: a backslash is escaped, a hyphen is a minus sign (as in options), and a line
 // cannot begin with a control character.
@@ -18,6 +20,13 @@ std::string Roff(std::string_view text) {
             escaped += "\\&";
     }
     return "\\&" + escaped;
+}
+
+// Roff for a sentence that names files: each name with a dot (mission.ini) in italics and never
+// hyphenated.
+std::string RoffNamingFiles(std::string_view text) {
+    static const std::regex fileName("([A-Za-z]+\\.[A-Za-z]+)");
+    return std::regex_replace(Roff(text), fileName, "\\fI\\%$1\\fR");
 }
 
 std::string Sentence(std::string_view text) {
@@ -73,9 +82,9 @@ std::string CommandEntry(const CliCommand& command) {
 constexpr std::string_view kManDescription = R"(.SH DESCRIPTION
 \fBtessary\-cli\fR applies the rules of the mission script editor \fBtessary\fR(1) without a
 window, for scripts and batch checks.
-A mission script (\fImission.ini\fR) keeps its author's \fB//\fR comments in a comments file
-beside it, \fIMISSION\fR\fB.comments\fR, line for line; the commands that read a script read
-both, as the editor opens them.
+A mission script, \fI\%mission.ini\fR, keeps its author's \fB//\fR comments in a comments
+file beside it, line for line; the commands that read a script read both, as the editor opens
+them.
 .PP
 Files are read and written byte for byte, and every line printed ends with a line feed.
 An input file is read up to 1 GiB.
@@ -116,6 +125,7 @@ std::string CliManPage(std::string_view version, std::string_view date) {
         page += RoffForm(command) + "\n.br\n";
     page += "\\fBtessary\\-cli \\-\\-help\\fR | \\fB\\-\\-version\\fR\n";
     page += kManDescription;
+    page += ".PP\n" + RoffNamingFiles(TESSARY_COMMENTS_FILE) + "\n";
     for (const CliCommand& command : CliCommands())
         page += CommandEntry(command);
     return page + std::string(kManEnd);

@@ -131,13 +131,15 @@ ChosenSection ChooseSection(const CliArgs& args) {
     const auto number = ToInteger(args.positional[1]);
     if (!number)
         throw UsageError("'" + args.positional[1] + "' is not a section number");
-    const std::vector<std::string> labels = SectionLabels(Views(section.lines));
-    if (*number < 1 || static_cast<std::size_t>(*number) > labels.size())
+    const std::vector<SectionEntry> sections = SectionEntries(
+        Views(section.lines), {kKnownSectionHeaders.begin(), kKnownSectionHeaders.end()});
+    if (*number < 1 || static_cast<std::size_t>(*number) > sections.size())
         throw ETessaryError("there is no section " + args.positional[1] + ": " +
-                            args.positional[0] + " has " + std::to_string(labels.size()) +
-                            (labels.size() == 1 ? " section" : " sections"));
-    section.label = labels[static_cast<std::size_t>(*number) - 1];
-    section.anchor = SectionAnchor(Views(section.lines), section.label).value().line;
+                            args.positional[0] + " has " + std::to_string(sections.size()) +
+                            (sections.size() == 1 ? " section" : " sections"));
+    const SectionEntry& chosen = sections[static_cast<std::size_t>(*number) - 1];
+    section.label = chosen.label;
+    section.anchor = SectionAnchor(Views(section.lines), chosen.header, chosen.label).value().line;
     return section;
 }
 
@@ -458,7 +460,7 @@ int RunCliCommand(const std::vector<std::string>& words, std::ostream& out) {
     if (words.empty())
         throw UsageError("no command given");
     if (words[0] == "--help" || words[0] == "-h") {
-        out << CliUsage();
+        out << CliUsage() << "\n" TESSARY_COMMENTS_FILE "\n";
         return 0;
     }
     if (words[0] == "--version" || words[0] == "-v") {

@@ -52,4 +52,21 @@ TEST(SectionAnchorTest, findsTheFirstPlaceTheLabelStandsWithoutRegardToCase) {
     EXPECT_EQ(SectionAnchor(text, "[2]"), std::nullopt);
     EXPECT_EQ(SectionAnchor(text, ""), std::nullopt);
 }
+
+// Sections that share a title: the list tells them apart by their headers, and each leads to
+// its own section, not to the first with that title.
+TEST(SectionEntriesTest, sectionsSharingATitle_areToldApartAndFoundEach) {
+    const std::vector<std::string_view> text = {
+        "[1]", "Not much here", "1 (1,1,1) PLAYER 0 0", "-1", "[2]", "Not much here", "-1",
+        "[1001] a long header line"};
+    const auto entries = SectionEntries(text, {"[1]", "[2]", "[1001]"});
+    ASSERT_EQ(entries.size(), 3u);
+    EXPECT_EQ(entries[0].caption, "[1] Not much here");
+    EXPECT_EQ(entries[1].caption, "[2] Not much here");
+    EXPECT_EQ(entries[2].caption, "[1001] a long header line"); // the header's own line
+    EXPECT_EQ(entries[1].label, "Not much here");
+    EXPECT_EQ(SectionAnchor(text, entries[0].header, entries[0].label)->line, 1u);
+    EXPECT_EQ(SectionAnchor(text, entries[1].header, entries[1].label)->line, 5u);
+    EXPECT_EQ(SectionAnchor(text, "[7]", "Not much here")->line, 1u); // header gone: from the top
+}
 } // namespace

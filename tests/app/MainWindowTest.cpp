@@ -246,7 +246,7 @@ private slots:
         QCOMPARE(w->currentFileName(), path);
         QVERIFY(EditorLines(*w) == Lines({"[1]// start", "1 (118,129,4) PLAYER 0 256// the player",
                                           "-1", "[1001]", "100 (50,50,2) POWERUP 3 0"}));
-        QCOMPARE(DropdownItems(*w), QStringList({"[1]// start", "100 (50,50,2) POWERUP 3 0"}));
+        QCOMPARE(DropdownItems(*w), QStringList({"[1]// start", "[1001] 100 (50,50,2) POWERUP 3 0"}));
         QCOMPARE(w->findChild<ScriptEditor*>("text_")->caretLine(), 0);
         QVERIFY(watcher_->objectNames.isEmpty());
     }
@@ -595,7 +595,7 @@ private slots:
         QVERIFY_THROWS_EXCEPTION(std::exception, w->OpenDocument(path));
         QVERIFY(EditorLines(*w) == Lines({"[2]", "2 (1,1,1) PLAYER 0 0"}));
         QCOMPARE(ShownTitle(*w), QStringLiteral("Tessary: m.ini"));
-        QCOMPARE(DropdownItems(*w), QStringList({"[1]// start", "100 (50,50,2) POWERUP 3 0"}));
+        QCOMPARE(DropdownItems(*w), QStringList({"[1]// start", "[1001] 100 (50,50,2) POWERUP 3 0"}));
     }
 
     void save_afterUnreadableComments_asksBeforeReplacingThem_data() {
@@ -965,6 +965,21 @@ private slots:
         QCOMPARE(w->currentFileName(), mission);
         QVERIFY(completions && !completions->isVisible());
         QTRY_COMPARE(QApplication::focusWidget(), w->findChild<ScriptEditor*>("text_"));
+    }
+
+    // The question before unsaved changes go answers to Alt and a letter, as a desktop's own.
+    void saveChangesQuestion_hasAccessKeys() {
+        auto w = shownWindow({"tessary", writeMission()});
+        w->findChild<ScriptEditor*>("text_")->insertAt("edit", 0, 0);
+        QStringList captions;
+        watcher_->answerNext([&captions](QWidget* dialog) {
+            auto* box = qobject_cast<QMessageBox*>(dialog);
+            for (auto button : {QMessageBox::Save, QMessageBox::Discard, QMessageBox::Cancel})
+                captions << box->button(button)->text();
+            box->button(QMessageBox::Cancel)->click();
+        });
+        w->FileNewItemClick();
+        QCOMPARE(captions, QStringList({"&Save", "&Discard", "&Cancel"}));
     }
 
     // A named pipe chosen in the Open dialog is refused at once, not waited on.

@@ -83,9 +83,9 @@ private slots:
         const CliResult sections = RunCli({"sections", path("m.ini")});
         QCOMPARE(sections.exitCode, 0);
         auto* box = window.findChild<QComboBox*>("sectiondropdown");
-        QByteArray labels;
+        QByteArray labels; // the list shows "[n] label", and keeps the label
         for (int i = 0; i < box->count(); ++i)
-            labels += box->itemText(i).toLatin1() + '\n';
+            labels += box->itemData(i).toString().toLatin1() + '\n';
         QCOMPARE(sections.out, labels);
     }
 
@@ -699,7 +699,8 @@ private slots:
         const CliResult help = RunCli({"--help"});
         QCOMPARE(help.exitCode, 0);
         QVERIFY(help.out.startsWith("usage: tessary-cli merge MISSION\n"));
-        QVERIFY(help.out.endsWith("tessary-cli --help | --version\n"));
+        QVERIFY(help.out.endsWith("tessary-cli --help | --version\n\n" TESSARY_COMMENTS_FILE "\n"));
+        QVERIFY(help.out.contains("mission.ini keeps them in mission.comments"));
         const QByteArray version = RunCli({"--version"}).out;
         QVERIFY2(version.startsWith("tessary-cli " TESSARY_VERSION "\nCopyright (C) "), version);
         QVERIFY(version.contains("\nLicense GPL-3.0-or-later: "));

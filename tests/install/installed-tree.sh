@@ -59,6 +59,23 @@ done
 [ "$(grep -cE "Exit +status: +0" tessary-cli.txt)" -eq "$(echo "$commands" | wc -l)" ] ||
     fail "not every command of man tessary-cli has its exit statuses"
 
+# Both manual pages give the comments file's real name, as the program writes it.
+for page in tessary tessary-cli; do
+    tr -s ' \n' ' ' <$page.txt | grep -q "mission.ini keeps them in mission.comments" ||
+        fail "man $page does not name the comments file mission.comments"
+done
+
+# The desktop entry names the window's class (the application's name), for start-up feedback.
+grep -qx "StartupWMClass=Tessary" share/applications/org.tessary.Tessary.desktop ||
+    fail "the desktop entry's StartupWMClass is not the window's class Tessary"
+
+# The package's change log and the store entry tell each release's changes in the same words.
+changes=$(zcat share/doc/tessary/changelog.gz | sed -n 's/^  \* //p' | head -n 1 | cut -c1-40)
+[ -n "$changes" ] && grep -qF "<li>$changes" share/metainfo/org.tessary.Tessary.metainfo.xml ||
+    fail "the change log's first change \"$changes\" is not in the store entry"
+zcat share/doc/tessary/changelog.gz | head -n 1 | grep -qF "tessary ($version)" ||
+    fail "the change log's newest entry is not version $version"
+
 [ "$(bin/tessary-cli --version | head -n 1)" = "tessary-cli $version" ] || fail "tessary-cli --version"
 bin/tessary --version | grep -qx "Tessary $version" || fail "tessary --version"
 
