@@ -25,8 +25,10 @@ LiveCheck::LiveCheck(ScriptEditor* editor)
     thread_->start();
 }
 
-// A result still on its way is dropped with this object.
+// A result still on its way is dropped with this object; a check that is running ends early,
+// so that a closing window does not wait for it.
 LiveCheck::~LiveCheck() {
+    stop_->store(true);
     thread_->quit();
     thread_->wait();
 }
@@ -52,9 +54,9 @@ void LiveCheck::startCheck() {
     const std::uint64_t generation = generation_;
     QMetaObject::invokeMethod(
         worker_,
-        [this, generation, text = std::string(editor_->bytes())] {
-            Findings findings =
-                std::make_shared<const std::vector<Diagnostic>>(CheckScript(EditorLineViews(text)));
+        [this, generation, stop = stop_, text = std::string(editor_->bytes())] {
+            Findings findings = std::make_shared<const std::vector<Diagnostic>>(
+                CheckScript(EditorLineViews(text), stop.get()));
             QMetaObject::invokeMethod(
                 this, [this, generation, findings] { take(generation, findings); },
                 Qt::QueuedConnection);

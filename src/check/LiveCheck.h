@@ -4,6 +4,7 @@
 
 #include <QObject>
 
+#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -19,7 +20,7 @@ class LiveCheck : public QObject {
     Q_OBJECT
 public:
     explicit LiveCheck(ScriptEditor* editor);
-    ~LiveCheck() override; // waits for a running check
+    ~LiveCheck() override; // stops a running check and waits for it to end
 
     // Off: the findings are cleared and the text is no longer checked.
     void setEnabled(bool enabled);
@@ -43,6 +44,8 @@ private:
     std::unique_ptr<QThread> thread_;
     QObject* worker_ = nullptr;    // lives on thread_
     std::uint64_t generation_ = 0; // counts the changes of the text
+    // Raised when the checks' results are no longer wanted; shared with the worker's tasks.
+    std::shared_ptr<std::atomic<bool>> stop_ = std::make_shared<std::atomic<bool>>(false);
     bool enabled_ = true;
     std::vector<Diagnostic> diagnostics_;
 };

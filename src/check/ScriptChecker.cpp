@@ -112,9 +112,14 @@ std::vector<Diagnostic> ScriptChecker::finish() {
     return std::move(found_);
 }
 
-std::vector<Diagnostic> CheckScript(const std::vector<std::string_view>& lines) {
+std::vector<Diagnostic> CheckScript(const std::vector<std::string_view>& lines,
+                                    const std::atomic<bool>* stop) {
+    constexpr std::size_t kLinesBetweenLooks = 4096;
     ScriptChecker checker;
-    for (std::string_view line : lines)
-        checker.addLine(line);
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (stop && i % kLinesBetweenLooks == 0 && stop->load(std::memory_order_relaxed))
+            break;
+        checker.addLine(lines[i]);
+    }
     return checker.finish();
 }

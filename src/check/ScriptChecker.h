@@ -2,6 +2,7 @@
 
 #include "check/Diagnostic.h"
 
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -47,5 +48,7 @@ private:
     std::vector<Diagnostic> found_;
 };
 
-// Every finding of a script's lines, in line order.
-std::vector<Diagnostic> CheckScript(const std::vector<std::string_view>& lines);
+// Every finding of a script's lines, in line order. A check whose stop flag is raised ends early
+// with the findings so far: whoever asked for it no longer waits for them.
+std::vector<Diagnostic> CheckScript(const std::vector<std::string_view>& lines,
+                                    const std::atomic<bool>* stop = nullptr);

@@ -8,6 +8,8 @@
 #include <QKeyEvent>
 #include <Qsci/qscicommandset.h>
 
+#include <algorithm>
+
 namespace {
 std::string_view View(const QByteArray& bytes) {
     return std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size()));
@@ -64,11 +66,17 @@ int ScriptEditor::replaceAll(const QByteArray& text, const QByteArray& replaceme
         starts.push_back(static_cast<std::size_t>(positionOf(match.line, match.column)));
     const std::string span =
         ReplacedSpan(all, starts, static_cast<std::size_t>(text.size()), View(replacement));
+    // The view stays where the author was: the caret on its line, the same first line shown.
+    int line = 0, column = 0;
+    getCursorPosition(&line, &column);
+    const int firstShown = firstVisibleLine();
     beginUndoAction();
     SendScintilla(SCI_SETTARGETRANGE, static_cast<long>(starts.front()),
                   static_cast<long>(starts.back() + static_cast<std::size_t>(text.size())));
     SendScintilla(SCI_REPLACETARGET, static_cast<unsigned long>(span.size()), span.data());
     endUndoAction();
+    setCursorPosition(std::min(line, lines() - 1), 0);
+    setFirstVisibleLine(firstShown);
     return static_cast<int>(starts.size());
 }
 

@@ -246,7 +246,8 @@ private slots:
         QCOMPARE(w->currentFileName(), path);
         QVERIFY(EditorLines(*w) == Lines({"[1]// start", "1 (118,129,4) PLAYER 0 256// the player",
                                           "-1", "[1001]", "100 (50,50,2) POWERUP 3 0"}));
-        QCOMPARE(DropdownItems(*w), QStringList({"[1]// start", "[1001] 100 (50,50,2) POWERUP 3 0"}));
+        QCOMPARE(DropdownItems(*w),
+                 QStringList({"[1]// start", "[1001] 100 (50,50,2) POWERUP 3 0"}));
         QCOMPARE(w->findChild<ScriptEditor*>("text_")->caretLine(), 0);
         QVERIFY(watcher_->objectNames.isEmpty());
     }
@@ -595,7 +596,8 @@ private slots:
         QVERIFY_THROWS_EXCEPTION(std::exception, w->OpenDocument(path));
         QVERIFY(EditorLines(*w) == Lines({"[2]", "2 (1,1,1) PLAYER 0 0"}));
         QCOMPARE(ShownTitle(*w), QStringLiteral("Tessary: m.ini"));
-        QCOMPARE(DropdownItems(*w), QStringList({"[1]// start", "[1001] 100 (50,50,2) POWERUP 3 0"}));
+        QCOMPARE(DropdownItems(*w),
+                 QStringList({"[1]// start", "[1001] 100 (50,50,2) POWERUP 3 0"}));
     }
 
     void save_afterUnreadableComments_asksBeforeReplacingThem_data() {
@@ -1527,6 +1529,7 @@ private slots:
         replace->findChild<QRadioButton*>("up")->setChecked(true);
         QTest::mouseClick(replace->findChild<QPushButton*>("replaceAll"), Qt::LeftButton);
         QVERIFY(text->scriptLines() == Lines({"bb bb", "xbb bb", "bb bb"}));
+        QCOMPARE(text->caretLine(), 1); // the caret stays on its line
         auto* status = replace->findChild<QLabel*>("status");
         QCOMPARE(status->text(), QStringLiteral("6 occurrences replaced"));
         text->undo();

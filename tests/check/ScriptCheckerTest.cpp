@@ -259,3 +259,17 @@ TEST(ScriptChecker, fileLinesAreTheLinesOfTheirBytes) {
     EXPECT_EQ(found[0].endColumn, 17u);
 }
 } // namespace
+
+// A check nobody waits for any more (its window closed) ends without walking the rest.
+TEST(CheckScriptStop, aRaisedStopFlagEndsTheCheckEarly) {
+    std::vector<std::string> owned(20000, "");
+    owned[0] = "[1]";
+    owned[1] = "title";
+    owned[2] = "1 1 1 1 1 1";
+    owned[15000] = "5 (1,1,1) NOSUCHWORD 1 0";
+    const std::vector<std::string_view> lines(owned.begin(), owned.end());
+    std::atomic<bool> stop{false};
+    EXPECT_FALSE(CheckScript(lines, &stop).empty());
+    stop = true;
+    EXPECT_TRUE(CheckScript(lines, &stop).empty());
+}
