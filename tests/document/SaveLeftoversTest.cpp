@@ -2,6 +2,8 @@
 // files, links in shared folders and extended attributes.
 #include "document/SaveLeftovers.h"
 
+#include "support/FolderTest.h"
+
 #include "document/LineFile.h"
 #include "document/ScriptFiles.h"
 #include "errors/Exceptions.h"
@@ -18,29 +20,13 @@ namespace fs = std::filesystem;
 namespace {
 constexpr pid_t kEndedRun = 2147483000; // no process has this number
 
-class SaveLeftoversTest : public testing::Test {
+class SaveLeftoversTest : public FolderTest {
 protected:
-    void SetUp() override {
-        dir_ = fs::path(testing::TempDir()) /
-               ("save-leftovers-" +
-                std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
-    }
-    void TearDown() override { fs::remove_all(dir_); }
-
-    std::string path(const std::string& name) const { return (dir_ / name).string(); }
-    void write(const std::string& name, const std::string& bytes) const {
-        std::ofstream(path(name), std::ios::binary) << bytes;
-    }
-    std::string read(const std::string& name) const { return ReadFileBytes(path(name)); }
     std::uint64_t inodeOf(const std::string& name) const {
         struct stat status {};
         EXPECT_EQ(::stat(path(name).c_str(), &status), 0);
         return status.st_ino;
     }
-
-    fs::path dir_;
 };
 
 // A run killed while it rewrote a file in place left the old text beside it and the file

@@ -1,5 +1,7 @@
 #include "document/ScriptFiles.h"
 
+#include "support/FolderTest.h"
+
 #include "errors/Exceptions.h"
 
 #include <chrono>
@@ -18,25 +20,8 @@ std::string Text(const Lines& lines) {
     return JoinFileLines(lines, LineBreak::Lf);
 }
 
-class ScriptFilesTest : public testing::Test {
+class ScriptFilesTest : public FolderTest {
 protected:
-    void SetUp() override {
-        dir_ = fs::path(testing::TempDir()) /
-               ("script-files-" +
-                std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
-    }
-    void TearDown() override { fs::remove_all(dir_); }
-
-    std::string path(const std::string& name) const { return (dir_ / name).string(); }
-
-    void write(const std::string& name, const std::string& bytes) const {
-        std::ofstream(path(name), std::ios::binary) << bytes;
-    }
-
-    std::string read(const std::string& name) const { return ReadFileBytes(path(name)); }
-
     std::vector<std::string> folderEntries() const {
         std::vector<std::string> names;
         for (const auto& entry : fs::directory_iterator(dir_))
@@ -45,7 +30,6 @@ protected:
         return names;
     }
 
-    fs::path dir_;
     ScriptFiles files_;
 };
 
