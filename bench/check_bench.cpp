@@ -70,4 +70,29 @@ void BM_CheckFileBytes(benchmark::State& state) {
     state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(text.size()));
 }
 BENCHMARK(BM_CheckFileBytes)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
+
+// One line of N bytes in a section: "{}" pairs (brace comments) or letters without a line break.
+// Both are walked once: the time grows with N, not with its square.
+void CheckOneLongLine(benchmark::State& state, std::string_view unit) {
+    std::string text = "[1]\ntitle\n1 1 1 1 1 1\n";
+    for (std::int64_t i = 0; i < state.range(0) / static_cast<std::int64_t>(unit.size()); ++i)
+        text.append(unit);
+    text.push_back('\n');
+    for (auto _ : state) {
+        ScriptChecker checker;
+        checker.addFileLines(text);
+        benchmark::DoNotOptimize(checker.finish());
+    }
+    state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(text.size()));
+}
+
+void BM_CheckLineOfBraceComments(benchmark::State& state) {
+    CheckOneLongLine(state, "{}");
+}
+BENCHMARK(BM_CheckLineOfBraceComments)->Arg(100'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
+
+void BM_CheckLineWithoutBreak(benchmark::State& state) {
+    CheckOneLongLine(state, "a");
+}
+BENCHMARK(BM_CheckLineWithoutBreak)->Arg(1 << 20)->Arg(8 << 20)->Unit(benchmark::kMillisecond);
 } // namespace
