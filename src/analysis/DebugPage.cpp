@@ -215,9 +215,9 @@ void DebugPage::textChanged() {
 
 // The chosen section drawn again from the text as it is now, over the background as last read.
 void DebugPage::redraw() {
-    const std::string label = links_.chosenLabel();
-    if (!label.empty())
-        redraw_->request(std::string(script_->bytes()), label, background_, tickedCategories());
+    const SectionEntry section = links_.chosenSection();
+    if (!section.label.empty())
+        redraw_->request(std::string(script_->bytes()), section, background_, tickedCategories());
 }
 
 void DebugPage::describePoint(QPoint pixel, QPoint globalPos) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "analysis/DrawnMap.h"
+#include "analysis/SectionIndex.h"
 
 #include <QWidget>
 
@@ -27,9 +28,9 @@ class DebugPage : public QWidget {
 public:
     // What the page asks of the window.
     struct Links {
-        std::function<std::size_t()> goToSection;  // the go-to step: the chosen section's anchor
-        std::function<std::string()> chosenLabel;  // the chosen section's label, nothing moved
-        std::function<void(std::size_t)> showLine; // the script, caret at a line's start
+        std::function<std::size_t()> goToSection;    // the go-to step: the chosen section's anchor
+        std::function<SectionEntry()> chosenSection; // its header and label, nothing moved
+        std::function<void(std::size_t)> showLine;   // the script, caret at a line's start
     };
 
     // script: the editor whose section is drawn.

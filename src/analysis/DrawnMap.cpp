@@ -21,11 +21,12 @@ std::shared_ptr<const DrawnMap> DrawSection(std::string text, std::size_t anchor
     return Draw(std::make_shared<DrawnMap>(std::move(text), background), anchor, ticked);
 }
 
-std::shared_ptr<const DrawnMap> DrawLabelledSection(std::string text, std::string_view label,
+std::shared_ptr<const DrawnMap> DrawLabelledSection(std::string text, std::string_view header,
+                                                    std::string_view label,
                                                     const PixelBuffer& background,
                                                     const MapCategorySet& ticked) {
     auto map = std::make_shared<DrawnMap>(std::move(text), background);
-    const auto anchor = SectionAnchor(map->lines, label);
+    const auto anchor = SectionAnchor(map->lines, header, label);
     if (!anchor)
         return nullptr;
     return Draw(std::move(map), anchor->line, ticked);

@@ -28,8 +28,9 @@ std::shared_ptr<const DrawnMap> DrawSection(std::string text, std::size_t anchor
                                             const PixelBuffer& background,
                                             const MapCategorySet& ticked);
 
-// The same for the section whose label text holds, found as the go-to step finds it but
+// The same for the section of that header and label, found as the go-to step finds it but
 // without moving anything; nothing when the text no longer holds the label.
-std::shared_ptr<const DrawnMap> DrawLabelledSection(std::string text, std::string_view label,
+std::shared_ptr<const DrawnMap> DrawLabelledSection(std::string text, std::string_view header,
+                                                    std::string_view label,
                                                     const PixelBuffer& background,
                                                     const MapCategorySet& ticked);

@@ -14,15 +14,15 @@ MapRedraw::~MapRedraw() {
     thread_->wait();
 }
 
-void MapRedraw::request(std::string text, std::string label, PixelBuffer background,
+void MapRedraw::request(std::string text, SectionEntry section, PixelBuffer background,
                         MapCategorySet ticked) {
     const std::uint64_t generation = ++generation_;
     QMetaObject::invokeMethod(
         worker_,
-        [this, generation, text = std::move(text), label = std::move(label),
+        [this, generation, text = std::move(text), section = std::move(section),
          background = std::move(background), ticked]() mutable {
-            std::shared_ptr<const DrawnMap> map =
-                DrawLabelledSection(std::move(text), label, background, ticked);
+            std::shared_ptr<const DrawnMap> map = DrawLabelledSection(
+                std::move(text), section.header, section.label, background, ticked);
             if (!map)
                 return;
             QMetaObject::invokeMethod(

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "analysis/DrawnMap.h"
+#include "analysis/SectionIndex.h"
 
 #include <QObject>
 
@@ -18,7 +19,7 @@ public:
     explicit MapRedraw(QObject* parent = nullptr);
     ~MapRedraw() override; // waits for a drawing under way; its map is dropped
 
-    void request(std::string text, std::string label, PixelBuffer background,
+    void request(std::string text, SectionEntry section, PixelBuffer background,
                  MapCategorySet ticked);
     void cancel(); // the map of a request still under way is dropped
 

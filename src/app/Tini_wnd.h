@@ -1,5 +1,6 @@
 #pragma once
 
+#include "analysis/SectionIndex.h"
 #include "check/Diagnostic.h"
 #include "document/DiskState.h"
 #include "document/RecoveryStore.h"
@@ -140,7 +141,7 @@ private:
     enum class SectionNotFound { InMessageBox, InStatusBar };
     void refreshSectionList(SectionNotFound report);
     std::size_t goToChosenSection(SectionNotFound report = SectionNotFound::InMessageBox);
-    std::string chosenLabel() const;
+    SectionEntry chosenSection() const;
     void runEditCommand(EditCommand command);
     void showMessage(const QString& text);
     QString chooseSaveName();

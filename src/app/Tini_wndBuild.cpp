@@ -241,7 +241,7 @@ void Tini_wnd::createPages() {
 
     const DebugPage::Links debugLinks = {
         [this] { return goToChosenSection(); },
-        [this] { return chosenLabel(); },
+        [this] { return chosenSection(); },
         [this](std::size_t line) { showScriptLine(line); },
     };
     debugPage_ = Named(new DebugPage(text_, debugLinks), "TabSheet5");

@@ -39,8 +39,10 @@ void Tini_wnd::refreshSectionList(SectionNotFound report) {
     focusScriptIfInFront();
 }
 
-std::string Tini_wnd::chosenLabel() const {
-    return CoreBytes(sectiondropdown->currentData(kLabelRole).toString());
+SectionEntry Tini_wnd::chosenSection() const {
+    return {CoreBytes(sectiondropdown->currentData(kHeaderRole).toString()),
+            CoreBytes(sectiondropdown->currentData(kLabelRole).toString()),
+            CoreBytes(sectiondropdown->currentText())};
 }
 
 void Tini_wnd::sectiondropdownClick() {
@@ -52,8 +54,9 @@ void Tini_wnd::sectiondropdownClick() {
 // anchor line it returns is that line when the label is found, otherwise the line the caret
 // was already on.
 std::size_t Tini_wnd::goToChosenSection(SectionNotFound report) {
-    const std::string header = CoreBytes(sectiondropdown->currentData(kHeaderRole).toString());
-    if (const auto anchor = SectionAnchor(EditorLineViews(text_->bytes()), header, chosenLabel()))
+    const SectionEntry section = chosenSection();
+    if (const auto anchor =
+            SectionAnchor(EditorLineViews(text_->bytes()), section.header, section.label))
         text_->goToLineStart(anchor->line);
     else if (report == SectionNotFound::InMessageBox)
         showMessage(tr("cannot find section, try refresh button."));
@@ -67,7 +70,7 @@ void Tini_wnd::btn_sectioninfoClick() {
     const std::size_t anchor = goToChosenSection();
     const SectionSummary summary = SummariseSection(EditorLineViews(text_->bytes()), anchor);
     QStringList lines;
-    for (const std::string& line : SummaryLines(chosenLabel(), summary))
+    for (const std::string& line : SummaryLines(chosenSection().label, summary))
         lines << Latin1(line);
     showMessage(lines.join(QLatin1Char('\n')));
     focusScriptIfInFront();

@@ -77,7 +77,9 @@ private slots:
                 ++goToSteps_;
                 return anchor_;
             },
-            [this] { return label_; },
+            [this] {
+                return SectionEntry{{}, label_, label_};
+            },
             [this](std::size_t line) { shownLines_.push_back(line); },
         };
         page_ = host_->show(new DebugPage(host_->script(), links));

@@ -1298,6 +1298,29 @@ private slots:
                     .contains(QRect(load->mapTo(pages->currentWidget(), QPoint()), load->size())));
     }
 
+    // Sections that share a title: the list tells them apart by their headers, and the second
+    // one leads to the second section, for the go-to step and for the map that follows the text.
+    void sectionsSharingATitle_areToldApartAndEachFound() {
+        auto w = shownWindow();
+        auto* text = w->findChild<ScriptEditor*>("text_");
+        text->setLines({"[1]", "Not much here", "1 1 1 1 1 1", "10 (10,10,4) CAR 5 0", "-1", "-1",
+                        "[2]", "Not much here", "1 1 1 1 1 1", "20 (50,50,4) CAR 5 0", "-1",
+                        "-1"});
+        w->btn_freshlistClick();
+        QCOMPARE(DropdownItems(*w), QStringList({"[1] Not much here", "[2] Not much here"}));
+        w->findChild<QComboBox*>("sectiondropdown")->setCurrentIndex(1);
+        w->sectiondropdownClick();
+        QCOMPARE(text->caretLine(), 7);
+        auto* page = w->findChild<DebugPage*>("TabSheet5");
+        page->btn_debugClick();
+        QCOMPARE(page->picture().pixel(50, 50), (Rgb{0, 0, 255}));
+        QCOMPARE(page->picture().pixel(10, 10), (Rgb{255, 255, 255}));
+        page->findChild<QCheckBox*>("redrawWhileTyping")->click();
+        text->insertAt("21 (60,60,4) CAR 5 0\n", 10, 0);
+        QTRY_COMPARE(page->picture().pixel(60, 60), (Rgb{0, 0, 255}));
+        QCOMPARE(page->picture().pixel(10, 10), (Rgb{255, 255, 255}));
+    }
+
     void refresh_onWelcomeText_leavesListEmptyWithMessage() {
         auto w = shownWindow();
         w->btn_freshlistClick();
