@@ -6,6 +6,8 @@
 #include "errors/RunReportingErrors.h"
 #include "widgets/MessageBox.h"
 
+#include <algorithm>
+
 // What the document's files are like now that the text and the disk agree.
 void Tini_wnd::rememberDiskState() {
     diskState_ = currentFileName_ == kUnsavedText
@@ -14,7 +16,8 @@ void Tini_wnd::rememberDiskState() {
     declinedDiskState_.reset();
 }
 
-// Whether the files at path are the ones the document was opened from or last saved to.
+// Whether path is the document's own file and its files changed since they were opened or last
+// saved.
 bool Tini_wnd::changedOnDisk(const QString& path) const {
     return diskState_ && currentFileName_ != kUnsavedText &&
            IsSameFilePath(path, currentFileName_) &&
