@@ -164,7 +164,7 @@ private:
     bool mayReplacePair(const QString& mission);
     void offerInterruptedSave(const QString& path);
     void rememberDiskState();
-    bool changedOnDisk(const QString& path) const;
+    std::optional<DiskState> changeOnDisk(const QString& path) const;
     bool mayOverwriteChangesOnDisk(const QString& path);
     void catchUpWithDisk();
     void reloadDocument();

@@ -16,18 +16,20 @@ void Tini_wnd::rememberDiskState() {
     declinedDiskState_.reset();
 }
 
-// Whether path is the document's own file and its files changed since they were opened or last
-// saved.
-bool Tini_wnd::changedOnDisk(const QString& path) const {
-    return diskState_ && currentFileName_ != kUnsavedText &&
-           IsSameFilePath(path, currentFileName_) &&
-           DiskStateOf(CorePath(currentFileName_)) != *diskState_;
+// The document's files as they are now, when path is the document's own file and they changed
+// since they were opened or last saved; nothing otherwise.
+std::optional<DiskState> Tini_wnd::changeOnDisk(const QString& path) const {
+    if (!diskState_ || currentFileName_ == kUnsavedText || !IsSameFilePath(path, currentFileName_))
+        return std::nullopt;
+    DiskState now = DiskStateOf(CorePath(currentFileName_));
+    return now != *diskState_ ? std::optional(std::move(now)) : std::nullopt;
 }
 
 bool Tini_wnd::mayOverwriteChangesOnDisk(const QString& path) {
-    if (!changedOnDisk(path))
+    const std::optional<DiskState> now = changeOnDisk(path);
+    if (!now)
         return true;
-    declinedDiskState_ = DiskStateOf(CorePath(currentFileName_)); // seen: not asked again
+    declinedDiskState_ = now; // seen: not asked again
     return AskToProceed(
         this,
         tr("%1 changed on disk since it was opened. Overwrite it, or cancel?").arg(documentName()),
@@ -38,10 +40,8 @@ bool Tini_wnd::mayOverwriteChangesOnDisk(const QString& path) {
 // reloaded only when the author says so, and a change the author chose to keep is not asked
 // about again.
 void Tini_wnd::catchUpWithDisk() {
-    if (!changedOnDisk(currentFileName_))
-        return;
-    const DiskState now = DiskStateOf(CorePath(currentFileName_));
-    if (!now.mission || now == declinedDiskState_)
+    const std::optional<DiskState> now = changeOnDisk(currentFileName_);
+    if (!now || !now->mission || now == declinedDiskState_)
         return; // a file that is gone comes back with the next save
     if (documentModified()) {
         declinedDiskState_ = now;

@@ -3,6 +3,7 @@
 #include "app/Tini_wnd.h"
 #include "document/FileNames.h"
 #include "document/LineFile.h"
+#include "document/ReplaceFiles.h"
 #include "document/SaveLeftovers.h"
 #include "editor/ScriptEditor.h"
 #include "errors/Exceptions.h"

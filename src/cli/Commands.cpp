@@ -10,7 +10,6 @@
 #include "cli/BitmapCodecLoader.h"
 #include "cli/CliArgs.h"
 #include "cli/CommandTable.h"
-#include "document/DiskState.h"
 #include "document/FileChunks.h"
 #include "document/FileNames.h"
 #include "document/LineFile.h"
@@ -26,6 +25,7 @@
 #include "text/ProgramNotice.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <functional>
 #include <iostream>
 #include <map>
@@ -60,12 +60,9 @@ void Merge(const CliArgs& args, std::ostream& out) {
 
 // No command writes over a file it reads in the same run: the same file by any name counts.
 void RefuseOverwritingInputs(const std::string& output, std::initializer_list<std::string> inputs) {
-    const std::optional<FileStamp> written = StampOf(output);
-    if (!written)
-        return;
     for (const std::string& input : inputs) {
-        const std::optional<FileStamp> read = StampOf(input);
-        if (read && read->device == written->device && read->inode == written->inode)
+        std::error_code ec;
+        if (std::filesystem::equivalent(output, input, ec))
             throw ETessaryError(output + ": it is the file " + input +
                                 " that the command reads; nothing was written");
     }

@@ -2,9 +2,7 @@
 
 #include "document/InputFile.h"
 
-#include <cstdio>
 #include <cstring>
-#include <filesystem>
 #include <memory>
 
 namespace {

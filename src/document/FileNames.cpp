@@ -2,6 +2,8 @@
 
 #include "text/ByteText.h"
 
+#include <filesystem>
+
 namespace {
 // The file name's extension with its dot; empty when it has none.
 std::string_view Extension(std::string_view path) {
@@ -14,6 +16,11 @@ std::string_view Extension(std::string_view path) {
 std::string_view FileNamePart(std::string_view path) {
     const std::size_t slash = path.rfind('/');
     return slash == std::string_view::npos ? path : path.substr(slash + 1);
+}
+
+std::string FolderPart(std::string_view path) {
+    const std::filesystem::path folder = std::filesystem::path(path).parent_path();
+    return folder.empty() ? std::string(".") : folder.string();
 }
 
 std::string ChangeFileExt(std::string_view path, std::string_view ext) {

@@ -4,18 +4,11 @@
 #include "errors/Exceptions.h"
 
 #include <algorithm>
-#include <cstdio>
-#include <filesystem>
-#include <memory>
 
 namespace {
 bool EndsWithLineBreak(std::string_view bytes) {
     return !bytes.empty() && (bytes.back() == '\n' || bytes.back() == '\r');
 }
-
-struct FileCloser {
-    void operator()(std::FILE* file) const { std::fclose(file); }
-};
 } // namespace
 
 std::vector<std::string_view> FileLineViews(std::string_view bytes) {

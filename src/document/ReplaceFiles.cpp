@@ -1,5 +1,6 @@
 #include "document/ReplaceFiles.h"
 
+#include "document/FileNames.h"
 #include "document/SaveLeftovers.h"
 #include "errors/Exceptions.h"
 
@@ -70,14 +71,9 @@ bool CopyWholeFile(int from, int to) {
     }
 }
 
-std::string FolderOf(const std::string& path) {
-    const fs::path folder = fs::path(path).parent_path();
-    return folder.empty() ? std::string(".") : folder.string();
-}
-
 // Flushes the folder's entries, so a created, renamed or removed name is on the disk.
 void SyncFolder(const std::string& path) {
-    Descriptor folder(::open(FolderOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    Descriptor folder(::open(FolderPart(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (folder.get() >= 0)
         ::fsync(folder.get());
 }
@@ -86,9 +82,9 @@ void SyncFolder(const std::string& path) {
 // only when it belongs to whoever follows it or to the folder's owner, as the kernel's own rule
 // for protected links has it: otherwise another user's link could lead a save anywhere.
 bool MayFollowLink(const fs::path& link) {
-    struct stat linkStatus {
-    }, folderStatus{};
-    const std::string folder = FolderOf(link.string());
+    struct stat linkStatus {};
+    struct stat folderStatus {};
+    const std::string folder = FolderPart(link.string());
     if (::lstat(link.c_str(), &linkStatus) != 0 || ::stat(folder.c_str(), &folderStatus) != 0)
         return false;
     const bool sharedFolder =
@@ -157,7 +153,7 @@ public:
     void keep() { path_.clear(); }
     // Gives the file another name in its folder.
     bool rename(const std::string& name) {
-        const std::string renamed = FolderOf(path_) + "/" + name;
+        const std::string renamed = FolderPart(path_) + "/" + name;
         if (::rename(path_.c_str(), renamed.c_str()) != 0)
             return false;
         path_ = renamed;
@@ -166,7 +162,7 @@ public:
 
 private:
     int create(const std::string& target, const std::string& shownName, mode_t mode) {
-        const std::string folder = FolderOf(target);
+        const std::string folder = FolderPart(target);
         for (int attempt = 0; attempt < 100; ++attempt) {
             const std::string candidate = folder + "/" + TemporaryFileName(::getpid(), attempt);
             const int fd = ::open(candidate.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, mode);
@@ -294,7 +290,7 @@ std::unique_ptr<PreparedFile> Prepare(const FileContent& file) {
     if (file.path.empty())
         throw EFCreateError(file.path);
     const std::string path = FollowLinks(file.path);
-    RemoveStrayTemporaryFiles(FolderOf(path));
+    RemoveStrayTemporaryFiles(FolderPart(path));
     struct stat old {};
     if (::stat(path.c_str(), &old) != 0) {
         auto created = std::make_unique<Replacement>(file.path, path, 0666);
@@ -334,4 +330,13 @@ void ReplaceFiles(std::span<const FileContent> files) {
             throw;
         }
     }
+}
+
+void RestoreInterruptedSave(const std::string& path, const std::string& copyPath) {
+    const Descriptor copy(::open(copyPath.c_str(), O_RDONLY | O_CLOEXEC));
+    const Descriptor target(::open(path.c_str(), O_RDWR | O_CLOEXEC));
+    if (copy.get() < 0 || target.get() < 0 || !CopyWholeFile(copy.get(), target.get()))
+        throw EFCreateError(WithReason(path, errno));
+    ::unlink(copyPath.c_str());
+    SyncFolder(copyPath);
 }

@@ -14,3 +14,8 @@ struct FileContent {
 // target that cannot be written throws EFCreateError naming it; nothing on disk has changed then,
 // unless an earlier target of the final step was already changed.
 void ReplaceFiles(std::span<const FileContent> files);
+
+// Puts the text of copyPath back into path, in place so that every link keeps it (the copy an
+// interrupted rewrite left, see SaveLeftovers.h), and removes the copy. Throws EFCreateError when
+// that cannot be done; the copy stays then.
+void RestoreInterruptedSave(const std::string& path, const std::string& copyPath);

@@ -1,12 +1,11 @@
 #include "document/SaveLeftovers.h"
 
-#include "errors/Exceptions.h"
+#include "document/FileNames.h"
 
 #include <cerrno>
 #include <charconv>
 #include <csignal>
 #include <filesystem>
-#include <fstream>
 #include <string_view>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -44,24 +43,12 @@ bool IsRunning(std::uint64_t pid) {
     return ::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM;
 }
 
-std::string FolderOfFile(const std::string& path) {
-    const fs::path folder = fs::path(path).parent_path();
-    return folder.empty() ? std::string(".") : folder.string();
-}
-
 std::vector<fs::path> EntriesOf(const std::string& folder) {
     std::vector<fs::path> entries;
     std::error_code ec;
     for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec))
         entries.push_back(it->path());
     return entries;
-}
-
-// Copies the whole of one file over another's text, keeping the second file itself.
-bool CopyTextInto(const std::string& from, const std::string& to) {
-    std::ifstream in(from, std::ios::binary);
-    std::fstream out(to, std::ios::binary | std::ios::in | std::ios::out | std::ios::trunc);
-    return in && out && (out << in.rdbuf()) && out.flush();
 }
 } // namespace
 
@@ -88,7 +75,7 @@ std::optional<std::string> FindInterruptedSave(const std::string& path) {
     const fs::path file = fs::canonical(path, ec); // the copy lies beside the file links lead to
     if (ec || ::stat(file.c_str(), &target) != 0)
         return std::nullopt;
-    for (const fs::path& entry : EntriesOf(FolderOfFile(file.string()))) {
+    for (const fs::path& entry : EntriesOf(FolderPart(file.string()))) {
         const auto numbers = NumbersOf(entry.filename().string(), ".old");
         if (!numbers || numbers->size() != 3 || (*numbers)[1] != target.st_ino ||
             IsRunning(numbers->front()))
@@ -98,10 +85,4 @@ std::optional<std::string> FindInterruptedSave(const std::string& path) {
         ::unlink(entry.c_str()); // that save finished before its run ended
     }
     return std::nullopt;
-}
-
-void RestoreInterruptedSave(const std::string& path, const std::string& copyPath) {
-    if (!CopyTextInto(copyPath, path))
-        throw EFCreateError(path);
-    ::unlink(copyPath.c_str());
 }

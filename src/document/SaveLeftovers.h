@@ -18,9 +18,6 @@ void RemoveStrayTemporaryFiles(const std::string& folder);
 
 // The copy of the file's old text that a save, ended while it rewrote the file in place, left
 // beside it: the file is shorter than the text that save was writing. A copy of a save that did
-// finish is removed. Nothing when there is none.
+// finish is removed. Nothing when there is none. RestoreInterruptedSave (ReplaceFiles.h) puts it
+// back.
 std::optional<std::string> FindInterruptedSave(const std::string& path);
-
-// Puts the copy's text back into the file, in place so that every link keeps it, and removes the
-// copy. Throws EFCreateError when that cannot be done; the copy stays then.
-void RestoreInterruptedSave(const std::string& path, const std::string& copyPath);

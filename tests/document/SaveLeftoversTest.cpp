@@ -5,6 +5,7 @@
 #include "support/FolderTest.h"
 
 #include "document/LineFile.h"
+#include "document/ReplaceFiles.h"
 #include "document/ScriptFiles.h"
 #include "errors/Exceptions.h"
 
