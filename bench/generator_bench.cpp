@@ -1,9 +1,9 @@
 // Times 90,000 respawning powerups generated through the button into the three output boxes,
 // from the click to the boxes painted. Run it with QT_QPA_PLATFORM=offscreen.
 #include "generators/CodeGeneratorPage.h"
+#include "widgets/FlatButton.h"
+#include "widgets/NumberField.h"
 #include "widgets/OutputMemo.h"
-#include "widgets/Tavikbtn.h"
-#include "widgets/VKO_NumericEditControl.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -17,10 +17,10 @@ int main(int argc, char* argv[]) {
     CodeGeneratorPage page;
     page.resize(680, 310);
     page.show();
-    page.findChild<TVKO_NumericEditControl*>("inp_number")->setPosition(90000);
+    page.findChild<NumberField*>("inp_number")->setPosition(90000);
     QElapsedTimer timer;
     timer.start();
-    QTest::mouseClick(page.findChild<TTavikbtn*>("Tavikbtn3"), Qt::LeftButton, {}, {5, 5});
+    QTest::mouseClick(page.findChild<FlatButton*>("Tavikbtn3"), Qt::LeftButton, {}, {5, 5});
     page.grab();
     const qint64 elapsed = timer.elapsed();
     std::printf(

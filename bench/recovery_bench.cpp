@@ -3,7 +3,7 @@
 // longest pause of the event loop while typing goes on for a while with the recovery timers
 // running. Run it with QT_QPA_PLATFORM=offscreen; it prints the figures.
 #include "app/Application.h"
-#include "app/Tini_wnd.h"
+#include "app/MainWindow.h"
 #include "editor/ScriptEditor.h"
 
 #include <QDir>
@@ -33,7 +33,7 @@ double Milliseconds(qint64 nanoseconds) {
 }
 
 // The GUI thread's part of a recovery write, asked for directly, many times.
-void TimeTheCopies(Tini_wnd& window) {
+void TimeTheCopies(MainWindow& window) {
     std::vector<qint64> times;
     QElapsedTimer timer;
     for (int i = 0; i < 20; ++i) {
@@ -56,7 +56,7 @@ void TimeTheCopies(Tini_wnd& window) {
 
 // Types a character every 10 ms for the given time while a 1 ms heartbeat measures the gaps of
 // the event loop; the recovery timers write as they would for an author.
-void TypeAndWatchTheLoop(Tini_wnd& window, int milliseconds) {
+void TypeAndWatchTheLoop(MainWindow& window, int milliseconds) {
     auto* text = window.findChild<ScriptEditor*>(QStringLiteral("text_"));
     QTimer typing;
     QObject::connect(&typing, &QTimer::timeout, text, [text] {
@@ -93,7 +93,7 @@ void TypeAndWatchTheLoop(Tini_wnd& window, int milliseconds) {
 int main(int argc, char* argv[]) {
     QTemporaryDir dir;
     qputenv("XDG_DATA_HOME", QFile::encodeName(dir.filePath("data")));
-    TApplication app(argc, argv);
+    Application app(argc, argv);
     const QString mission = dir.filePath("mission.ini");
     QFile file(mission);
     if (!file.open(QIODevice::WriteOnly))
@@ -101,7 +101,7 @@ int main(int argc, char* argv[]) {
     file.write(GeneratedMission(200'000));
     file.close();
 
-    Tini_wnd window({QStringLiteral("tessary"), mission});
+    MainWindow window({QStringLiteral("tessary"), mission});
     window.show();
     QApplication::processEvents();
     auto* text = window.findChild<ScriptEditor*>(QStringLiteral("text_"));

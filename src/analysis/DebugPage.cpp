@@ -13,8 +13,8 @@
 #include "editor/ScriptEditor.h"
 #include "errors/RunReportingErrors.h"
 #include "widgets/FileChooser.h"
+#include "widgets/FlatButton.h"
 #include "widgets/PageAnchors.h"
-#include "widgets/Tavikbtn.h"
 
 #include <QCheckBox>
 #include <QClipboard>
@@ -66,17 +66,17 @@ void DebugPage::createButtons() {
         void (DebugPage::*click)();
     };
     const std::array<Button, 3> buttons = {{
-        {"btn_debug", "Create debug map", {3, 3, 117, 23}, &DebugPage::btn_debugClick},
+        {"btn_debug", "Create debug map", {3, 3, 117, 23}, &DebugPage::drawMap},
         {"btn_sebug_background",
          "i have a background map",
          {123, 3, 170, 23},
-         &DebugPage::btn_sebug_backgroundClick},
-        {"btn_exportdebug", "export this...", {294, 3, 100, 23}, &DebugPage::btn_exportdebugClick},
+         &DebugPage::askForBackground},
+        {"btn_exportdebug", "export this...", {294, 3, 100, 23}, &DebugPage::exportMap},
     }};
     for (const Button& b : buttons) {
-        auto* button = Named(new TTavikbtn(tr(b.caption), this), b.name);
+        auto* button = Named(new FlatButton(tr(b.caption), this), b.name);
         button->setGeometry(b.place);
-        ConnectReportingErrors(button, &TTavikbtn::OnClick, this, b.click);
+        ConnectReportingErrors(button, &FlatButton::clicked, this, b.click);
     }
 }
 
@@ -191,7 +191,7 @@ void DebugPage::chooseZoom(int index) {
 }
 
 // The map of the chosen section: white, or the background file when one can be loaded.
-void DebugPage::btn_debugClick() {
+void DebugPage::drawMap() {
     const std::size_t anchor = links_.goToSection();
     background_ = DebugMapBackground(CorePath(backgroundFile_));
     redraw_->cancel();
@@ -240,7 +240,7 @@ void DebugPage::copyPlaceOf(QPoint pixel, QPoint globalPos) {
     mapView_->showTip(pixel, globalPos, tr("copied %1").arg(place));
 }
 
-void DebugPage::btn_sebug_backgroundClick() {
+void DebugPage::askForBackground() {
     if (const auto chosen = OpenDialog2->choose())
         chooseBackground(*chosen);
 }
@@ -255,7 +255,7 @@ void DebugPage::chooseBackground(const QString& path) {
     show(std::make_shared<const DrawnMap>(std::string(), background_));
 }
 
-void DebugPage::btn_exportdebugClick() {
+void DebugPage::exportMap() {
     if (const auto chosen = SaveDialog2->choose())
         exportTo(*chosen);
 }

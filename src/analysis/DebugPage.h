@@ -41,9 +41,9 @@ public:
     // The known section headers, as the hidden list holds them.
     std::vector<std::string> sectionHeaders() const;
 
-    void btn_debugClick();
-    void btn_sebug_backgroundClick();
-    void btn_exportdebugClick();
+    void drawMap();
+    void askForBackground();
+    void exportMap();
     // The steps after the dialogs: choosing a background file, exporting to a chosen name.
     void chooseBackground(const QString& path);
     void exportTo(const QString& chosenName);

@@ -4,10 +4,10 @@
 
 // The application object. No exception ever leaves an event handler: notify() catches it and
 // hands its message to the error report.
-class TApplication : public QApplication {
+class Application : public QApplication {
     Q_OBJECT
 public:
-    TApplication(int& argc, char** argv);
+    Application(int& argc, char** argv);
 
     bool notify(QObject* receiver, QEvent* event) override;
 };

@@ -2,21 +2,21 @@
 #include "app/Application.h"
 #include "app/CommandLine.h"
 #include "app/Fonts.h"
+#include "app/MainWindow.h"
 #include "app/StartupProbe.h"
-#include "app/Tini_wnd.h"
 
 #include <csignal>
 
 int main(int argc, char* argv[]) {
     AnswerInformationOptions(argc, argv);
     std::signal(SIGXFSZ, SIG_IGN); // a file size limit makes a save fail, not the program end
-    TApplication app(argc, argv);
+    Application app(argc, argv);
     LoadProgramFonts();
     QStringList arguments; // as the file system's bytes: a file name need not be UTF-8
     for (int i = 0; i < argc; ++i)
         arguments << FromCorePath(argv[i]);
-    Tini_wnd window(arguments);
+    MainWindow window(arguments);
     InstallStartupProbe(&window);
     window.show();
-    return TApplication::exec();
+    return Application::exec();
 }

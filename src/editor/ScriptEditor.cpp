@@ -1,7 +1,7 @@
 #include "editor/ScriptEditor.h"
 
 #include "adapters/EditorBytes.h"
-#include "document/TVKO_dragdrop.h"
+#include "document/FileDropTarget.h"
 #include "editor/CompletionEntries.h"
 #include "editor/CompletionList.h"
 #include "editor/ScriptLexer.h"
@@ -105,7 +105,7 @@ const std::vector<KeyBinding>& KeyBindings() {
 ScriptEditor::ScriptEditor(QWidget* parent) : QsciScintilla(parent) {
     setUtf8(false); // bytes, shown as Latin-1 characters
     setEolMode(EolUnix);
-    setProperty(TVKO_dragdrop::kTakesFileDrops, true);
+    setProperty(FileDropTarget::kTakesFileDrops, true);
     lexer_ = new ScriptLexer(this);
     setLexer(lexer_);
     setUpLook();

@@ -29,16 +29,16 @@ void DecodeRun(std::uint8_t* bytes, std::size_t count, std::uint8_t offset) {
 }
 } // namespace
 
-int TConversion::ConvertReadStream(ByteStream& stream, char* buffer, int bufSize) {
+int TextConversion::ConvertReadStream(ByteStream& stream, char* buffer, int bufSize) {
     return static_cast<int>(stream.Read(buffer, static_cast<std::size_t>(bufSize)));
 }
 
-int TConversion::ConvertWriteStream(ByteStream& stream, char* buffer, int bufSize) {
+int TextConversion::ConvertWriteStream(ByteStream& stream, char* buffer, int bufSize) {
     stream.Write(buffer, static_cast<std::size_t>(bufSize));
     return bufSize;
 }
 
-void TFXTConversion::DetectOffset(const std::uint8_t* data, int count) {
+void FxtConversion::DetectOffset(const std::uint8_t* data, int count) {
     std::array<Mark, 256> marks{};
     // An entry end (stored as O) is always followed by an opening bracket (stored as O + 91).
     for (int i = 8; i <= count - 2; ++i) {
@@ -72,8 +72,7 @@ void TFXTConversion::DetectOffset(const std::uint8_t* data, int count) {
 
 // The offset is detected from the first 32768 bytes of the file whatever the block size, so
 // the text does not depend on how the file is cut into blocks.
-void TFXTConversion::startReading(ByteStream& stream, const std::uint8_t* block,
-                                  std::size_t count) {
+void FxtConversion::startReading(ByteStream& stream, const std::uint8_t* block, std::size_t count) {
     FEscapePending = false;
     std::vector<std::uint8_t> window(block, block + count);
     if (count < kFxtBlockSize) {
@@ -91,7 +90,7 @@ void TFXTConversion::startReading(ByteStream& stream, const std::uint8_t* block,
     readHeader_ = window.size() >= kHeaderSize;
 }
 
-int TFXTConversion::ConvertReadStream(ByteStream& stream, char* buffer, int bufSize) {
+int FxtConversion::ConvertReadStream(ByteStream& stream, char* buffer, int bufSize) {
     const std::uint64_t start = stream.Position();
     const std::size_t n = stream.Read(buffer, static_cast<std::size_t>(bufSize));
     if (n == 0)
@@ -138,7 +137,7 @@ int TFXTConversion::ConvertReadStream(ByteStream& stream, char* buffer, int bufS
     return static_cast<int>(k);
 }
 
-int TFXTConversion::ConvertWriteStream(ByteStream& stream, char* buffer, int bufSize) {
+int FxtConversion::ConvertWriteStream(ByteStream& stream, char* buffer, int bufSize) {
     const std::uint64_t start = stream.Position();
     if (start == 0) {
         FZeroWritten = false;
@@ -166,8 +165,8 @@ int TFXTConversion::ConvertWriteStream(ByteStream& stream, char* buffer, int buf
 
 // Keeps the first eight stored bytes; once the file holds eight, they get the header addends,
 // so a file shorter than eight bytes has none, as the reader expects.
-void TFXTConversion::putHeaderOnWrittenFile(ByteStream& stream, std::uint64_t blockStart,
-                                            const std::string& stored) {
+void FxtConversion::putHeaderOnWrittenFile(ByteStream& stream, std::uint64_t blockStart,
+                                           const std::string& stored) {
     for (std::size_t j = 0; blockStart + j < kHeaderSize && j < stored.size(); ++j)
         head_[blockStart + j] = static_cast<std::uint8_t>(stored[j]);
     const std::uint64_t end = blockStart + stored.size();
@@ -184,7 +183,7 @@ void TFXTConversion::putHeaderOnWrittenFile(ByteStream& stream, std::uint64_t bl
 
 void DecodeFXTStream(ByteStream& source, const std::function<void(std::string_view)>& write,
                      std::size_t blockSize) {
-    TFXTConversion converter;
+    FxtConversion converter;
     std::vector<char> buffer(blockSize);
     source.SetPosition(0);
     for (;;) {
@@ -206,7 +205,7 @@ std::string DecodeFXTStream(ByteStream& source, std::size_t blockSize) {
 }
 
 std::string EncodeFXT(std::string_view text, std::size_t blockSize) {
-    TFXTConversion converter;
+    FxtConversion converter;
     MemoryStream stored;
     std::string block;
     for (std::size_t at = 0; at < text.size(); at += blockSize) {

@@ -10,9 +10,9 @@
 
 // A conversion between a stream's bytes and plain text, one block at a time: the base passes
 // the bytes through unchanged.
-class TConversion {
+class TextConversion {
 public:
-    virtual ~TConversion() = default;
+    virtual ~TextConversion() = default;
     // Reads up to bufSize bytes from the stream into buffer, converts them in place and returns
     // how many converted bytes now start the buffer.
     virtual int ConvertReadStream(ByteStream& stream, char* buffer, int bufSize);
@@ -25,7 +25,7 @@ public:
 // 0xC0-0xFF is stored as the escape 0xC4 and the byte minus 0x40; the first eight stored bytes
 // carry the addends (H << j) mod 256. Reading detects O and H from the file and turns each
 // entry end into a line feed, so the text holds one entry a line.
-class TFXTConversion : public TConversion {
+class FxtConversion : public TextConversion {
 public:
     int ConvertReadStream(ByteStream& stream, char* buffer, int bufSize) override;
     int ConvertWriteStream(ByteStream& stream, char* buffer, int bufSize) override;

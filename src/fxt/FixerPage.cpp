@@ -10,10 +10,10 @@
 #include "fxt/FXTConv.h"
 #include "fxt/FxtView.h"
 #include "widgets/FileChooser.h"
+#include "widgets/FlatButton.h"
 #include "widgets/GroupTitleOnFrame.h"
 #include "widgets/MessageBox.h"
 #include "widgets/PageAnchors.h"
-#include "widgets/Tavikbtn.h"
 
 #include <QFile>
 #include <QGroupBox>
@@ -77,10 +77,11 @@ FixerPage::~FixerPage() = default;
 QWidget* FixerPage::createFindGroup() {
     auto* group = Named(new QGroupBox(tr(" Find "), this), "GroupBox1");
     PutTitleOnFrame(group);
-    btn_findfxt_ = Named(new TTavikbtn(tr("find broken FXT calls"), group), "btn_findfxt");
+    btn_findfxt_ = Named(new FlatButton(tr("find broken FXT calls"), group), "btn_findfxt");
     btn_findfxt_->setFixedHeight(23);
     btn_findfxt_->setGlyph(ButtonPicture(true));
-    ConnectReportingErrors(btn_findfxt_, &TTavikbtn::OnClick, this, &FixerPage::btn_findfxtClick);
+    ConnectReportingErrors(btn_findfxt_, &FlatButton::clicked, this,
+                           &FixerPage::findBrokenReferences);
     progress_ = Named(new QProgressBar(group), "progress");
     progress_->setFixedHeight(10);
     progress_->setRange(0, 100);
@@ -102,11 +103,11 @@ QWidget* FixerPage::createFindGroup() {
 
 QWidget* FixerPage::createFxtPanel() {
     auto* panel = Named(new QWidget(this), "Panel1");
-    btn_findfixloadfxt_ = Named(new TTavikbtn(tr("Load fxt"), panel), "btn_findfixloadfxt");
+    btn_findfixloadfxt_ = Named(new FlatButton(tr("Load fxt"), panel), "btn_findfixloadfxt");
     btn_findfixloadfxt_->setFixedHeight(23);
     btn_findfixloadfxt_->setGlyph(ButtonPicture(false));
-    ConnectReportingErrors(btn_findfixloadfxt_, &TTavikbtn::OnClick, this,
-                           &FixerPage::btn_findfixloadfxtClick);
+    ConnectReportingErrors(btn_findfixloadfxt_, &FlatButton::clicked, this,
+                           &FixerPage::loadFxtFile);
     fxtloaded_ = Named(new FxtView(panel), "fxtloaded");
     fxtmatchtest_ = Named(new QPlainTextEdit(panel), "fxtmatchtest");
     fxtmatchtest_->setFixedHeight(107);
@@ -129,7 +130,7 @@ void FixerPage::resetCommandWords() {
     fxtmatchtest_->setPlainText(Latin1(DefaultCommandWordText()));
 }
 
-void FixerPage::btn_findfixloadfxtClick() {
+void FixerPage::loadFxtFile() {
     if (const auto chosen = fxtdialog_->choose(Settings::lastFxtFile()))
         loadFxt(*chosen);
 }
@@ -142,7 +143,7 @@ void FixerPage::loadFxt(const QString& path) {
     Settings::setLastFxtFile(path);
 }
 
-void FixerPage::btn_findfxtClick() {
+void FixerPage::findBrokenReferences() {
     if (scanning())
         return;
     if (!fxtText_ || fxtText_->empty()) {

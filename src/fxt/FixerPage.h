@@ -16,7 +16,7 @@ class QPlainTextEdit;
 class QProgressBar;
 class QTimer;
 class ScriptEditor;
-class TTavikbtn;
+class FlatButton;
 
 // The "Find && fix" page: load a game text file, list the script lines whose text number it
 // lacks, and ask for a jump to a listed line.
@@ -30,8 +30,8 @@ public:
     // Puts the ten default words back into the command word list.
     void resetCommandWords();
 
-    void btn_findfixloadfxtClick();
-    void btn_findfxtClick();
+    void loadFxtFile();
+    void findBrokenReferences();
     // Loads a game text file as "Load fxt" does after its dialog.
     void loadFxt(const QString& path);
 
@@ -59,9 +59,9 @@ private:
     std::vector<BrokenReference> references_;
     QTimer* progressTimer_ = nullptr;
     QListWidget* output_ = nullptr;
-    TTavikbtn* btn_findfxt_ = nullptr;
+    FlatButton* btn_findfxt_ = nullptr;
     QProgressBar* progress_ = nullptr;
-    TTavikbtn* btn_findfixloadfxt_ = nullptr;
+    FlatButton* btn_findfixloadfxt_ = nullptr;
     FxtView* fxtloaded_ = nullptr;
     QPlainTextEdit* fxtmatchtest_ = nullptr;
     std::unique_ptr<FileChooser> fxtdialog_;

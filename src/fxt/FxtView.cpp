@@ -1,6 +1,6 @@
 #include "fxt/FxtView.h"
 
-#include "document/TVKO_dragdrop.h"
+#include "document/FileDropTarget.h"
 
 #include <QDropEvent>
 
@@ -8,7 +8,7 @@ FxtView::FxtView(QWidget* parent) : QPlainTextEdit(parent) {
     setReadOnly(true);
     setAcceptDrops(true);
     viewport()->setAcceptDrops(true);
-    setProperty(TVKO_dragdrop::kTakesFileDrops, true);
+    setProperty(FileDropTarget::kTakesFileDrops, true);
     setLineWrapMode(NoWrap);
     QFont font(QStringLiteral("Courier New"));
     font.setStyleHint(QFont::Monospace);

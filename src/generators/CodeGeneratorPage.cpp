@@ -3,11 +3,11 @@
 #include "adapters/CoreText.h"
 #include "adapters/Named.h"
 #include "errors/RunReportingErrors.h"
+#include "widgets/CaptionedField.h"
+#include "widgets/FlatButton.h"
+#include "widgets/NumberField.h"
 #include "widgets/OutputMemo.h"
 #include "widgets/PageAnchors.h"
-#include "widgets/Tavikbtn.h"
-#include "widgets/VKO_NumericEditControl.h"
-#include "widgets/VKO_captionedit.h"
 
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -59,8 +59,8 @@ QPlainTextEdit* Memo(QWidget* parent, const char* name, const QStringList& lines
     return memo;
 }
 
-TVKO_NumericEditControl* NumberField(QWidget* parent, const char* name, const QRect& place) {
-    auto* field = Named(new TVKO_NumericEditControl(parent), name);
+NumberField* MakeNumberField(QWidget* parent, const char* name, const QRect& place) {
+    auto* field = Named(new NumberField(parent), name);
     field->setMax(kFieldMax);
     field->setMin(kFieldMin);
     field->setPosition(kFieldMin);
@@ -113,11 +113,11 @@ CodeGeneratorPage::CodeGeneratorPage(QWidget* parent) : QWidget(parent) {
 
 void CodeGeneratorPage::createSharedControls() {
     Label(this, tr("start objects"), {3, 3, 70, 11});
-    startObjects_ = NumberField(this, "VKO_NumericEditControl1", {3, 18, 70, 23});
+    startObjects_ = MakeNumberField(this, "startObjects", {3, 18, 70, 23});
     Label(this, tr("start actions"), {80, 3, 70, 11});
-    startActions_ = NumberField(this, "VKO_NumericEditControl2", {80, 18, 70, 23});
+    startActions_ = MakeNumberField(this, "startActions", {80, 18, 70, 23});
     Label(this, tr("start actions(2)"), {152, 3, 80, 11});
-    startActions2_ = NumberField(this, "inp_act2", {152, 18, 70, 23});
+    startActions2_ = MakeNumberField(this, "inp_act2", {152, 18, 70, 23});
     const GeneratorOutput initial = InitialGeneratorOutput();
     out_obj_ = OutputBox(this, "out_obj", initial.objects, {237, 0, 433, 100});
     out_act_ = OutputBox(this, "out_act", initial.actions, {237, 101, 433, 100});
@@ -131,20 +131,21 @@ void CodeGeneratorPage::createSharedControls() {
 
 QWidget* CodeGeneratorPage::createPowerupsPage() {
     auto* page = Named(new QWidget, "TabSheet3");
-    auto* button = Named(new TTavikbtn(tr("generate respawnable powerups"), page), "Tavikbtn3");
+    auto* button = Named(new FlatButton(tr("generate respawnable powerups"), page), "Tavikbtn3");
     button->setFont(PageFont());
     button->setGeometry(3, 3, 143, 22);
     button->setToolTip(
         tr("writes the lines the way experienced mission authors check whether a spot is "
            "on screen"));
-    ConnectReportingErrors(button, &TTavikbtn::OnClick, this, &CodeGeneratorPage::Tavikbtn3Click);
+    ConnectReportingErrors(button, &FlatButton::clicked, this,
+                           &CodeGeneratorPage::generatePowerups);
     Label(page, tr("random contents"), {3, 30, 72, 11});
     const PowerupRequest shipped;
     poweruplines_ = Memo(page, "poweruplines", Latin1Lines(shipped.contents), {3, 43, 70, 70});
     Label(page, tr("random amounts"), {77, 30, 76, 11});
     times_ = Memo(page, "times", Latin1Lines(shipped.amounts), {77, 43, 70, 70});
     Label(page, tr("amount:"), {153, 30, 40, 11});
-    count_ = NumberField(page, "inp_number", {153, 43, 58, 23});
+    count_ = MakeNumberField(page, "inp_number", {153, 43, 58, 23});
     Memo(page, "weaponnumbers", kWeaponNumbers, {3, 119, 213, 98});
     return page;
 }
@@ -153,18 +154,18 @@ QWidget* CodeGeneratorPage::createExplosionsPage() {
     auto* page = Named(new QWidget, "TabSheet2");
     const auto addButton = [&](const char* name, const QString& caption, int top,
                                void (CodeGeneratorPage::*click)()) {
-        auto* button = Named(new TTavikbtn(caption, page), name);
+        auto* button = Named(new FlatButton(caption, page), name);
         button->setFont(PageFont());
         button->setGeometry(3, top, 212, 23);
-        ConnectReportingErrors(button, &TTavikbtn::OnClick, this, click);
+        ConnectReportingErrors(button, &FlatButton::clicked, this, click);
     };
     addButton("Tavikbtn1", tr("generate 3D EXPL_NO_FIRE in area defined:"), 2,
-              &CodeGeneratorPage::Tavikbtn1Click);
+              &CodeGeneratorPage::generateExplosionsWithoutFire);
     addButton("Tavikbtn2", tr("generate 3D EXPLODE in area defined:"), 24,
-              &CodeGeneratorPage::Tavikbtn2Click);
+              &CodeGeneratorPage::generateExplosionsWithFire);
     const auto field = [&](const char* name, const QString& caption, const char* text, QPoint at) {
-        auto* edit = Named(new TVKO_CaptionEdit(page), name);
-        edit->setNumbersonly(true);
+        auto* edit = Named(new CaptionedField(page), name);
+        edit->setNumbersOnly(true);
         edit->setCaption(caption);
         edit->setText(QString::fromLatin1(text));
         edit->setGeometry(QRect(at, QSize(80, 19)));
@@ -186,7 +187,7 @@ void CodeGeneratorPage::showOutput(const GeneratorOutput& output) {
     out_act2_->setBytes(Joined(output.actions2));
 }
 
-void CodeGeneratorPage::Tavikbtn3Click() {
+void CodeGeneratorPage::generatePowerups() {
     PowerupRequest request{count_->position(),        startObjects_->position(),
                            startActions_->position(), startActions2_->position(),
                            LinesOf(poweruplines_),    LinesOf(times_)};
@@ -197,15 +198,15 @@ void CodeGeneratorPage::Tavikbtn3Click() {
     GeneratePowerups(request, random_, output);
 }
 
-void CodeGeneratorPage::Tavikbtn1Click() {
+void CodeGeneratorPage::generateExplosionsWithoutFire() {
     generateExplosions(false);
 }
-void CodeGeneratorPage::Tavikbtn2Click() {
+void CodeGeneratorPage::generateExplosionsWithFire() {
     generateExplosions(true);
 }
 
 void CodeGeneratorPage::generateExplosions(bool explode) {
-    const auto text = [](const TVKO_CaptionEdit* field) {
+    const auto text = [](const CaptionedField* field) {
         return CoreBytes(field->text());
     };
     const ExplosionRequest request{

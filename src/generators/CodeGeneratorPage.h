@@ -7,9 +7,9 @@
 class OutputMemo;
 class QPlainTextEdit;
 class QTabWidget;
-class TTavikbtn;
-class TVKO_CaptionEdit;
-class TVKO_NumericEditControl;
+class FlatButton;
+class CaptionedField;
+class NumberField;
 
 // The "Code generator" page: three start numbers, three output boxes, and the "Powerups" and
 // "Explosions" pages whose buttons write script lines into the boxes.
@@ -18,9 +18,9 @@ class CodeGeneratorPage : public QWidget {
 public:
     explicit CodeGeneratorPage(QWidget* parent = nullptr);
 
-    void Tavikbtn3Click(); // respawnable powerups
-    void Tavikbtn1Click(); // explosions without fire
-    void Tavikbtn2Click(); // explosions
+    void generatePowerups();              // respawnable powerups
+    void generateExplosionsWithoutFire(); // explosions without fire
+    void generateExplosionsWithFire();    // explosions
 
 private:
     void createSharedControls();
@@ -30,19 +30,19 @@ private:
     void showOutput(const GeneratorOutput& output);
 
     RandomSource random_; // the program's one random source
-    TVKO_NumericEditControl* startObjects_ = nullptr;
-    TVKO_NumericEditControl* startActions_ = nullptr;
-    TVKO_NumericEditControl* startActions2_ = nullptr;
-    TVKO_NumericEditControl* count_ = nullptr;
+    NumberField* startObjects_ = nullptr;
+    NumberField* startActions_ = nullptr;
+    NumberField* startActions2_ = nullptr;
+    NumberField* count_ = nullptr;
     OutputMemo* out_obj_ = nullptr;
     OutputMemo* out_act_ = nullptr;
     OutputMemo* out_act2_ = nullptr;
     QPlainTextEdit* poweruplines_ = nullptr;
     QPlainTextEdit* times_ = nullptr;
-    TVKO_CaptionEdit* area_left_ = nullptr;
-    TVKO_CaptionEdit* area_top_ = nullptr;
-    TVKO_CaptionEdit* area_right_ = nullptr;
-    TVKO_CaptionEdit* area_bottom_ = nullptr;
-    TVKO_CaptionEdit* area_z_ = nullptr;
-    TVKO_CaptionEdit* area_endz_ = nullptr;
+    CaptionedField* area_left_ = nullptr;
+    CaptionedField* area_top_ = nullptr;
+    CaptionedField* area_right_ = nullptr;
+    CaptionedField* area_bottom_ = nullptr;
+    CaptionedField* area_z_ = nullptr;
+    CaptionedField* area_endz_ = nullptr;
 };

@@ -30,7 +30,7 @@ private:
 };
 
 // The platform's speed button with its alignment exposed: a MarlettButton by another name.
-class TAlignSpeedButton : public MarlettButton {
+class DropDownButton : public MarlettButton {
     Q_OBJECT
 public:
     using MarlettButton::MarlettButton;

@@ -25,23 +25,22 @@ void ApplyValueRule(Part* part, void (Part::*changed)(), int& position, int valu
 }
 } // namespace
 
-TTimerSpeedButton::TTimerSpeedButton(QChar symbol, QWidget* parent)
-    : MarlettButton(symbol, parent) {
-    connect(&repeat_, &QTimer::timeout, this, &TTimerSpeedButton::repeatTimerFired);
+RepeatingButton::RepeatingButton(QChar symbol, QWidget* parent) : MarlettButton(symbol, parent) {
+    connect(&repeat_, &QTimer::timeout, this, &RepeatingButton::repeatTimerFired);
 }
 
-void TTimerSpeedButton::mousePressEvent(QMouseEvent* event) {
+void RepeatingButton::mousePressEvent(QMouseEvent* event) {
     MarlettButton::mousePressEvent(event);
     if (event->button() == Qt::LeftButton)
         repeat_.start(kFirstDelay);
 }
 
-void TTimerSpeedButton::mouseReleaseEvent(QMouseEvent* event) {
+void RepeatingButton::mouseReleaseEvent(QMouseEvent* event) {
     repeat_.stop();
     MarlettButton::mouseReleaseEvent(event);
 }
 
-void TTimerSpeedButton::repeatTimerFired() {
+void RepeatingButton::repeatTimerFired() {
     repeat_.setInterval(kRepeatDelay);
     if (!isDown())
         return;
@@ -53,15 +52,15 @@ void TTimerSpeedButton::repeatTimerFired() {
     }
 }
 
-Tpositionbar::Tpositionbar(QWidget* parent) : QWidget(parent) {
+PositionBar::PositionBar(QWidget* parent) : QWidget(parent) {
     resize(80, 23);
 }
 
-void Tpositionbar::setPosition(int value) {
-    ApplyValueRule(this, &Tpositionbar::Onchange, position_, value, min_, max_, edit_);
+void PositionBar::setPosition(int value) {
+    ApplyValueRule(this, &PositionBar::positionChanged, position_, value, min_, max_, edit_);
 }
 
-void Tpositionbar::paintEvent(QPaintEvent*) {
+void PositionBar::paintEvent(QPaintEvent*) {
     const long long range = static_cast<long long>(max_) - min_;
     const long long percent =
         range == 0 ? 0 : (static_cast<long long>(position_) - min_) * 100 / range;
@@ -71,7 +70,7 @@ void Tpositionbar::paintEvent(QPaintEvent*) {
     painter.fillRect(QRect(split, 0, width() - split, height()), colour_);
 }
 
-void Tpositionbar::setFromMouse(int x) {
+void PositionBar::setFromMouse(int x) {
     if (width() <= 0)
         return setPosition(0);
     const double value =
@@ -79,45 +78,45 @@ void Tpositionbar::setFromMouse(int x) {
     setPosition(static_cast<int>(std::trunc(value)));
 }
 
-void Tpositionbar::mousePressEvent(QMouseEvent* event) {
+void PositionBar::mousePressEvent(QMouseEvent* event) {
     setFromMouse(event->position().toPoint().x());
 }
 
-void Tpositionbar::mouseMoveEvent(QMouseEvent* event) {
+void PositionBar::mouseMoveEvent(QMouseEvent* event) {
     if (event->buttons() != Qt::NoButton)
         setFromMouse(event->position().toPoint().x());
 }
 
-TVKO_spacer::TVKO_spacer(QWidget* parent, Type type) : QWidget(parent), type_(type) {}
+FieldSeparator::FieldSeparator(QWidget* parent, Type type) : QWidget(parent), type_(type) {}
 
-void TVKO_spacer::paintEvent(QPaintEvent*) {
+void FieldSeparator::paintEvent(QPaintEvent*) {
     if (type_ == Type::Colored)
         QPainter(this).fillRect(rect(), palette().color(QPalette::Button));
 }
 
-TVKO_spinbtnpack::TVKO_spinbtnpack(QWidget* parent) : QWidget(parent) {
-    up_ = new TTimerSpeedButton(QLatin1Char('t'), this);
+SpinButtonPair::SpinButtonPair(QWidget* parent) : QWidget(parent) {
+    up_ = new RepeatingButton(QLatin1Char('t'), this);
     up_->setObjectName(QStringLiteral("increment"));
-    down_ = new TTimerSpeedButton(QLatin1Char('u'), this);
+    down_ = new RepeatingButton(QLatin1Char('u'), this);
     down_->setObjectName(QStringLiteral("decrement"));
     connect(up_, &QToolButton::clicked, this, [this] {
         setPosition(position_ + 1);
-        emit OnUpClick();
+        emit upClicked();
     });
     connect(down_, &QToolButton::clicked, this, [this] {
         setPosition(position_ - 1);
-        emit OnDownClick();
+        emit downClicked();
     });
     setFocusPolicy(Qt::NoFocus);
     lastPressed_ = up_;
-    for (TTimerSpeedButton* button : {up_, down_})
+    for (RepeatingButton* button : {up_, down_})
         button->installEventFilter(this);
     resize(20, 25);
     layoutButtons();
 }
 
 // A left press on a button sends the focus to the focus control, or takes it for the pair.
-bool TVKO_spinbtnpack::eventFilter(QObject* watched, QEvent* event) {
+bool SpinButtonPair::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::MouseButtonPress &&
         static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
         lastPressed_ = watched == up_ ? up_ : down_;
@@ -131,7 +130,7 @@ bool TVKO_spinbtnpack::eventFilter(QObject* watched, QEvent* event) {
 }
 
 // With the focus: the arrow keys click the buttons, Space the one pressed last.
-void TVKO_spinbtnpack::keyPressEvent(QKeyEvent* event) {
+void SpinButtonPair::keyPressEvent(QKeyEvent* event) {
     switch (event->key()) {
     case Qt::Key_Up:
         up_->click();
@@ -147,21 +146,21 @@ void TVKO_spinbtnpack::keyPressEvent(QKeyEvent* event) {
     }
 }
 
-void TVKO_spinbtnpack::setPosition(int value) {
-    ApplyValueRule(this, &TVKO_spinbtnpack::Ononchange, position_, value, min_, max_, edit_);
+void SpinButtonPair::setPosition(int value) {
+    ApplyValueRule(this, &SpinButtonPair::positionChanged, position_, value, min_, max_, edit_);
 }
 
-void TVKO_spinbtnpack::setOrientation(Orientation orientation) {
+void SpinButtonPair::setOrientation(Orientation orientation) {
     orientation_ = orientation;
     layoutButtons();
 }
 
-void TVKO_spinbtnpack::resizeEvent(QResizeEvent* event) {
+void SpinButtonPair::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     layoutButtons();
 }
 
-void TVKO_spinbtnpack::layoutButtons() {
+void SpinButtonPair::layoutButtons() {
     const int w = width(), h = height();
     if (orientation_ == Orientation::Vertical) {
         up_->setSymbol(QLatin1Char('t'));
@@ -180,6 +179,6 @@ void TVKO_spinbtnpack::layoutButtons() {
     }
 }
 
-TTrackbar_32::TTrackbar_32(QWidget* parent) : QSlider(Qt::Horizontal, parent) {
+FieldSlider::FieldSlider(QWidget* parent) : QSlider(Qt::Horizontal, parent) {
     setTickPosition(QSlider::NoTicks);
 }

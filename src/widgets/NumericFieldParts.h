@@ -11,13 +11,13 @@
 
 // A speed button that repeats while held: after 400 ms, then every 100 ms, it clicks; releasing
 // it over the button gives the ordinary click.
-class TTimerSpeedButton : public MarlettButton {
+class RepeatingButton : public MarlettButton {
     Q_OBJECT
 public:
     static constexpr int kFirstDelay = 400;
     static constexpr int kRepeatDelay = 100;
 
-    explicit TTimerSpeedButton(QChar symbol, QWidget* parent = nullptr);
+    explicit RepeatingButton(QChar symbol, QWidget* parent = nullptr);
 
     QTimer* repeatTimer() { return &repeat_; }
     // One expiry of the repeat timer (public so that tests can drive the clock).
@@ -33,21 +33,21 @@ private:
 
 // A thin bar showing a value within its range, filled from the left in barcolor; a press or a
 // drag sets the value where the mouse is.
-class Tpositionbar : public QWidget {
+class PositionBar : public QWidget {
     Q_OBJECT
 public:
-    explicit Tpositionbar(QWidget* parent = nullptr);
+    explicit PositionBar(QWidget* parent = nullptr);
 
     int position() const { return position_; }
     void setPosition(int value);
     void setMax(int value) { SetAndRepaint(this, max_, value); }
     void setMin(int value) { SetAndRepaint(this, min_, value); }
-    void setAsociatededit(QLineEdit* edit) { edit_ = edit; }
+    void setAssociatedEdit(QLineEdit* edit) { edit_ = edit; }
     int max() const { return max_; }
     int min() const { return min_; }
 
 signals:
-    void Onchange();
+    void positionChanged();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -64,11 +64,11 @@ private:
 };
 
 // A separator: filled with its colour when `colored`, otherwise invisible.
-class TVKO_spacer : public QWidget {
+class FieldSeparator : public QWidget {
     Q_OBJECT
 public:
     enum class Type { Colored, Lowered, Raised };
-    explicit TVKO_spacer(QWidget* parent = nullptr, Type type = Type::Colored);
+    explicit FieldSeparator(QWidget* parent = nullptr, Type type = Type::Colored);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -79,30 +79,30 @@ private:
 
 // The spin pair: an increment and a decrement button that step its own position within its
 // bounds and write it into the associated edit.
-class TVKO_spinbtnpack : public QWidget {
+class SpinButtonPair : public QWidget {
     Q_OBJECT
 public:
     enum class Orientation { Vertical, Horizontal };
 
-    explicit TVKO_spinbtnpack(QWidget* parent = nullptr);
+    explicit SpinButtonPair(QWidget* parent = nullptr);
 
     int position() const { return position_; }
     void setPosition(int value);
     void setMax(int value) { SetAndRepaint(this, max_, value); }
     void setMin(int value) { SetAndRepaint(this, min_, value); }
     void setOrientation(Orientation orientation);
-    void setAsociatededit(QLineEdit* edit) { edit_ = edit; }
-    TTimerSpeedButton* incrementButton() const { return up_; }
-    TTimerSpeedButton* decrementButton() const { return down_; }
+    void setAssociatedEdit(QLineEdit* edit) { edit_ = edit; }
+    RepeatingButton* incrementButton() const { return up_; }
+    RepeatingButton* decrementButton() const { return down_; }
     // Where a press on a button sends the keyboard focus; without one, the pair itself takes
     // it when TabStop is on.
     void setFocusControl(QWidget* control) { focusControl_ = control; }
     void setTabStop(bool on) { setFocusPolicy(on ? Qt::TabFocus : Qt::NoFocus); }
 
 signals:
-    void Ononchange();
-    void OnUpClick();
-    void OnDownClick();
+    void positionChanged();
+    void upClicked();
+    void downClicked();
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -112,19 +112,19 @@ protected:
 private:
     void layoutButtons();
 
-    TTimerSpeedButton* up_ = nullptr;
-    TTimerSpeedButton* down_ = nullptr;
+    RepeatingButton* up_ = nullptr;
+    RepeatingButton* down_ = nullptr;
     Orientation orientation_ = Orientation::Vertical;
     int position_ = 0, max_ = 0, min_ = 0;
     QPointer<QLineEdit> edit_;
     QPointer<QWidget> focusControl_;
-    TTimerSpeedButton* lastPressed_ = nullptr; // the button that Space clicks
+    RepeatingButton* lastPressed_ = nullptr; // the button that Space clicks
 };
 
 // The slider of the numeric field, in the platform's own look (the Normal draw style).
-class TTrackbar_32 : public QSlider {
+class FieldSlider : public QSlider {
     Q_OBJECT
 public:
     enum class Drawstyle { Normal, Special, Flat, Unknown };
-    explicit TTrackbar_32(QWidget* parent = nullptr);
+    explicit FieldSlider(QWidget* parent = nullptr);
 };

@@ -9,7 +9,7 @@
 #include "analysis/MapView.h"
 #include "document/Settings.h"
 #include "editor/ScriptEditor.h"
-#include "widgets/Tavikbtn.h"
+#include "widgets/FlatButton.h"
 
 #include <QCheckBox>
 #include <QClipboard>
@@ -49,7 +49,7 @@ class DebugPageTest : public QObject {
     template <typename T> T* find(const char* name) { return host_->find<T>(name); }
 
     void click(const char* button) {
-        QTest::mouseClick(find<TTavikbtn>(button), Qt::LeftButton, {}, {5, 5});
+        QTest::mouseClick(find<FlatButton>(button), Qt::LeftButton, {}, {5, 5});
     }
 
     QString writeBackground(int width, int height) {
@@ -87,10 +87,10 @@ private slots:
     }
 
     void layout() {
-        QCOMPARE(find<TTavikbtn>("btn_debug")->geometry(), QRect(3, 3, 117, 23));
-        QCOMPARE(find<TTavikbtn>("btn_sebug_background")->geometry(), QRect(123, 3, 170, 23));
-        QCOMPARE(find<TTavikbtn>("btn_exportdebug")->geometry(), QRect(294, 3, 100, 23));
-        QCOMPARE(find<TTavikbtn>("btn_exportdebug")->Caption(), QStringLiteral("export this..."));
+        QCOMPARE(find<FlatButton>("btn_debug")->geometry(), QRect(3, 3, 117, 23));
+        QCOMPARE(find<FlatButton>("btn_sebug_background")->geometry(), QRect(123, 3, 170, 23));
+        QCOMPARE(find<FlatButton>("btn_exportdebug")->geometry(), QRect(294, 3, 100, 23));
+        QCOMPARE(find<FlatButton>("btn_exportdebug")->Caption(), QStringLiteral("export this..."));
         auto* sections = find<QListWidget>("validsections");
         QCOMPARE(sections->count(), 17);
         QVERIFY(sections->isHidden());
@@ -99,7 +99,7 @@ private slots:
 
     // A grey line round the white map on all four sides; the exported picture has none.
     void map_hasAVisibleEdge() {
-        page_->btn_debugClick();
+        page_->drawMap();
         const QImage panel = find<QFrame>("Panel2")->grab().toImage();
         for (const QPoint edge :
              {QPoint(0, 100), QPoint(257, 100), QPoint(100, 0), QPoint(100, 257)})

@@ -56,9 +56,14 @@ TEST(SectionAnchorTest, findsTheFirstPlaceTheLabelStandsWithoutRegardToCase) {
 // Sections that share a title: the list tells them apart by their headers, and each leads to
 // its own section, not to the first with that title.
 TEST(SectionEntriesTest, sectionsSharingATitle_areToldApartAndFoundEach) {
-    const std::vector<std::string_view> text = {
-        "[1]", "Not much here", "1 (1,1,1) PLAYER 0 0", "-1", "[2]", "Not much here", "-1",
-        "[1001] a long header line"};
+    const std::vector<std::string_view> text = {"[1]",
+                                                "Not much here",
+                                                "1 (1,1,1) PLAYER 0 0",
+                                                "-1",
+                                                "[2]",
+                                                "Not much here",
+                                                "-1",
+                                                "[1001] a long header line"};
     const auto entries = SectionEntries(text, {"[1]", "[2]", "[1001]"});
     ASSERT_EQ(entries.size(), 3u);
     EXPECT_EQ(entries[0].caption, "[1] Not much here");

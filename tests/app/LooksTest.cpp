@@ -3,9 +3,9 @@
 #include "support/WindowTestBed.h"
 
 #include "app/Fonts.h"
-#include "app/Tini_wnd.h"
+#include "app/MainWindow.h"
 #include "editor/SearchDialog.h"
-#include "widgets/Tavikbtn.h"
+#include "widgets/FlatButton.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -22,7 +22,7 @@ private slots:
     // desktop entry the desktop takes its icon and name from.
     void window_carriesTheProgramsIcon() {
         WindowTestBed bed;
-        Tini_wnd window;
+        MainWindow window;
         const QList<QSize> sizes = window.windowIcon().availableSizes();
         for (int side : {16, 22, 24, 32, 48, 64, 128, 256})
             QVERIFY2(sizes.contains(QSize(side, side)), qPrintable(QString::number(side)));
@@ -33,14 +33,14 @@ private slots:
     // text fits by being so, a wrapping one by being tall enough for its lines.
     void captions_fitTheirControls() {
         WindowTestBed bed;
-        Tini_wnd window;
+        MainWindow window;
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         auto* pages = window.findChild<QTabWidget*>("PageControl1");
         for (int page = 0; page < pages->count(); ++page) {
             pages->setCurrentIndex(page);
             QWidget* shown = pages->currentWidget();
-            for (TTavikbtn* button : shown->findChildren<TTavikbtn*>())
+            for (FlatButton* button : shown->findChildren<FlatButton*>())
                 QVERIFY2(button->contentWidth() <= button->width() - 4,
                          qPrintable(button->Caption()));
             for (QLabel* label : shown->findChildren<QLabel*>()) {
@@ -61,7 +61,7 @@ private slots:
     // A group's frame runs through its title's height, not below it.
     void groupTitles_sitOnTheirFrames() {
         WindowTestBed bed;
-        Tini_wnd window;
+        MainWindow window;
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         window.findChild<QTabWidget*>("PageControl1")->setCurrentIndex(4);

@@ -1,3 +1,5 @@
+#include "app/MainWindow.h"
+
 #include "support/Drops.h"
 #include "support/ModalWatcher.h"
 #include "support/SaveTargets.h"
@@ -7,7 +9,6 @@
 
 #include "adapters/CoreText.h"
 #include "analysis/DebugPage.h"
-#include "app/Tini_wnd.h"
 #include "app/WelcomeText.h"
 #include "app/WindowPlace.h"
 #include "document/LineFile.h"
@@ -20,8 +21,8 @@
 #include "fxt/FXTConv.h"
 #include "fxt/FixerPage.h"
 #include "reference/HtmlView.h"
+#include "widgets/FlatButton.h"
 #include "widgets/OutputMemo.h"
-#include "widgets/Tavikbtn.h"
 
 #include <QAbstractItemView>
 #include <QAction>
@@ -62,7 +63,7 @@
 #include <sys/stat.h>
 
 namespace {
-Lines EditorLines(Tini_wnd& w) {
+Lines EditorLines(MainWindow& w) {
     return w.findChild<ScriptEditor*>("text_")->scriptLines();
 }
 
@@ -84,7 +85,7 @@ QPoint CaretAt(const ScriptEditor& text) {
     return {column, line};
 }
 
-QStringList DropdownItems(Tini_wnd& w) {
+QStringList DropdownItems(MainWindow& w) {
     auto* box = w.findChild<QComboBox*>("sectiondropdown");
     QStringList items;
     for (int i = 0; i < box->count(); ++i)
@@ -101,8 +102,8 @@ class MainWindowTest : public QObject {
     Q_OBJECT
 
 private:
-    std::unique_ptr<Tini_wnd> shownWindow(const QStringList& args = {QStringLiteral("tessary")}) {
-        auto window = std::make_unique<Tini_wnd>(args);
+    std::unique_ptr<MainWindow> shownWindow(const QStringList& args = {QStringLiteral("tessary")}) {
+        auto window = std::make_unique<MainWindow>(args);
         window->show();
         return window;
     }
@@ -158,7 +159,7 @@ private slots:
         QCOMPARE(names, QStringList({"openbutton", "savebutton", "ToolbarSep971", "undobutton",
                                      "redobutton", "ToolbarSep972", "cut", "copy_", "paste",
                                      "ToolbarSep973", "findbutton", "replacebutton",
-                                     "ToolbarButton9718", "ToolbarSep974", "btn_sectioninfo",
+                                     "insertCommand", "ToolbarSep974", "btn_sectioninfo",
                                      "sectiondropdown", "btn_gotothissection", "btn_freshlist"}));
         QStringList tooltips;
         for (QToolButton* button : toolbar->findChildren<QToolButton*>()) {
@@ -171,11 +172,11 @@ private slots:
         tooltips.sort();
         // Every button says what it does, with its key where it has one.
         QCOMPARE(tooltips,
-                 QStringList({"ToolbarButton9718=insert command (Ctrl+Space)",
-                              "btn_freshlist=refresh section list selector",
+                 QStringList({"btn_freshlist=refresh section list selector",
                               "btn_gotothissection=go to this section",
                               "btn_sectioninfo=section information", "copy_=copy (Ctrl+C)",
                               "cut=cut (Ctrl+X)", "findbutton=find (Ctrl+F)",
+                              "insertCommand=insert command (Ctrl+Space)",
                               "openbutton=open (Ctrl+O)", "paste=paste (Ctrl+V)",
                               "redobutton=redo (Ctrl+Y)", "replacebutton=replace (Ctrl+H)",
                               "savebutton=save (Ctrl+S)", "undobutton=undo (Ctrl+Z)"}));
@@ -262,7 +263,7 @@ private slots:
         QCOMPARE(EditorLines(*w)[0], std::string("X[1]// start"));
 
         w->findChild<QComboBox*>("sectiondropdown")->setCurrentIndex(1);
-        w->sectiondropdownClick();
+        w->goToChosenSectionFromList();
         QTest::keyClicks(text, "X");
         QCOMPARE(EditorLines(*w)[4], std::string("X100 (50,50,2) POWERUP 3 0"));
     }
@@ -290,16 +291,16 @@ private slots:
     // The reference pages load after the window's first paint, or when first shown if earlier.
     void referencePages_loadAfterTheFirstPaintOrWhenShown() {
         auto w = shownWindow();
-        auto* mtd = w->findChild<HtmlView*>("EmbeddedWB1");
-        auto* remaps = w->findChild<HtmlView*>("EmbeddedWB2");
+        auto* mtd = w->findChild<HtmlView*>("missionTemplate");
+        auto* remaps = w->findChild<HtmlView*>("pedRemaps");
         QTRY_VERIFY(!mtd->document()->isEmpty());
         QVERIFY(!remaps->document()->isEmpty());
 
-        Tini_wnd unpainted;
-        unpainted.FormShow();
-        QVERIFY(unpainted.findChild<HtmlView*>("EmbeddedWB2")->document()->isEmpty());
+        MainWindow unpainted;
+        unpainted.startWorking();
+        QVERIFY(unpainted.findChild<HtmlView*>("pedRemaps")->document()->isEmpty());
         unpainted.findChild<QTabWidget*>("PageControl1")->setCurrentIndex(2);
-        QVERIFY(!unpainted.findChild<HtmlView*>("EmbeddedWB2")->document()->isEmpty());
+        QVERIFY(!unpainted.findChild<HtmlView*>("pedRemaps")->document()->isEmpty());
     }
 
     // A file named on the command line that is not there: an empty document under its name,
@@ -314,7 +315,7 @@ private slots:
         QVERIFY(watcher_->objectNames.isEmpty());
         QVERIFY(!QFile::exists(missing));
         w->findChild<ScriptEditor*>("text_")->setLines({"[1] // new"});
-        w->savebuttonClick();
+        w->saveFile();
         QCOMPARE(ReadAll(missing), QByteArray("[1] \r\n"));
         QVERIFY(watcher_->objectNames.isEmpty());
     }
@@ -331,7 +332,7 @@ private slots:
         QVERIFY(EditorLines(*w) == Lines({"[1]"}));
         QCOMPARE(CorePath(w->currentFileName()), folder + "/caf\xe9.ini");
         w->findChild<ScriptEditor*>("text_")->setLines({"[2] // two"});
-        w->savebuttonClick();
+        w->saveFile();
         QCOMPARE(ReadFileBytes(folder + "/caf\xe9.ini"), std::string("[2] \r\n"));
         QCOMPARE(ReadFileBytes(folder + "/caf\xe9.comments"), std::string("// two\r\n"));
         const std::filesystem::directory_iterator entries(folder);
@@ -348,7 +349,7 @@ private slots:
         auto w = shownWindow();
         w->OpenDocument(longest);
         QCOMPARE(EditorLines(*w)[1].size(), kMaxEditorLineBytes);
-        w->FileNewItemClick();
+        w->newFile();
         try {
             w->OpenDocument(tooLong);
             QFAIL("opened");
@@ -423,7 +424,7 @@ private slots:
         auto* text = w->findChild<ScriptEditor*>("text_");
         text->setLines({"CAR 1 2 // fast car", "// header", "PED 3"});
         text->append(QStringLiteral(" 4"));
-        w->savebuttonClick();
+        w->saveFile();
         QCOMPARE(ReadAll(path), QByteArray("CAR 1 2 \r\n\r\nPED 3 4\r\n"));
         QCOMPARE(ReadAll(dir_->filePath("x.comments")),
                  QByteArray("// fast car\r\n// header\r\n\r\n"));
@@ -441,7 +442,7 @@ private slots:
         const Lines lines = {"[1] // bank job", "  1 (1,2,3) CAR 1 0   // car ", everyByte, "x "};
         w->findChild<ScriptEditor*>("text_")->setLines(lines);
         w->SaveDocument(dir_->filePath("round.ini"));
-        w->FileNewItemClick();
+        w->newFile();
         w->OpenDocument(dir_->filePath("round.ini"));
         QVERIFY(EditorLines(*w) == lines);
     }
@@ -475,7 +476,7 @@ private slots:
         auto w = shownWindow();
         w->findChild<ScriptEditor*>("text_")->setLines({"A // b"});
         watcher_->answerNext(ModalWatcher::chooseFile(dir_->filePath(chosen)));
-        w->FileSaveAsItemClick();
+        w->saveFileAs();
         QCOMPARE(QDir(dir_->path()).entryList(QDir::Files).size(), chosen.contains('/') ? 0 : 2);
         QCOMPARE(ReadAll(dir_->filePath(mission)), QByteArray("A \r\n"));
         QCOMPARE(ReadAll(dir_->filePath(comments)), QByteArray("// b\r\n"));
@@ -523,7 +524,7 @@ private slots:
         watcher_->answerNext(ModalWatcher::chooseFile(mission));
         if (answer != QMessageBox::NoButton)
             watcher_->answerNext(ModalWatcher::press(answer));
-        w->FileSaveAsItemClick();
+        w->saveFileAs();
         QCOMPARE(watcher_->texts, question.isEmpty() ? QStringList() : QStringList({question}));
         QCOMPARE(ReadAll(mission), written ? QByteArray("new\r\n") : QByteArray("old\r\n"));
         QCOMPARE(w->currentFileName(), written ? mission : QStringLiteral("unsaved text"));
@@ -531,7 +532,7 @@ private slots:
 
     void save_unnamed_asksForName_cancelChangesNothing() {
         auto w = shownWindow();
-        w->savebuttonClick(); // the watcher cancels the dialog
+        w->saveFile(); // the watcher cancels the dialog
         QCOMPARE(watcher_->objectNames, QStringList({"SaveDialog1"}));
         QCOMPARE(w->currentFileName(), QStringLiteral("unsaved text"));
         QVERIFY(QDir(dir_->path()).isEmpty());
@@ -617,7 +618,7 @@ private slots:
         w->findChild<ScriptEditor*>("text_")->setLines({"[2] // kept?"});
         watcher_->texts.clear();
         watcher_->answerNext(ModalWatcher::press(answer));
-        w->savebuttonClick();
+        w->saveFile();
         QCOMPARE(watcher_->texts, QStringList({"The comments file could not be read when m.ini was "
                                                "opened; replacing it loses its comments."}));
         const bool saved = answer == QMessageBox::Save;
@@ -626,7 +627,7 @@ private slots:
         QCOMPARE(ReadAll(path), saved ? QByteArray("[2] \r\n") : QByteArray("[2]\r\n"));
         if (saved) {
             QCOMPARE(ReadAll(comments), QByteArray("// kept?\r\n"));
-            w->savebuttonClick(); // asked once: the comments file is the program's own now
+            w->saveFile(); // asked once: the comments file is the program's own now
             QCOMPARE(watcher_->texts.size(), 1);
         }
     }
@@ -636,7 +637,7 @@ private slots:
         QCOMPARE(ShownTitle(*w), QStringLiteral("Tessary: mission.ini"));
         w->findChild<ScriptEditor*>("text_")->append(QStringLiteral("x"));
         QCOMPARE(ShownTitle(*w), QStringLiteral("Tessary: mission.ini*"));
-        w->savebuttonClick();
+        w->saveFile();
         QCOMPARE(ShownTitle(*w), QStringLiteral("Tessary: mission.ini"));
     }
 
@@ -708,7 +709,7 @@ private slots:
         auto w = shownWindow({"tessary", writeMission()});
         watcher_->texts.clear();
         DropFiles(w->findChild<QTabWidget*>("PageControl1"), {other});
-        w->FileNewItemClick();
+        w->newFile();
         QVERIFY(w->close());
         QVERIFY(watcher_->objectNames.isEmpty());
     }
@@ -716,7 +717,7 @@ private slots:
     void new_emptiesTheDocument() {
         const QString path = writeMission();
         auto w = shownWindow({"tessary", path});
-        w->FileNewItemClick();
+        w->newFile();
         QCOMPARE(EditorLines(*w).size(), 0u);
         QCOMPARE(w->currentFileName(), QStringLiteral("unsaved text"));
         QCOMPARE(ShownTitle(*w), QStringLiteral("Tessary"));
@@ -728,18 +729,18 @@ private slots:
         auto w = shownWindow();
         auto* text = w->findChild<ScriptEditor*>("text_");
         text->setLines({"[1]", "1 (118,129,4) PLAYER 0 256", "x", "[2] second section"});
-        w->btn_freshlistClick();
+        w->refreshSections();
         QCOMPARE(CaretAt(*text), QPoint(0, 1)); // column, line
         QVERIFY(!text->hasSelectedText());
 
         auto* box = w->findChild<QComboBox*>("sectiondropdown");
         box->setCurrentIndex(1);
-        w->sectiondropdownClick();
+        w->goToChosenSectionFromList();
         QCOMPARE(text->caretLine(), 3);
 
         text->setLines({"[1]", "edited away", "x"});
         text->setCursorPosition(2, 0);
-        w->sectiondropdownClick();
+        w->goToChosenSectionFromList();
         QCOMPARE(watcher_->texts, QStringList({"cannot find section, try refresh button."}));
         QCOMPARE(text->caretLine(), 2);
     }
@@ -764,15 +765,15 @@ private slots:
             text->clearFocus();
         if (way == "open") {
             watcher_->answerNext(ModalWatcher::chooseFile(mission));
-            w->openbuttonClick();
+            w->openFile();
         } else if (way == "new") {
-            w->FileNewItemClick();
+            w->newFile();
         } else if (way == "drop") {
             DropFiles(w.get(), {mission});
         } else if (way == "section jump") {
             w->OpenDocument(mission);
             text->clearFocus();
-            w->sectiondropdownClick();
+            w->goToChosenSectionFromList();
         } else if (way == "broken-reference jump") {
             pages->setCurrentIndex(4);
             emit w->findChild<FixerPage*>("Fixer")->jumpRequested("x");
@@ -845,7 +846,7 @@ private slots:
         WriteAll(dir_->filePath("g.fxt"), QByteArray::fromStdString(EncodeFXT("[7]x\n")));
         fixer->loadFxt(dir_->filePath("g.fxt"));
         QSignalSpy finished(fixer, &FixerPage::scanFinished);
-        fixer->btn_findfxtClick();
+        fixer->findBrokenReferences();
         QVERIFY(finished.wait(30000));
         QCOMPARE(w->statusBar()->currentMessage(), QStringLiteral("1 broken reference"));
     }
@@ -963,7 +964,7 @@ private slots:
             files->selectFile(mission);
             static_cast<QDialog*>(files)->accept();
         });
-        w->openbuttonClick();
+        w->openFile();
         QCOMPARE(w->currentFileName(), mission);
         QVERIFY(completions && !completions->isVisible());
         QTRY_COMPARE(QApplication::focusWidget(), w->findChild<ScriptEditor*>("text_"));
@@ -980,7 +981,7 @@ private slots:
                 captions << box->button(button)->text();
             box->button(QMessageBox::Cancel)->click();
         });
-        w->FileNewItemClick();
+        w->newFile();
         QCOMPARE(captions, QStringList({"&Save", "&Discard", "&Cancel"}));
     }
 
@@ -991,13 +992,13 @@ private slots:
         QCOMPARE(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
         watcher_->answerNext(ModalWatcher::chooseFile(pipe));
         try {
-            w->openbuttonClick();
+            w->openFile();
             QFAIL("opened");
         } catch (const EFOpenError& error) {
             QCOMPARE(QString::fromStdString(error.what()),
                      "Cannot open file " + pipe + ": not a regular file");
         }
-        QCOMPARE(w->currentFileName(), Tini_wnd::kUnsavedText);
+        QCOMPARE(w->currentFileName(), MainWindow::kUnsavedText);
     }
 
     // A run killed while it rewrote the file in place: its old text is offered back at Open.
@@ -1026,19 +1027,19 @@ private slots:
         auto first = shownWindow({"tessary", mission});
         auto second = shownWindow({"tessary", mission});
         first->findChild<ScriptEditor*>("text_")->insertAt("from first ", 0, 0);
-        first->savebuttonClick();
+        first->saveFile();
         QVERIFY(watcher_->texts.isEmpty());
         second->findChild<ScriptEditor*>("text_")->insertAt("from second ", 0, 0);
         watcher_->answerNext(ModalWatcher::press(QMessageBox::Cancel));
-        second->savebuttonClick();
+        second->saveFile();
         QCOMPARE(watcher_->texts, QStringList({"mission.ini changed on disk since it was opened. "
                                                "Overwrite it, or cancel?"}));
         QVERIFY(ReadAll(mission).startsWith("from first "));
         QVERIFY(second->isWindowModified());
         watcher_->answerNext(ModalWatcher::click("Overwrite"));
-        second->savebuttonClick();
+        second->saveFile();
         QVERIFY(ReadAll(mission).startsWith("from second "));
-        second->savebuttonClick(); // its own save is no change on disk
+        second->saveFile(); // its own save is no change on disk
         QCOMPARE(watcher_->texts.size(), 2);
     }
 
@@ -1198,13 +1199,13 @@ private slots:
         auto w = shownWindow();
         w->findChild<ScriptEditor*>("text_")->setLines({"A"});
         watcher_->answerNext(ModalWatcher::chooseFile(dir_->filePath("missions/m.ini")));
-        w->FileSaveAsItemClick();
+        w->saveFileAs();
         QString openedIn;
         watcher_->answerNext([&openedIn](QWidget* dialog) {
             openedIn = static_cast<QFileDialog*>(dialog)->directory().absolutePath();
             static_cast<QDialog*>(dialog)->reject();
         });
-        shownWindow()->openbuttonClick();
+        shownWindow()->openFile();
         QCOMPARE(openedIn, dir_->filePath("missions"));
 
         const std::string latin1 = CorePath(dir_->path()) + "/caf\xe9.ini";
@@ -1304,15 +1305,14 @@ private slots:
         auto w = shownWindow();
         auto* text = w->findChild<ScriptEditor*>("text_");
         text->setLines({"[1]", "Not much here", "1 1 1 1 1 1", "10 (10,10,4) CAR 5 0", "-1", "-1",
-                        "[2]", "Not much here", "1 1 1 1 1 1", "20 (50,50,4) CAR 5 0", "-1",
-                        "-1"});
-        w->btn_freshlistClick();
+                        "[2]", "Not much here", "1 1 1 1 1 1", "20 (50,50,4) CAR 5 0", "-1", "-1"});
+        w->refreshSections();
         QCOMPARE(DropdownItems(*w), QStringList({"[1] Not much here", "[2] Not much here"}));
         w->findChild<QComboBox*>("sectiondropdown")->setCurrentIndex(1);
-        w->sectiondropdownClick();
+        w->goToChosenSectionFromList();
         QCOMPARE(text->caretLine(), 7);
         auto* page = w->findChild<DebugPage*>("TabSheet5");
-        page->btn_debugClick();
+        page->drawMap();
         QCOMPARE(page->picture().pixel(50, 50), (Rgb{0, 0, 255}));
         QCOMPARE(page->picture().pixel(10, 10), (Rgb{255, 255, 255}));
         page->findChild<QCheckBox*>("redrawWhileTyping")->click();
@@ -1323,7 +1323,7 @@ private slots:
 
     void refresh_onWelcomeText_leavesListEmptyWithMessage() {
         auto w = shownWindow();
-        w->btn_freshlistClick();
+        w->refreshSections();
         QCOMPARE(DropdownItems(*w), QStringList());
         QCOMPARE(watcher_->texts, QStringList({"cannot find section, try refresh button."}));
     }
@@ -1333,7 +1333,7 @@ private slots:
         w->findChild<ScriptEditor*>("text_")->setLines(
             {"[1] // bank job", "1 (10,10,3) PLAYER 0 0", "2 (11,10,3) CAR 5 0",
              "3 (12,10,3) CAR 5 0", "-1", "10 A", "11 B", "12 C", "13 D", "-1"});
-        w->btn_freshlistClick();
+        w->refreshSections();
         QTest::mouseClick(w->findChild<QWidget*>("btn_sectioninfo"), Qt::LeftButton);
         QCOMPARE(watcher_->texts,
                  QStringList({"[1] // bank job\n1 (10,10,3) PLAYER 0 0\n------------------\n"
@@ -1343,9 +1343,9 @@ private slots:
     void sectionInformation_withAnEmptyList_firstSaysSo() {
         auto w = shownWindow();
         w->findChild<ScriptEditor*>("text_")->setLines({"x", "h", "o"});
-        w->btn_freshlistClick();
+        w->refreshSections();
         watcher_->texts.clear();
-        w->btn_sectioninfoClick();
+        w->showSectionInfo();
         QCOMPARE(watcher_->texts.value(0),
                  QStringLiteral("cannot find section, try refresh button."));
         QCOMPARE(watcher_->texts.value(1),
@@ -1359,17 +1359,17 @@ private slots:
         auto* text = w->findChild<ScriptEditor*>("text_");
         text->setLines({"[1] first section", "1 (1,1,1) CAR 1 0", "-1", "[2] second section",
                         "2 (2,2,2) CAR 1 0", "-1"});
-        w->btn_freshlistClick();
+        w->refreshSections();
         w->findChild<QComboBox*>("sectiondropdown")->setCurrentIndex(1);
         text->setCursorPosition(0, 0);
         auto* page = w->findChild<DebugPage*>("TabSheet5");
-        QTest::mouseClick(w->findChild<TTavikbtn*>("btn_debug"), Qt::LeftButton, {}, {5, 5});
+        QTest::mouseClick(w->findChild<FlatButton*>("btn_debug"), Qt::LeftButton, {}, {5, 5});
         QCOMPARE(page->picture().pixel(2, 2), (Rgb{0, 0, 255}));
         QCOMPARE(page->picture().pixel(1, 1), (Rgb{255, 255, 255}));
         QCOMPARE(text->caretLine(), 3);
 
         text->setLines({"[1] first section", "1 (1,1,1) CAR 1 0", "-1"});
-        QTest::mouseClick(w->findChild<TTavikbtn*>("btn_debug"), Qt::LeftButton, {}, {5, 5});
+        QTest::mouseClick(w->findChild<FlatButton*>("btn_debug"), Qt::LeftButton, {}, {5, 5});
         QCOMPARE(watcher_->texts, QStringList({"cannot find section, try refresh button."}));
         QCOMPARE(page->picture().pixel(1, 1), (Rgb{0, 0, 255}));
     }
@@ -1380,10 +1380,10 @@ private slots:
         auto w = shownWindow();
         auto* text = w->findChild<ScriptEditor*>("text_");
         text->setLines({"[1] first section", "1 (1,1,1) CAR 1 0", "2 (9,9,1) PED 1 0", "-1"});
-        w->btn_freshlistClick();
+        w->refreshSections();
         auto* pages = w->findChild<QTabWidget*>("PageControl1");
         pages->setCurrentIndex(5);
-        QTest::mouseClick(w->findChild<TTavikbtn*>("btn_debug"), Qt::LeftButton, {}, {5, 5});
+        QTest::mouseClick(w->findChild<FlatButton*>("btn_debug"), Qt::LeftButton, {}, {5, 5});
         text->setSelection(0, 0, 0, 5);
         QTest::mouseClick(w->findChild<QLabel*>("report"), Qt::LeftButton, {}, {9, 9});
         QCOMPARE(pages->currentIndex(), 0);
@@ -1491,13 +1491,13 @@ private slots:
         QTest::mouseClick(find->findChild<QPushButton*>("findNext"), Qt::LeftButton);
         QCOMPARE(text->caretLine(), 0);
         QCOMPARE(text->selectedText(), QStringLiteral("car"));
-        w->Findnext1Click();
+        w->findNext();
         QCOMPARE(text->caretLine(), 1);
-        w->Findnext1Click(); // nothing after the last match: no wrap
+        w->findNext(); // nothing after the last match: no wrap
         QCOMPARE(text->caretLine(), 1);
         QCOMPARE(text->selectedText(), QStringLiteral("CAR"));
         find->hide();
-        w->findbuttonClick();
+        w->showFind();
         QCOMPARE(find->findChild<QLineEdit*>("findText")->text(), QStringLiteral("car"));
         QCOMPARE(w->findChild<SearchDialog*>("ReplaceDialog1")->findText(), QByteArray());
     }
@@ -1545,7 +1545,7 @@ private slots:
         auto* text = w->findChild<ScriptEditor*>("text_");
         text->setLines({"a a", "xa a", "a a"});
         text->setCursorPosition(1, 2);
-        w->replacebuttonClick();
+        w->showReplace();
         auto* replace = w->findChild<SearchDialog*>("ReplaceDialog1");
         replace->findChild<QLineEdit*>("findText")->setText("a");
         replace->findChild<QLineEdit*>("replacementText")->setText("bb");
@@ -1568,10 +1568,10 @@ private slots:
     // Ctrl+F on a reference page searches that page; on every other page, the script.
     void find_searchesTheReferencePageInFrontOrElseTheScript_data() {
         QTest::addColumn<int>("page");
-        QTest::addColumn<QString>("opens"); // the view whose dialog opens, or FindDialog1
+        QTest::addColumn<QString>("opens"); // the view whose dialog opens, or findDialog_
         QTest::newRow("Script") << 0 << "FindDialog1";
-        QTest::newRow("MTD.DOC") << 1 << "EmbeddedWB1";
-        QTest::newRow("Ped remaps") << 2 << "EmbeddedWB2";
+        QTest::newRow("MTD.DOC") << 1 << "missionTemplate";
+        QTest::newRow("Ped remaps") << 2 << "pedRemaps";
         QTest::newRow("Code generator") << 3 << "FindDialog1";
         QTest::newRow("Find && fix") << 4 << "FindDialog1";
         QTest::newRow("DE-bug") << 5 << "FindDialog1";
@@ -1585,7 +1585,7 @@ private slots:
         auto* pages = w->findChild<QTabWidget*>("PageControl1");
         pages->setCurrentIndex(page);
         QTest::keyClick(KeyTarget(*w), Qt::Key_F, Qt::ControlModifier);
-        for (const char* name : {"EmbeddedWB1", "EmbeddedWB2"}) {
+        for (const char* name : {"missionTemplate", "pedRemaps"}) {
             SearchDialog* dialog = w->findChild<HtmlView*>(name)->findDialog();
             QCOMPARE(dialog && dialog->isVisible(), opens == name);
         }
@@ -1602,7 +1602,7 @@ private slots:
         text->setLines({"PLAYER PLAYER PLAYER"});
         text->setCursorPosition(0, 0);
         w->findChild<QTabWidget*>("PageControl1")->setCurrentIndex(1);
-        auto* view = w->findChild<HtmlView*>("EmbeddedWB1");
+        auto* view = w->findChild<HtmlView*>("missionTemplate");
         QTest::keyClick(KeyTarget(*w), Qt::Key_F3); // nothing searched yet: the dialog opens
         QVERIFY(view->findDialog() && view->findDialog()->isVisible());
         view->findDialog()->findChild<QLineEdit*>("findText")->setText("PLAYER");
@@ -1668,7 +1668,7 @@ private slots:
         text->setLines({"1 "});
         text->setCursorPosition(0, 2);
         w->findChild<QTabWidget*>("PageControl1")->setCurrentIndex(3);
-        w->ToolbarButton9718Click();
+        w->showCompletionList();
         auto* list = text->completionList();
         QVERIFY(list->isVisible());
         // 50 right of and 100 below the window's corner (the offscreen platform adds a 2-pixel
@@ -1683,7 +1683,7 @@ private slots:
         const QString path = writeMission();
         auto w = shownWindow({"tessary", path});
         const Lines opened = EditorLines(*w);
-        w->undobuttonClick();
+        w->undoEdit();
         QVERIFY(EditorLines(*w) == opened);
     }
 
@@ -1691,7 +1691,7 @@ private slots:
         auto w = shownWindow();
         QVERIFY(QTest::qWaitForWindowActive(w.get()));
         QTest::keyClick(w.get(), Qt::Key_F1);
-        w->HelpAboutItemClick();
+        w->showAbout();
         QCOMPARE(watcher_->texts.size(), 2);
         QCOMPARE(watcher_->texts[0], QStringLiteral("sorry, no instructions..."));
         const QString about = watcher_->texts[1];

@@ -3,7 +3,7 @@
 #include "support/TestMain.h"
 #include "support/WindowTestBed.h"
 
-#include "app/Tini_wnd.h"
+#include "app/MainWindow.h"
 #include "check/ProblemMarks.h"
 #include "editor/ScriptEditor.h"
 
@@ -48,17 +48,17 @@ class ProblemsTest : public QObject {
 
     std::unique_ptr<WindowTestBed> bed_;
 
-    std::unique_ptr<Tini_wnd> openedWindow(const QByteArray& script = kScript) {
+    std::unique_ptr<MainWindow> openedWindow(const QByteArray& script = kScript) {
         const QString path = bed_->files.filePath(QStringLiteral("mission.ini"));
         WriteAll(path, script);
-        auto window = std::make_unique<Tini_wnd>(QStringList{"tessary", path});
+        auto window = std::make_unique<MainWindow>(QStringList{"tessary", path});
         window->show();
         return window;
     }
 
-    static QTreeWidget* List(Tini_wnd& w) { return w.findChild<QTreeWidget*>("problemsList"); }
-    static ScriptEditor* Text(Tini_wnd& w) { return w.findChild<ScriptEditor*>("text_"); }
-    static QAction* Action(Tini_wnd& w, const char* name) {
+    static QTreeWidget* List(MainWindow& w) { return w.findChild<QTreeWidget*>("problemsList"); }
+    static ScriptEditor* Text(MainWindow& w) { return w.findChild<ScriptEditor*>("text_"); }
+    static QAction* Action(MainWindow& w, const char* name) {
         return w.findChild<QAction*>(QString::fromLatin1(name));
     }
 
@@ -205,7 +205,7 @@ private slots:
     }
 
     void textsWithoutSections_showNoProblems() {
-        auto w = std::make_unique<Tini_wnd>();
+        auto w = std::make_unique<MainWindow>();
         w->show();
         Action(*w, "ViewProblemsItem")->trigger();
         QTest::qWait(800);

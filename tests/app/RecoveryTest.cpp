@@ -4,11 +4,11 @@
 #include "support/WindowTestBed.h"
 
 #include "app/Application.h"
-#include "app/Tini_wnd.h"
+#include "app/MainWindow.h"
 #include "document/RecoveryStore.h"
 #include "editor/ScriptEditor.h"
 #include "errors/ErrorReport.h"
-#include "widgets/Tavikbtn.h"
+#include "widgets/FlatButton.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -27,11 +27,11 @@ namespace {
 const QByteArray kMission = "[1]\r\n1 (118,129,4) PLAYER 0 256\r\n";
 
 QStringList RecoveryFiles() {
-    return QDir(Tini_wnd::RecoveryFolder()).entryList({"*.recovery"}, QDir::Files);
+    return QDir(MainWindow::RecoveryFolder()).entryList({"*.recovery"}, QDir::Files);
 }
 
 // Waits until the window's recovery file holds the editor's text.
-bool WaitForRecoveryFile(const Tini_wnd& window, const QByteArray& typed) {
+bool WaitForRecoveryFile(const MainWindow& window, const QByteArray& typed) {
     return QTest::qWaitFor([&] { return ReadAll(window.recovery()->filePath()).contains(typed); },
                            15000);
 }
@@ -44,7 +44,7 @@ ModalWatcher::Answer Click(const QString& caption) {
 // until the recovery file is written, says "ready", and then either waits to be killed or types
 // on and ends itself through the error report's "terminate program".
 int RecoveryHelper(const QString& mode, const QString& mission) {
-    Tini_wnd window({QStringLiteral("tessary"), mission});
+    MainWindow window({QStringLiteral("tessary"), mission});
     window.show();
     auto* text = window.findChild<ScriptEditor*>(QStringLiteral("text_"));
     text->setFocus();
@@ -56,7 +56,7 @@ int RecoveryHelper(const QString& mode, const QString& mission) {
         QTest::keyClicks(text, "later "); // not yet in the recovery file
         ModalWatcher watcher;
         watcher.answerNext([](QWidget* dialog) {
-            QTest::mouseClick(dialog->findChild<TTavikbtn*>(QStringLiteral("terminate")),
+            QTest::mouseClick(dialog->findChild<FlatButton*>(QStringLiteral("terminate")),
                               Qt::LeftButton, {}, {5, 5});
         });
         ReportError(QStringLiteral("the end"));
@@ -96,8 +96,8 @@ class RecoveryTest : public QObject {
         QCOMPARE(RecoveryFiles().size(), 1);
     }
 
-    std::unique_ptr<Tini_wnd> startAgain() {
-        auto window = std::make_unique<Tini_wnd>(QStringList{"tessary", mission_});
+    std::unique_ptr<MainWindow> startAgain() {
+        auto window = std::make_unique<MainWindow>(QStringList{"tessary", mission_});
         window->show();
         return window;
     }
@@ -137,7 +137,7 @@ private slots:
         QVERIFY(WaitForRecoveryFile(*window, "typed")); // its own now
         QCOMPARE(RecoveryFiles().size(), 1);
 
-        window->savebuttonClick();
+        window->saveFile();
         QCOMPARE(ReadAll(mission_), "[1]\r\n" + typed + "1 (118,129,4) PLAYER 0 256\r\n");
         QVERIFY(!window->isWindowModified());
         window->recovery()->waitForWrites();
@@ -155,11 +155,11 @@ private slots:
         const auto back = qScopeGuard([&] { QDir::setCurrent(startFolder); });
         QDir::setCurrent(otherMod.path());
         watcher_->answerNext(Click("Restore"));
-        Tini_wnd window;
+        MainWindow window;
         window.show();
         QVERIFY(watcher_->texts.value(0).contains(dir_->path()));
         QCOMPARE(window.currentFileName(), mission_);
-        window.savebuttonClick();
+        window.saveFile();
         QCOMPARE(ReadAll(otherMod.filePath("mission.ini")), otherText);
         QVERIFY(!QFile::exists(otherMod.filePath("mission.comments")));
         QVERIFY(ReadAll(mission_).contains("typed"));
@@ -173,9 +173,9 @@ private slots:
         runHelper("--kill", {}, mission);
         QVERIFY(gone.remove());
         watcher_->answerNext(Click("Restore"));
-        Tini_wnd window;
+        MainWindow window;
         window.show();
-        QCOMPARE(window.currentFileName(), Tini_wnd::kUnsavedText);
+        QCOMPARE(window.currentFileName(), MainWindow::kUnsavedText);
         QVERIFY(window.isWindowModified());
         QVERIFY(window.findChild<ScriptEditor*>("text_")->text().contains("typed"));
     }
@@ -197,48 +197,48 @@ private slots:
     // Unsaved text is private: folder 0700 and files 0600 whatever the umask, and a folder that an
     // earlier version made open to all is closed.
     void recoveryFilesAreReadableByTheirOwnerOnly() {
-        QDir().mkpath(Tini_wnd::RecoveryFolder());
-        QFile::setPermissions(Tini_wnd::RecoveryFolder(), QFileDevice::Permissions(0x7755));
+        QDir().mkpath(MainWindow::RecoveryFolder());
+        QFile::setPermissions(MainWindow::RecoveryFolder(), QFileDevice::Permissions(0x7755));
         const mode_t oldMask = ::umask(0);
         const auto back = qScopeGuard([oldMask] { ::umask(oldMask); });
-        Tini_wnd window({"tessary", mission_});
+        MainWindow window({"tessary", mission_});
         window.show();
         window.findChild<ScriptEditor*>("text_")->append(QStringLiteral("secret"));
         window.recovery()->writeNow();
         QVERIFY(WaitForRecoveryFile(window, "secret"));
         struct stat folder {
         }, file{};
-        QCOMPARE(::stat(QFile::encodeName(Tini_wnd::RecoveryFolder()).constData(), &folder), 0);
+        QCOMPARE(::stat(QFile::encodeName(MainWindow::RecoveryFolder()).constData(), &folder), 0);
         QCOMPARE(::stat(QFile::encodeName(window.recovery()->filePath()).constData(), &file), 0);
         QCOMPARE(folder.st_mode & 07777, mode_t(0700));
         QCOMPARE(file.st_mode & 07777, mode_t(0600));
     }
 
     void locksOfEndedRunsWithNothingToOffer_areCleanedUp() {
-        QDir().mkpath(Tini_wnd::RecoveryFolder());
-        const QString stale = Tini_wnd::RecoveryFolder() + "/ended.lock";
+        QDir().mkpath(MainWindow::RecoveryFolder());
+        const QString stale = MainWindow::RecoveryFolder() + "/ended.lock";
         WriteAll(stale, "2147483000\nrecovery_tests\n" + QSysInfo::machineHostName().toUtf8() +
                             "\n"); // a process that does not run
-        Tini_wnd window;
+        MainWindow window;
         window.show();
         QVERIFY(!QFile::exists(stale));
         QVERIFY(watcher_->objectNames.isEmpty());
     }
 
     void anOpenWindowsFile_isNotOfferedToAnother() {
-        Tini_wnd first({"tessary", mission_});
+        MainWindow first({"tessary", mission_});
         first.show();
         first.findChild<ScriptEditor*>("text_")->append(QStringLiteral("edit"));
         first.recovery()->writeNow();
         QVERIFY(WaitForRecoveryFile(first, "edit"));
-        Tini_wnd second;
+        MainWindow second;
         second.show();
         QVERIFY(watcher_->objectNames.isEmpty());
         QCOMPARE(RecoveryFiles().size(), 1);
     }
 
     void unmodifiedText_leavesNoRecoveryFile() {
-        Tini_wnd window({"tessary", mission_});
+        MainWindow window({"tessary", mission_});
         window.show();
         auto* text = window.findChild<ScriptEditor*>("text_");
         QTest::keyClicks(text, "edit");
@@ -285,7 +285,7 @@ private slots:
         const QString blocker = dir_->filePath("not-a-folder");
         WriteAll(blocker, "x");
         qputenv("XDG_DATA_HOME", QFile::encodeName(blocker));
-        Tini_wnd window;
+        MainWindow window;
         window.show();
         auto* text = window.findChild<ScriptEditor*>("text_");
         text->append(QStringLiteral("one"));
@@ -304,7 +304,7 @@ int main(int argc, char* argv[]) {
     QTemporaryDir data;
     if (qgetenv("XDG_DATA_HOME").isEmpty() || argc < 3)
         UseTemporaryDataFolder(data);
-    TApplication app(argc, argv);
+    Application app(argc, argv);
     if (argc == 3 && (QByteArray(argv[1]) == "--kill" || QByteArray(argv[1]) == "--terminate"))
         return RecoveryHelper(QString::fromLocal8Bit(argv[1]), QString::fromLocal8Bit(argv[2]));
     RecoveryTest test;

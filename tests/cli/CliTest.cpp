@@ -6,7 +6,7 @@
 
 #include "analysis/BitmapFile.h"
 #include "analysis/DebugPage.h"
-#include "app/Tini_wnd.h"
+#include "app/MainWindow.h"
 #include "editor/ScriptEditor.h"
 #include "fxt/FixerPage.h"
 
@@ -41,12 +41,12 @@ CliResult RunCli(const QStringList& args) {
 
 // Opens the script in the window and runs the broken-reference scan with the game text; false
 // when the scan does not end.
-bool ScanInWindow(Tini_wnd& window, const QString& script, const QString& fxt) {
+bool ScanInWindow(MainWindow& window, const QString& script, const QString& fxt) {
     window.OpenDocument(script);
     auto* page = window.findChild<FixerPage*>("Fixer");
     page->loadFxt(fxt);
     QSignalSpy finished(page, &FixerPage::scanFinished);
-    page->btn_findfxtClick();
+    page->findBrokenReferences();
     return finished.wait(30000);
 }
 
@@ -73,7 +73,7 @@ private slots:
     }
 
     void mergeAndSections_matchOpeningInTheWindow() {
-        Tini_wnd window;
+        MainWindow window;
         window.OpenDocument(path("m.ini"));
 
         const CliResult merged = RunCli({"merge", path("m.ini")});
@@ -128,9 +128,10 @@ private slots:
     }
 
     void split_matchesSavingInTheWindow() {
-        Tini_wnd window;
+        MainWindow window;
         window.OpenDocument(path("m.ini"));
-        Tini_wnd fresh; // a window that has read no comments file yet saves with CR LF, as the tool
+        MainWindow
+            fresh; // a window that has read no comments file yet saves with CR LF, as the tool
         fresh.findChild<ScriptEditor*>("text_")->setLines(
             window.findChild<ScriptEditor*>("text_")->scriptLines());
         fresh.SaveDocument(path("window.ini"));
@@ -456,7 +457,7 @@ private slots:
                                  ":7:19: warning: the game text file has no entry [1001] "
                                  "[missing-text]\n");
 
-        Tini_wnd window;
+        MainWindow window;
         QVERIFY(ScanInWindow(window, path("problems.ini"), path("refs.fxt")));
         auto* list = window.findChild<QTreeWidget*>("problemsList");
         QTRY_COMPARE(list->topLevelItemCount(), 3);
@@ -507,7 +508,7 @@ private slots:
                  "3 MOBILE_BRIEF 0 0 0 0 1002\r\n4 SPEECH_BRIEF 0 0 0 0 3000\r\n");
         WriteAll(path("refs.comments"), "\n\n// missing\n");
 
-        Tini_wnd window;
+        MainWindow window;
         QVERIFY(ScanInWindow(window, path("refs.ini"), path("refs.fxt")));
         QByteArray listed;
         auto* output = window.findChild<QListWidget*>("output");
@@ -537,10 +538,10 @@ private slots:
                  "tessary-cli: there is no section 2: " + path("map.ini").toUtf8() +
                      " has 1 section\n");
 
-        Tini_wnd window;
+        MainWindow window;
         window.OpenDocument(path("map.ini"));
         auto* page = window.findChild<DebugPage*>("TabSheet5");
-        page->btn_debugClick();
+        page->drawMap();
         QCOMPARE(RunCli({"map", path("map.ini"), "1", path("cli.bmp")}).exitCode, 0);
         const PixelBuffer written = LoadBitmapFile(path("cli.bmp").toStdString());
         QCOMPARE(written.bytes(), page->picture().bytes());

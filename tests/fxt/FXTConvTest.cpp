@@ -124,7 +124,7 @@ struct DetectCase {
 class DetectOffsetTest : public testing::TestWithParam<DetectCase> {};
 
 TEST_P(DetectOffsetTest, findsTheEntryEnd) {
-    TFXTConversion converter;
+    FxtConversion converter;
     const std::string& data = GetParam().data;
     converter.DetectOffset(reinterpret_cast<const std::uint8_t*>(data.data()),
                            static_cast<int>(data.size()));

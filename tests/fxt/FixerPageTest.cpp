@@ -7,7 +7,7 @@
 
 #include "editor/ScriptEditor.h"
 #include "fxt/FXTConv.h"
-#include "widgets/Tavikbtn.h"
+#include "widgets/FlatButton.h"
 
 #include <QFileDialog>
 #include <QListWidget>
@@ -36,7 +36,7 @@ class FixerPageTest : public QObject {
     }
 
     void click(const char* button) {
-        QTest::mouseClick(find<TTavikbtn>(button), Qt::LeftButton, {}, {5, 5});
+        QTest::mouseClick(find<FlatButton>(button), Qt::LeftButton, {}, {5, 5});
     }
 
     // Starts a scan with the find button and waits until it has ended.
@@ -86,10 +86,10 @@ private slots:
         // The click returns at once: the scan runs on its own thread, the view hidden meanwhile.
         QVERIFY(page_->scanning());
         QVERIFY(!find<QPlainTextEdit>("fxtloaded")->isVisible());
-        QVERIFY(!find<TTavikbtn>("btn_findfxt")->Enabled());
+        QVERIFY(!find<FlatButton>("btn_findfxt")->Enabled());
         QCOMPARE(listed(), QStringList());
         QVERIFY(finished.wait(30000));
-        QVERIFY(find<TTavikbtn>("btn_findfxt")->Enabled());
+        QVERIFY(find<FlatButton>("btn_findfxt")->Enabled());
         QCOMPARE(listed(), QStringList({"112 BRIEF 0 3 0 0 1002", "12 BRIEF 0 3 0 0 1002",
                                         "12 BRIEF 0 3 0 0 1002"}));
         QCOMPARE(find<QProgressBar>("progress")->value(), 0);
@@ -136,7 +136,7 @@ private slots:
             folder = files->directory().absolutePath();
             files->reject();
         });
-        QTest::mouseClick(next->find<TTavikbtn>("btn_findfixloadfxt"), Qt::LeftButton, {}, {5, 5});
+        QTest::mouseClick(next->find<FlatButton>("btn_findfixloadfxt"), Qt::LeftButton, {}, {5, 5});
         QCOMPARE(folder, dir_->path());
         QCOMPARE(selected, QStringList({dir_->filePath("game.fxt")}));
     }

@@ -4,10 +4,10 @@
 #include "support/PageHost.h"
 #include "support/TestMain.h"
 
+#include "widgets/CaptionedField.h"
+#include "widgets/FlatButton.h"
+#include "widgets/NumberField.h"
 #include "widgets/OutputMemo.h"
-#include "widgets/Tavikbtn.h"
-#include "widgets/VKO_NumericEditControl.h"
-#include "widgets/VKO_captionedit.h"
 
 #include <QPlainTextEdit>
 #include <QTabWidget>
@@ -25,11 +25,9 @@ class CodeGeneratorPageTest : public QObject {
         return find<QPlainTextEdit>(memo)->toPlainText().split('\n');
     }
     void click(const char* button) {
-        QTest::mouseClick(find<TTavikbtn>(button), Qt::LeftButton, {}, {5, 5});
+        QTest::mouseClick(find<FlatButton>(button), Qt::LeftButton, {}, {5, 5});
     }
-    void set(const char* field, int value) {
-        find<TVKO_NumericEditControl>(field)->setPosition(value);
-    }
+    void set(const char* field, int value) { find<NumberField>(field)->setPosition(value); }
 
 private slots:
     void init() {
@@ -48,9 +46,9 @@ private slots:
         QCOMPARE(lines("out_obj"), QStringList({"objects"}));
         QCOMPARE(lines("times"), QStringList({"99", "22", "88"}));
         QCOMPARE(lines("weaponnumbers").size(), 13);
-        QCOMPARE(find<TVKO_NumericEditControl>("inp_number")->max(), 100000);
-        QCOMPARE(find<TVKO_CaptionEdit>("area_endz")->Caption(), QStringLiteral("end z"));
-        QCOMPARE(find<TVKO_CaptionEdit>("area_endz")->text(), QStringLiteral("4"));
+        QCOMPARE(find<NumberField>("inp_number")->max(), 100000);
+        QCOMPARE(find<CaptionedField>("area_endz")->Caption(), QStringLiteral("end z"));
+        QCOMPARE(find<CaptionedField>("area_endz")->text(), QStringLiteral("4"));
     }
 
     void powerups_zeroCountChangesNothing() {
@@ -62,8 +60,8 @@ private slots:
     // The first generation of the program's run: the random source starts at 0 in this process.
     void powerups_workedExampleThroughTheButton() {
         set("inp_number", 2);
-        set("VKO_NumericEditControl1", 10);
-        set("VKO_NumericEditControl2", 100);
+        set("startObjects", 10);
+        set("startActions", 100);
         set("inp_act2", 200);
         click("Tavikbtn3");
         QCOMPARE(lines("out_obj"),
@@ -87,7 +85,7 @@ private slots:
     }
 
     void explosions_loneMinus_reportsTheConversionError() {
-        auto* left = find<TVKO_CaptionEdit>("area_left");
+        auto* left = find<CaptionedField>("area_left");
         left->setFocus();
         left->selectAll();
         QTest::keyClicks(left, "-");

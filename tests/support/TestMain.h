@@ -20,7 +20,7 @@ inline void UseTemporaryDataFolder(const QTemporaryDir& folder) {
     int main(int argc, char* argv[]) {                                                             \
         QTemporaryDir data;                                                                        \
         UseTemporaryDataFolder(data);                                                              \
-        TApplication app(argc, argv);                                                              \
+        Application app(argc, argv);                                                               \
         TestClass test;                                                                            \
         return QTest::qExec(&test, argc, argv);                                                    \
     }

@@ -1,8 +1,8 @@
 #include "support/TestMain.h"
 
+#include "widgets/CaptionedField.h"
+#include "widgets/NumberField.h"
 #include "widgets/NumericFieldParts.h"
-#include "widgets/VKO_NumericEditControl.h"
-#include "widgets/VKO_captionedit.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -14,20 +14,20 @@
 class EntryFieldsTest : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<TVKO_NumericEditControl> field_;
+    std::unique_ptr<NumberField> field_;
     std::unique_ptr<QSignalSpy> changes_;
 
-    TVKO_edit* text() { return field_->textField(); }
+    EntryField* text() { return field_->textField(); }
 
 private slots:
     void init() {
-        field_ = std::make_unique<TVKO_NumericEditControl>();
+        field_ = std::make_unique<NumberField>();
         field_->setMax(100000);
         field_->setMin(0);
         field_->resize(70, 23);
         field_->show();
         QVERIFY(QTest::qWaitForWindowExposed(field_.get()));
-        changes_ = std::make_unique<QSignalSpy>(field_.get(), &TVKO_NumericEditControl::OnChange);
+        changes_ = std::make_unique<QSignalSpy>(field_.get(), &NumberField::valueChanged);
     }
 
     void valueRule_data() {
@@ -74,14 +74,14 @@ private slots:
     }
 
     void valueBar_emptyWhenMaxEqualsMin_andFilledByClicks() {
-        TVKO_NumericEditControl flat;
+        NumberField flat;
         flat.setMax(5);
         flat.setMin(5);
         flat.resize(70, 23);
         const QImage empty = flat.valueBar()->grab().toImage();
         for (int x = 0; x < empty.width(); ++x)
             QCOMPARE(empty.pixelColor(x, 1), QColor(Qt::white));
-        Tpositionbar* bar = field_->valueBar();
+        PositionBar* bar = field_->valueBar();
         QTest::mouseClick(bar, Qt::LeftButton, {}, QPoint(bar->width() / 2, 1));
         QCOMPARE(field_->position(),
                  static_cast<int>(double(bar->width() / 2) / bar->width() * 100000));
@@ -93,13 +93,13 @@ private slots:
     // Held from 0 to 1050 ms: clicks at 400, 500, ..., 1000 ms and once on release. The timer's
     // expiries are driven by hand, so the test does not sleep.
     void spinButtonHeld_repeatsThenClicksOnRelease() {
-        TTimerSpeedButton* up = field_->spinPair()->incrementButton();
+        RepeatingButton* up = field_->spinPair()->incrementButton();
         QTest::mousePress(up, Qt::LeftButton, {}, QPoint(2, 2));
         QVERIFY(up->repeatTimer()->isActive());
-        QCOMPARE(up->repeatTimer()->interval(), TTimerSpeedButton::kFirstDelay);
+        QCOMPARE(up->repeatTimer()->interval(), RepeatingButton::kFirstDelay);
         for (int expiry = 0; expiry < 7; ++expiry)
             up->repeatTimerFired();
-        QCOMPARE(up->repeatTimer()->interval(), TTimerSpeedButton::kRepeatDelay);
+        QCOMPARE(up->repeatTimer()->interval(), RepeatingButton::kRepeatDelay);
         QCOMPARE(field_->position(), 7);
         QTest::mouseRelease(up, Qt::LeftButton, {}, QPoint(2, 2));
         QVERIFY(!up->repeatTimer()->isActive());
@@ -113,7 +113,7 @@ private slots:
         QTest::mouseClick(field_->spinPair()->incrementButton(), Qt::LeftButton, {}, QPoint(2, 2));
         QVERIFY(text()->hasFocus()); // the field's own text, never the pair
 
-        TVKO_spinbtnpack pair;
+        SpinButtonPair pair;
         pair.setMax(10);
         pair.setTabStop(true);
         pair.show();
@@ -128,13 +128,13 @@ private slots:
     }
 
     void spinPair_laysItsButtonsOutByOrientation() {
-        TVKO_spinbtnpack pair;
+        SpinButtonPair pair;
         pair.resize(20, 25);
         QCOMPARE(pair.incrementButton()->geometry(), QRect(0, 0, 20, 12));
         QCOMPARE(pair.decrementButton()->geometry(), QRect(0, 12, 20, 13));
         QCOMPARE(pair.incrementButton()->symbol(), QChar('t'));
         QCOMPARE(pair.decrementButton()->symbol(), QChar('u'));
-        pair.setOrientation(TVKO_spinbtnpack::Orientation::Horizontal);
+        pair.setOrientation(SpinButtonPair::Orientation::Horizontal);
         QCOMPARE(pair.decrementButton()->geometry(), QRect(0, 0, 10, 25));
         QCOMPARE(pair.incrementButton()->geometry(), QRect(10, 0, 10, 25));
         QCOMPARE(pair.decrementButton()->symbol(), QChar('3'));
@@ -152,8 +152,8 @@ private slots:
     }
 
     void numbersOnlyTyping() {
-        TVKO_edit edit;
-        edit.setNumbersonly(true);
+        EntryField edit;
+        edit.setNumbersOnly(true);
         edit.show();
         QTest::keyClicks(&edit, "1a2-3");
         QCOMPARE(edit.text(), QStringLiteral("12-3"));
@@ -169,7 +169,7 @@ private slots:
     }
 
     void captionEdit_layout_andOptions() {
-        TVKO_CaptionEdit edit;
+        CaptionedField edit;
         edit.resize(80, 19);
         edit.show();
         QCOMPARE(edit.textMargins().left(), 2); // no caption: text 2 pixels from the left

@@ -1,4 +1,4 @@
-#include "widgets/VKO_edit.h"
+#include "widgets/EntryField.h"
 
 #include <QKeyEvent>
 #include <QProxyStyle>
@@ -24,16 +24,16 @@ bool IsNumberCharacter(QChar c) {
 }
 } // namespace
 
-TVKO_edit::TVKO_edit(QWidget* parent) : QLineEdit(parent) {}
+EntryField::EntryField(QWidget* parent) : QLineEdit(parent) {}
 
-void TVKO_edit::setFlat(bool flat) {
+void EntryField::setFlat(bool flat) {
     flat_ = flat;
     setFrame(!flat);
-    setStyleSheet(flat ? QStringLiteral("TVKO_edit { border: 1px solid palette(mid); }")
+    setStyleSheet(flat ? QStringLiteral("EntryField { border: 1px solid palette(mid); }")
                        : QString());
 }
 
-void TVKO_edit::setInput_caret(const QImage& caret) {
+void EntryField::setCaretImage(const QImage& caret) {
     caret_ = caret.copy();
     if (!caret_.isNull()) {
         auto* style = new CaretStyle(caret_.width());
@@ -43,8 +43,8 @@ void TVKO_edit::setInput_caret(const QImage& caret) {
     update();
 }
 
-void TVKO_edit::keyPressEvent(QKeyEvent* event) {
-    emit OnKeypress(event);
+void EntryField::keyPressEvent(QKeyEvent* event) {
+    emit keyPressed(event);
     const QString typed = event->text();
     const bool character = typed.size() == 1 && typed[0].isPrint() &&
                            !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
@@ -53,7 +53,7 @@ void TVKO_edit::keyPressEvent(QKeyEvent* event) {
     QLineEdit::keyPressEvent(event);
 }
 
-void TVKO_edit::keyReleaseEvent(QKeyEvent* event) {
+void EntryField::keyReleaseEvent(QKeyEvent* event) {
     QLineEdit::keyReleaseEvent(event);
     if (numbersOnly_ && text().isEmpty()) {
         setText(QStringLiteral("0"));

@@ -3,14 +3,14 @@
 #include "adapters/CoreText.h"
 #include "adapters/Named.h"
 #include "analysis/DebugPage.h"
+#include "app/MainWindow.h"
 #include "app/MenuShortcutsFirst.h"
-#include "app/Tini_wnd.h"
 #include "app/ToolbarGlyphs.h"
-#include "document/TVKO_dragdrop.h"
+#include "document/FileDropTarget.h"
 #include "editor/ScriptEditor.h"
 #include "editor/SearchDialog.h"
+#include "errors/ErrorReportDialog.h"
 #include "errors/RunReportingErrors.h"
-#include "errors/TVKO_friendlyexception.h"
 #include "fxt/FixerPage.h"
 #include "generators/CodeGeneratorPage.h"
 #include "reference/HtmlView.h"
@@ -25,7 +25,7 @@
 #include <QVBoxLayout>
 
 namespace {
-using Handler = void (Tini_wnd::*)();
+using Handler = void (MainWindow::*)();
 
 struct ToolbarItem {
     const char* name;
@@ -54,72 +54,69 @@ const std::vector<Menu>& MenuTable() {
     static const std::vector<Menu> menus = {
         {"FileMenu",
          "&File",
-         {{"FileNewItem", "&New", "Ctrl+N", "Create a new file", &Tini_wnd::FileNewItemClick},
-          {"FileOpenItem", "&Open...", "Ctrl+O", "Open an existing file",
-           &Tini_wnd::openbuttonClick},
-          {"FileSaveItem", "&Save", "Ctrl+S", "Save current file", &Tini_wnd::FileSaveItemClick},
+         {{"FileNewItem", "&New", "Ctrl+N", "Create a new file", &MainWindow::newFile},
+          {"FileOpenItem", "&Open...", "Ctrl+O", "Open an existing file", &MainWindow::openFile},
+          {"FileSaveItem", "&Save", "Ctrl+S", "Save current file", &MainWindow::saveFile},
           {"FileSaveAsItem", "Save &As...", "Ctrl+Shift+S", "Save current file under a new name",
-           &Tini_wnd::FileSaveAsItemClick},
+           &MainWindow::saveFileAs},
           {"N1", nullptr},
           {"FileExitItem", "E&xit", "Ctrl+Alt+X; Ctrl+Q", "Exit this application", nullptr}}},
         {"EditMenu",
          "&Edit",
-         {{"Find1", "&Find", "Ctrl+F", "", &Tini_wnd::findbuttonClick},
-          {"Findnext1", "Find &next", "F3", "", &Tini_wnd::Findnext1Click},
+         {{"Find1", "&Find", "Ctrl+F", "", &MainWindow::showFind},
+          {"Findnext1", "Find &next", "F3", "", &MainWindow::findNext},
           {"ReplaceItem", "R&eplace...", "Ctrl+H", "Replace text in the script",
-           &Tini_wnd::replacebuttonClick},
+           &MainWindow::showReplace},
           {"GoToLineItem", "&Go to line...", "Ctrl+G", "Move the caret to a line of the script",
-           &Tini_wnd::GoToLineItemClick},
+           &MainWindow::askForLineAndGo},
           {"GoToSectionItem", "Go to &section...", "Ctrl+Shift+O",
-           "Choose a section of the script to jump to", &Tini_wnd::GoToSectionItemClick},
+           "Choose a section of the script to jump to", &MainWindow::askForSectionAndGo},
           {"_", nullptr},
-          {"EditUndoItem", "&Undo", "Ctrl+Z", "Undo the last action", &Tini_wnd::undobuttonClick},
+          {"EditUndoItem", "&Undo", "Ctrl+Z", "Undo the last action", &MainWindow::undoEdit},
           {"redo1", "&Redo", "F4; Ctrl+Y; Ctrl+Shift+Z", "Redo the last action",
-           &Tini_wnd::redobuttonClick},
+           &MainWindow::redoEdit},
           {"N2", nullptr},
-          {"EditCutItem", "Cu&t", "Ctrl+X", "Delete selected item", &Tini_wnd::cutClick},
+          {"EditCutItem", "Cu&t", "Ctrl+X", "Delete selected item", &MainWindow::cutSelection},
           {"EditCopyItem", "&Copy", "Ctrl+C", "Copy selected item to clipboard",
-           &Tini_wnd::copy_Click},
+           &MainWindow::copySelection},
           {"EditPasteItem", "&Paste", "Ctrl+V", "Paste contents of clipboard",
-           &Tini_wnd::pasteClick},
-          {"selectall1", "Select &all", "Ctrl+A", "", &Tini_wnd::selectall1Click}}},
+           &MainWindow::pasteClipboard},
+          {"selectall1", "Select &all", "Ctrl+A", "", &MainWindow::selectAllText}}},
         {"ViewMenu",
          "&View",
          {{"ViewLineNumbersItem", "&Line numbers", "", "Show the line numbers beside the script",
-           &Tini_wnd::ViewLineNumbersItemClick, true},
+           &MainWindow::toggleLineNumbers, true},
           {"N4", nullptr},
           {"ViewZoomInItem", "Zoom &in", "Ctrl++; Ctrl+=; Ctrl+Num++",
-           "Show the script and the output boxes larger", &Tini_wnd::ViewZoomInItemClick},
+           "Show the script and the output boxes larger", &MainWindow::zoomIn},
           {"ViewZoomOutItem", "Zoom &out", "Ctrl+-; Ctrl+Num+-",
-           "Show the script and the output boxes smaller", &Tini_wnd::ViewZoomOutItemClick},
+           "Show the script and the output boxes smaller", &MainWindow::zoomOut},
           {"ViewZoomResetItem", "&Normal size", "Ctrl+Num+0",
-           "Show the script and the output boxes at their usual size",
-           &Tini_wnd::ViewZoomResetItemClick},
+           "Show the script and the output boxes at their usual size", &MainWindow::resetZoom},
           {"N5", nullptr},
           {"ViewNextPageItem", "Ne&xt page", "Ctrl+Tab; Ctrl+PgDown", "Show the next page",
-           &Tini_wnd::ViewNextPageItemClick},
+           &MainWindow::showNextPage},
           // One sequence for Ctrl+Shift+Tab: the window system may send it as Backtab, which the
           // shortcut map also tries as Shift+Tab, and two matches would make it ambiguous.
           {"ViewPreviousPageItem", "&Previous page", "Ctrl+Shift+Tab; Ctrl+PgUp",
-           "Show the previous page", &Tini_wnd::ViewPreviousPageItemClick},
+           "Show the previous page", &MainWindow::showPreviousPage},
           {"N6", nullptr},
           {"ViewLiveCheckItem", "&Check while typing", "", "Mark the script's problems as you type",
-           &Tini_wnd::ViewLiveCheckItemClick, true},
+           &MainWindow::toggleLiveCheck, true},
           {"ViewProblemsItem", "Pro&blems", "", "Show the list of the script's problems",
-           &Tini_wnd::ViewProblemsItemClick, true},
+           &MainWindow::toggleProblems, true},
           {"ViewNextProblemItem", "Next p&roblem", "F8",
-           "Move the caret to the next problem of the script", &Tini_wnd::ViewNextProblemItemClick},
+           "Move the caret to the next problem of the script", &MainWindow::goToNextProblem},
           {"ViewPreviousProblemItem", "Pre&vious problem", "Shift+F8",
            "Move the caret to the previous problem of the script",
-           &Tini_wnd::ViewPreviousProblemItemClick}}},
+           &MainWindow::goToPreviousProblem}}},
         {"HelpMenu",
          "&Program",
          {{"HelpContentsItem", "&Instructions", "F1", "Display the help contents screen",
-           &Tini_wnd::HelpContentsItemClick},
+           &MainWindow::showHelpContents},
           {"N3", nullptr},
           {"HelpAboutItem", "&About...", "",
-           "Show program version information and copyright information",
-           &Tini_wnd::HelpAboutItemClick}}},
+           "Show program version information and copyright information", &MainWindow::showAbout}}},
     };
     return menus;
 }
@@ -133,17 +130,17 @@ QWidget* PageFilledWith(QWidget* content, const char* name) {
 }
 } // namespace
 
-void Tini_wnd::createToolbar() {
-    Toolbar971 = Named(new QToolBar(tr("File"), this), "Toolbar971");
-    Toolbar971->setMovable(true);
-    Toolbar971->setFloatable(true);
-    Toolbar971->setIconSize(QSize(16, 16));
-    addToolBar(Qt::TopToolBarArea, Toolbar971);
+void MainWindow::createToolbar() {
+    toolbar_ = Named(new QToolBar(tr("File"), this), "Toolbar971");
+    toolbar_->setMovable(true);
+    toolbar_->setFloatable(true);
+    toolbar_->setIconSize(QSize(16, 16));
+    addToolBar(Qt::TopToolBarArea, toolbar_);
 
     const auto addButton = [this](const ToolbarItem& item) {
-        QAction* action = Toolbar971->addAction(ToolbarGlyph(item.glyph), QString());
+        QAction* action = toolbar_->addAction(ToolbarGlyph(item.glyph), QString());
         action->setToolTip(item.tooltip ? tr(item.tooltip) : QString());
-        auto* button = Named(Toolbar971->widgetForAction(action), item.name);
+        auto* button = Named(toolbar_->widgetForAction(action), item.name);
         button->setFixedSize(item.width, 23);
         button->setFocusPolicy(Qt::NoFocus);
         if (!item.tooltip)
@@ -152,46 +149,46 @@ void Tini_wnd::createToolbar() {
             ConnectReportingErrors(action, &QAction::triggered, this, item.handler);
     };
     const auto addSeparator = [this](const char* name) {
-        QAction* separator = Toolbar971->addSeparator();
-        Named(Toolbar971->widgetForAction(separator), name);
+        QAction* separator = toolbar_->addSeparator();
+        Named(toolbar_->widgetForAction(separator), name);
     };
 
-    addButton({"openbutton", Glyph::Folder, "open (Ctrl+O)", &Tini_wnd::openbuttonClick});
-    addButton({"savebutton", Glyph::Disc, "save (Ctrl+S)", &Tini_wnd::savebuttonClick});
+    addButton({"openbutton", Glyph::Folder, "open (Ctrl+O)", &MainWindow::openFile});
+    addButton({"savebutton", Glyph::Disc, "save (Ctrl+S)", &MainWindow::saveFile});
     addSeparator("ToolbarSep971");
-    addButton({"undobutton", Glyph::UndoArrow, "undo (Ctrl+Z)", &Tini_wnd::undobuttonClick});
-    addButton({"redobutton", Glyph::RedoArrow, "redo (Ctrl+Y)", &Tini_wnd::redobuttonClick});
+    addButton({"undobutton", Glyph::UndoArrow, "undo (Ctrl+Z)", &MainWindow::undoEdit});
+    addButton({"redobutton", Glyph::RedoArrow, "redo (Ctrl+Y)", &MainWindow::redoEdit});
     addSeparator("ToolbarSep972");
-    addButton({"cut", Glyph::Scissors, "cut (Ctrl+X)", &Tini_wnd::cutClick});
-    addButton({"copy_", Glyph::Pages, "copy (Ctrl+C)", &Tini_wnd::copy_Click});
-    addButton({"paste", Glyph::Clipboard, "paste (Ctrl+V)", &Tini_wnd::pasteClick});
+    addButton({"cut", Glyph::Scissors, "cut (Ctrl+X)", &MainWindow::cutSelection});
+    addButton({"copy_", Glyph::Pages, "copy (Ctrl+C)", &MainWindow::copySelection});
+    addButton({"paste", Glyph::Clipboard, "paste (Ctrl+V)", &MainWindow::pasteClipboard});
     addSeparator("ToolbarSep973");
-    addButton({"findbutton", Glyph::Magnifier, "find (Ctrl+F)", &Tini_wnd::findbuttonClick, 23});
-    addButton({"replacebutton", Glyph::MagnifierArrows, "replace (Ctrl+H)",
-               &Tini_wnd::replacebuttonClick});
-    addButton({"ToolbarButton9718", Glyph::InsertCommand, "insert command (Ctrl+Space)",
-               &Tini_wnd::ToolbarButton9718Click});
+    addButton({"findbutton", Glyph::Magnifier, "find (Ctrl+F)", &MainWindow::showFind, 23});
+    addButton(
+        {"replacebutton", Glyph::MagnifierArrows, "replace (Ctrl+H)", &MainWindow::showReplace});
+    addButton({"insertCommand", Glyph::InsertCommand, "insert command (Ctrl+Space)",
+               &MainWindow::showCompletionList});
     addSeparator("ToolbarSep974");
     addButton({"btn_sectioninfo", Glyph::SectionInfo, "section information",
-               &Tini_wnd::btn_sectioninfoClick});
+               &MainWindow::showSectionInfo});
 
-    sectiondropdown = Named(new QComboBox(Toolbar971), "sectiondropdown");
-    sectiondropdown->setEditable(false);
-    sectiondropdown->setMaxVisibleItems(20);
-    sectiondropdown->setFixedWidth(238);
-    sectiondropdown->setFocusPolicy(Qt::NoFocus);
-    sectiondropdown->installEventFilter(this); // the wheel over the closed list does nothing
-    Toolbar971->addWidget(sectiondropdown);
-    ConnectReportingErrors(sectiondropdown, &QComboBox::activated, this,
-                           &Tini_wnd::sectiondropdownClick);
+    sectionList_ = Named(new QComboBox(toolbar_), "sectiondropdown");
+    sectionList_->setEditable(false);
+    sectionList_->setMaxVisibleItems(20);
+    sectionList_->setFixedWidth(238);
+    sectionList_->setFocusPolicy(Qt::NoFocus);
+    sectionList_->installEventFilter(this); // the wheel over the closed list does nothing
+    toolbar_->addWidget(sectionList_);
+    ConnectReportingErrors(sectionList_, &QComboBox::activated, this,
+                           &MainWindow::goToChosenSectionFromList);
 
     addButton({"btn_gotothissection", Glyph::GoArrow, "go to this section",
-               &Tini_wnd::sectiondropdownClick});
+               &MainWindow::goToChosenSectionFromList});
     addButton({"btn_freshlist", Glyph::Refresh, "refresh section list selector",
-               &Tini_wnd::btn_freshlistClick});
+               &MainWindow::refreshSections});
 }
 
-void Tini_wnd::createMenu() {
+void MainWindow::createMenu() {
     QList<QKeySequence> shortcuts;
     for (const Menu& table : MenuTable()) {
         QMenu* menu = Named(menuBar()->addMenu(tr(table.caption)), table.name);
@@ -213,31 +210,32 @@ void Tini_wnd::createMenu() {
     new MenuShortcutsFirst(this, shortcuts);
 }
 
-void Tini_wnd::createPages() {
-    PageControl1 = Named(new QTabWidget(this), "PageControl1");
-    setCentralWidget(PageControl1);
-    connect(PageControl1, &QTabWidget::currentChanged, this, &Tini_wnd::focusScriptIfInFront);
-    connect(PageControl1, &QTabWidget::currentChanged, this, [this](int page) {
+void MainWindow::createPages() {
+    pages_ = Named(new QTabWidget(this), "PageControl1");
+    setCentralWidget(pages_);
+    connect(pages_, &QTabWidget::currentChanged, this, &MainWindow::focusScriptIfInFront);
+    connect(pages_, &QTabWidget::currentChanged, this, [this](int page) {
         if (page == 1 || page == 2) // a reference page
             loadReferencePages();
     });
 
     text_ = Named(new ScriptEditor, "text_");
-    ConnectReportingErrors(text_, &ScriptEditor::filesDropped, this, &Tini_wnd::text_DropFiles);
-    PageControl1->addTab(PageFilledWith(text_, "script"), tr("Script"));
+    ConnectReportingErrors(text_, &ScriptEditor::filesDropped, this,
+                           &MainWindow::openFilesDroppedOnEditor);
+    pages_->addTab(PageFilledWith(text_, "script"), tr("Script"));
 
     createReferencePages();
 
-    PageControl1->addTab(Named(new CodeGeneratorPage, "TabSheet1"), tr("Code generator"));
+    pages_->addTab(Named(new CodeGeneratorPage, "TabSheet1"), tr("Code generator"));
 
     fixer_ = Named(new FixerPage(text_), "Fixer");
-    ConnectReportingErrors(fixer_, &FixerPage::jumpRequested, this, &Tini_wnd::outputDblClick);
+    ConnectReportingErrors(fixer_, &FixerPage::jumpRequested, this, &MainWindow::goToReportedLine);
     connect(fixer_, &FixerPage::referencesListed, this, [this](int count) {
         showStatus(count == 0   ? tr("no broken references found")
                    : count == 1 ? tr("1 broken reference")
                                 : tr("%1 broken references").arg(count));
     });
-    PageControl1->addTab(fixer_, tr("Find && fix"));
+    pages_->addTab(fixer_, tr("Find && fix"));
 
     const DebugPage::Links debugLinks = {
         [this] { return goToChosenSection(); },
@@ -245,43 +243,43 @@ void Tini_wnd::createPages() {
         [this](std::size_t line) { showScriptLine(line); },
     };
     debugPage_ = Named(new DebugPage(text_, debugLinks), "TabSheet5");
-    PageControl1->addTab(debugPage_, tr("DE-bug"));
-    PageControl1->setCurrentWidget(debugPage_);
+    pages_->addTab(debugPage_, tr("DE-bug"));
+    pages_->setCurrentWidget(debugPage_);
 }
 
-void Tini_wnd::createReferencePages() {
-    EmbeddedWB1 = Named(new HtmlView, "EmbeddedWB1");
-    PageControl1->addTab(PageFilledWith(EmbeddedWB1, "tab_mtd"), tr("MTD.DOC"));
-    EmbeddedWB2 = Named(new HtmlView, "EmbeddedWB2");
-    PageControl1->addTab(PageFilledWith(EmbeddedWB2, "tab_remaps"), tr("Ped remaps"));
+void MainWindow::createReferencePages() {
+    missionTemplateView_ = Named(new HtmlView, "missionTemplate");
+    pages_->addTab(PageFilledWith(missionTemplateView_, "tab_mtd"), tr("MTD.DOC"));
+    pedRemapsView_ = Named(new HtmlView, "pedRemaps");
+    pages_->addTab(PageFilledWith(pedRemapsView_, "tab_remaps"), tr("Ped remaps"));
 }
 
-void Tini_wnd::createComponents() {
+void MainWindow::createComponents() {
     const QString iniFilter = tr("ini files (*.ini)");
     // Open takes a typed name that does not exist, and reports it.
-    OpenDialog1 = std::make_unique<FileChooser>(
+    openChooser_ = std::make_unique<FileChooser>(
         this, FileChooser::Kind{"OpenDialog1", iniFilter, QFileDialog::AcceptOpen,
                                 QFileDialog::AnyFile, Settings::Folder::Mission});
-    SaveDialog1 = std::make_unique<FileChooser>(
+    saveChooser_ = std::make_unique<FileChooser>(
         this, FileChooser::Kind{"SaveDialog1", iniFilter, QFileDialog::AcceptSave,
                                 QFileDialog::AnyFile, Settings::Folder::Mission});
 
-    FindDialog1 = Named(new SearchDialog(SearchDialog::Mode::Find, this), "FindDialog1");
-    ConnectReportingErrors(FindDialog1, &SearchDialog::findNextClicked, this,
-                           [this] { FindDialog1Find(FindDialog1); });
-    ReplaceDialog1 = Named(new SearchDialog(SearchDialog::Mode::Replace, this), "ReplaceDialog1");
-    ConnectReportingErrors(ReplaceDialog1, &SearchDialog::findNextClicked, this,
-                           [this] { FindDialog1Find(ReplaceDialog1); });
-    ConnectReportingErrors(ReplaceDialog1, &SearchDialog::replaceClicked, this,
-                           [this] { ReplaceDialog1Replace(false); });
-    ConnectReportingErrors(ReplaceDialog1, &SearchDialog::replaceAllClicked, this,
-                           [this] { ReplaceDialog1Replace(true); });
+    findDialog_ = Named(new SearchDialog(SearchDialog::Mode::Find, this), "FindDialog1");
+    ConnectReportingErrors(findDialog_, &SearchDialog::findNextClicked, this,
+                           [this] { findInScript(findDialog_); });
+    replaceDialog_ = Named(new SearchDialog(SearchDialog::Mode::Replace, this), "ReplaceDialog1");
+    ConnectReportingErrors(replaceDialog_, &SearchDialog::findNextClicked, this,
+                           [this] { findInScript(replaceDialog_); });
+    ConnectReportingErrors(replaceDialog_, &SearchDialog::replaceClicked, this,
+                           [this] { replaceInScript(false); });
+    ConnectReportingErrors(replaceDialog_, &SearchDialog::replaceAllClicked, this,
+                           [this] { replaceInScript(true); });
 
-    VKO_dragdrop1 = Named(new TVKO_dragdrop(this), "VKO_dragdrop1");
-    VKO_dragdrop1->setActive(true);
-    ConnectReportingErrors(VKO_dragdrop1, &TVKO_dragdrop::onfilesdropped, this,
-                           &Tini_wnd::VKO_dragdrop1filesdropped);
+    fileDrops_ = Named(new FileDropTarget(this), "fileDrops");
+    fileDrops_->setActive(true);
+    ConnectReportingErrors(fileDrops_, &FileDropTarget::filesDropped, this,
+                           &MainWindow::openFilesDroppedOnWindow);
 
-    VKO_friendlyexception1 = Named(new TVKO_friendlyexception(this), "VKO_friendlyexception1");
-    VKO_friendlyexception1->setTerminateButton(true);
+    errorReport_ = Named(new ErrorReportDialog(this), "errorReport");
+    errorReport_->setTerminateButton(true);
 }

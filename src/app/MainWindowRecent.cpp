@@ -1,7 +1,7 @@
 // The File menu's recent files: the last missions opened or saved, newest first.
 #include "adapters/CoreText.h"
 #include "adapters/Named.h"
-#include "app/Tini_wnd.h"
+#include "app/MainWindow.h"
 #include "document/FileNames.h"
 #include "document/RecentFiles.h"
 #include "document/Settings.h"
@@ -39,14 +39,14 @@ QString NumberedCaption(int index, const QString& path) {
 }
 } // namespace
 
-void Tini_wnd::createRecentFilesMenu() {
+void MainWindow::createRecentFilesMenu() {
     auto* fileMenu = findChild<QMenu*>(QStringLiteral("FileMenu"));
     recentMenu_ = Named(new QMenu(tr("Recent &files"), fileMenu), "FileRecentMenu");
     fileMenu->insertMenu(findChild<QAction*>(QStringLiteral("N1")), recentMenu_);
     fillRecentFilesMenu();
 }
 
-void Tini_wnd::fillRecentFilesMenu() {
+void MainWindow::fillRecentFilesMenu() {
     recentMenu_->clear();
     const QStringList recent = Settings::recentFiles();
     for (int i = 0; i < recent.size(); ++i) {
@@ -60,11 +60,11 @@ void Tini_wnd::fillRecentFilesMenu() {
         Named(recentMenu_->addAction(tr("&Clear recent files")), "FileClearRecentItem");
     clear->setStatusTip(tr("Empty the list of recent files"));
     clear->setEnabled(!recent.isEmpty());
-    connect(clear, &QAction::triggered, this, &Tini_wnd::FileClearRecentItemClick);
+    connect(clear, &QAction::triggered, this, &MainWindow::clearRecentFiles);
 }
 
 // Opened as Open opens; a file that is gone is reported as Open reports it, and leaves the list.
-void Tini_wnd::openRecentFile(const QString& path) {
+void MainWindow::openRecentFile(const QString& path) {
     if (!maySaveChanges())
         return;
     if (!IsRegularFilePath(path)) {
@@ -74,19 +74,19 @@ void Tini_wnd::openRecentFile(const QString& path) {
     OpenDocument(path);
 }
 
-void Tini_wnd::rememberRecentFile(const QString& path) {
+void MainWindow::rememberRecentFile(const QString& path) {
     Settings::setRecentFiles(PathList(
         WithRecentFile(CoreList(Settings::recentFiles()), CorePath(AbsoluteFilePath(path)))));
     fillRecentFilesMenu();
 }
 
-void Tini_wnd::forgetRecentFile(const QString& path) {
+void MainWindow::forgetRecentFile(const QString& path) {
     Settings::setRecentFiles(
         PathList(WithoutRecentFile(CoreList(Settings::recentFiles()), CorePath(path))));
     fillRecentFilesMenu();
 }
 
-void Tini_wnd::FileClearRecentItemClick() {
+void MainWindow::clearRecentFiles() {
     Settings::setRecentFiles({});
     fillRecentFilesMenu();
 }

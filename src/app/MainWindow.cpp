@@ -1,4 +1,4 @@
-#include "app/Tini_wnd.h"
+#include "app/MainWindow.h"
 
 #include "adapters/CoreText.h"
 #include "analysis/DebugPage.h"
@@ -24,9 +24,9 @@
 #include <QTabWidget>
 #include <Qsci/qsciglobal.h>
 
-const QString Tini_wnd::kUnsavedText = QStringLiteral("unsaved text");
+const QString MainWindow::kUnsavedText = QStringLiteral("unsaved text");
 
-Tini_wnd::Tini_wnd(const QStringList& arguments) : arguments_(arguments) {
+MainWindow::MainWindow(const QStringList& arguments) : arguments_(arguments) {
     setObjectName(QStringLiteral("ini_wnd"));
     setWindowTitle(QStringLiteral("Tessary[*]"));
     createToolbar();
@@ -39,15 +39,15 @@ Tini_wnd::Tini_wnd(const QStringList& arguments) : arguments_(arguments) {
     placeWindow();
     text_->setLines(WelcomeText());
     createRecovery();
-    FormCreate();
+    setInitialChoices();
 }
 
-Tini_wnd::~Tini_wnd() = default;
+MainWindow::~MainWindow() = default;
 
 // The designed place and size, the pages keeping their size above the status bar, unless a
 // remembered place fits on the screens; either fitted into the screen, and moved off the windows
 // of the program that are open already.
-void Tini_wnd::placeWindow() {
+void MainWindow::placeWindow() {
     const QRect designedPlace(QPoint(221, 188), QSize(720, 403 + statusBar()->sizeHint().height()));
     const auto remembered = Settings::windowPlace();
     QList<QRect> screens;
@@ -68,26 +68,26 @@ void Tini_wnd::placeWindow() {
         setWindowState(windowState() | Qt::WindowMaximized);
 }
 
-void Tini_wnd::rememberWindowPlace() {
+void MainWindow::rememberWindowPlace() {
     Settings::setWindowPlace({normalGeometry(), isMaximized()});
 }
 
-void Tini_wnd::FormCreate() {
+void MainWindow::setInitialChoices() {
     debugPage_->checkAllCategories();
 }
 
-void Tini_wnd::showEvent(QShowEvent* event) {
+void MainWindow::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
     if (!shown_) {
         shown_ = true;
-        RunReportingErrors([this] { FormShow(); });
+        RunReportingErrors([this] { startWorking(); });
     }
 }
 
-void Tini_wnd::FormShow() {
+void MainWindow::startWorking() {
     const auto focus = qScopeGuard([this] { focusScriptIfInFront(); });
-    PageControl1->setCurrentIndex(0);
-    RunAfterFirstPaint(PageControl1, [this] { loadReferencePages(); });
+    pages_->setCurrentIndex(0);
+    RunAfterFirstPaint(pages_, [this] { loadReferencePages(); });
     setCurrentFileName(kUnsavedText);
     offerRecoveredTexts();
     if (arguments_.size() > 1 && !isRestored(arguments_[1]) && maySaveChanges()) {
@@ -101,7 +101,7 @@ void Tini_wnd::FormShow() {
 
 // A file named on the command line that is not there yet: an empty document under its name,
 // which Save creates, as code editors do.
-void Tini_wnd::startNewFile(const QString& path) {
+void MainWindow::startNewFile(const QString& path) {
     text_->setLines({});
     setCurrentFileName(path);
     rememberDiskState();
@@ -111,23 +111,23 @@ void Tini_wnd::startNewFile(const QString& path) {
 
 // The reference pages take long to lay out and the window's first sight does not show them: they
 // load once it has been painted, or earlier when one of them is needed first.
-void Tini_wnd::loadReferencePages() {
+void MainWindow::loadReferencePages() {
     if (referencePagesLoaded_)
         return;
     referencePagesLoaded_ = true;
-    EmbeddedWB1->loadPage(MissionTemplateDocument());
-    EmbeddedWB2->loadPage(PedRemapsDocument());
+    missionTemplateView_->loadPage(MissionTemplateDocument());
+    pedRemapsView_->loadPage(PedRemapsDocument());
 }
 
-void Tini_wnd::showMessage(const QString& text) {
+void MainWindow::showMessage(const QString& text) {
     ShowMessage(this, text);
 }
 
-void Tini_wnd::HelpContentsItemClick() {
+void MainWindow::showHelpContents() {
     showMessage(tr("sorry, no instructions..."));
 }
 
-void Tini_wnd::HelpAboutItemClick() {
+void MainWindow::showAbout() {
     const QString released =
         QLocale::c().toString(QDate::fromString(QStringLiteral(TESSARY_RELEASE_DATE), Qt::ISODate),
                               QStringLiteral("MMMM yyyy"));

@@ -1,5 +1,5 @@
 // The View menu's line numbers and zoom, and going to a line.
-#include "app/Tini_wnd.h"
+#include "app/MainWindow.h"
 #include "document/Settings.h"
 #include "editor/ScriptEditor.h"
 
@@ -42,7 +42,7 @@ void ZoomBox(QWidget* box, int steps) {
 }
 } // namespace
 
-void Tini_wnd::setUpView() {
+void MainWindow::setUpView() {
     for (const char* name : kZoomedBoxes) {
         auto* box = findChild<QAbstractScrollArea*>(QString::fromLatin1(name));
         box->viewport()->installEventFilter(this);
@@ -54,28 +54,28 @@ void Tini_wnd::setUpView() {
     applyZoom(Settings::zoom());
 }
 
-void Tini_wnd::ViewLineNumbersItemClick() {
+void MainWindow::toggleLineNumbers() {
     const bool shown = findChild<QAction*>(QStringLiteral("ViewLineNumbersItem"))->isChecked();
     text_->setLineNumbersShown(shown);
     Settings::setLineNumbers(shown);
 }
 
-void Tini_wnd::ViewZoomInItemClick() {
+void MainWindow::zoomIn() {
     applyZoom(zoom_ + 1);
     Settings::setZoom(zoom_);
 }
 
-void Tini_wnd::ViewZoomOutItemClick() {
+void MainWindow::zoomOut() {
     applyZoom(zoom_ - 1);
     Settings::setZoom(zoom_);
 }
 
-void Tini_wnd::ViewZoomResetItemClick() {
+void MainWindow::resetZoom() {
     applyZoom(0);
     Settings::setZoom(zoom_);
 }
 
-void Tini_wnd::applyZoom(int steps) {
+void MainWindow::applyZoom(int steps) {
     zoom_ = std::clamp(steps, kMinZoom, kMaxZoom);
     for (QWidget* box : zoomedBoxes_)
         ZoomBox(box, zoom_);
@@ -83,36 +83,36 @@ void Tini_wnd::applyZoom(int steps) {
 
 // Ctrl with the wheel over a zoomed box zooms them all, as the menu does. Over the closed
 // section list the wheel does nothing: one notch would jump to another section.
-bool Tini_wnd::eventFilter(QObject* watched, QEvent* event) {
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() != QEvent::Wheel)
         return QMainWindow::eventFilter(watched, event);
-    if (watched == sectiondropdown)
+    if (watched == sectionList_)
         return true;
     const auto* wheel = static_cast<QWheelEvent*>(event);
     if (!(wheel->modifiers() & Qt::ControlModifier) || wheel->angleDelta().y() == 0)
         return QMainWindow::eventFilter(watched, event);
     if (wheel->angleDelta().y() > 0)
-        ViewZoomInItemClick();
+        zoomIn();
     else
-        ViewZoomOutItemClick();
+        zoomOut();
     return true;
 }
 
-void Tini_wnd::ViewNextPageItemClick() {
-    PageControl1->setCurrentIndex((PageControl1->currentIndex() + 1) % PageControl1->count());
+void MainWindow::showNextPage() {
+    pages_->setCurrentIndex((pages_->currentIndex() + 1) % pages_->count());
 }
 
-void Tini_wnd::ViewPreviousPageItemClick() {
-    const int count = PageControl1->count();
-    PageControl1->setCurrentIndex((PageControl1->currentIndex() + count - 1) % count);
+void MainWindow::showPreviousPage() {
+    const int count = pages_->count();
+    pages_->setCurrentIndex((pages_->currentIndex() + count - 1) % count);
 }
 
 // The section list opened from the keyboard: the arrows and Enter choose, Escape closes.
-void Tini_wnd::GoToSectionItemClick() {
-    sectiondropdown->showPopup();
+void MainWindow::askForSectionAndGo() {
+    sectionList_->showPopup();
 }
 
-void Tini_wnd::GoToLineItemClick() {
+void MainWindow::askForLineAndGo() {
     QInputDialog dialog(this);
     dialog.setObjectName(QStringLiteral("GoToLineDialog"));
     dialog.setWindowTitle(tr("Go to line"));
@@ -124,7 +124,7 @@ void Tini_wnd::GoToLineItemClick() {
     dialog.setIntRange(1, std::numeric_limits<int>::max());
     dialog.setIntValue(text_->caretLine() + 1);
     if (dialog.exec() == QDialog::Accepted) {
-        PageControl1->setCurrentIndex(0);
+        pages_->setCurrentIndex(0);
         text_->goToLineStart(static_cast<std::size_t>(std::min(dialog.intValue(), lines) - 1));
     }
     focusScriptIfInFront();

@@ -1,4 +1,4 @@
-#include "widgets/Tavikbtn.h"
+#include "widgets/FlatButton.h"
 
 #include "support/TestMain.h"
 
@@ -11,7 +11,7 @@ const QColor kLight(0xE8, 0xE8, 0xE8);
 const QColor kShadow(0x8C, 0x8C, 0x8C);
 const QColor kBlack(Qt::black);
 
-QColor PixelAt(TTavikbtn& button, int x, int y) {
+QColor PixelAt(FlatButton& button, int x, int y) {
     return button.grab().toImage().pixelColor(x, y);
 }
 
@@ -21,28 +21,28 @@ void SendKey(QWidget* target, QEvent::Type type, int key, bool autoRepeat = fals
 }
 } // namespace
 
-class TavikbtnTest : public QObject {
+class FlatButtonTest : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<TTavikbtn> button_;
+    std::unique_ptr<FlatButton> button_;
     std::unique_ptr<QSignalSpy> clicks_;
 
 private slots:
     void init() {
-        button_ = std::make_unique<TTavikbtn>();
+        button_ = std::make_unique<FlatButton>();
         button_->setColor(kFace);
         button_->resize(40, 20);
         button_->show();
         QVERIFY(QTest::qWaitForWindowExposed(button_.get()));
-        clicks_ = std::make_unique<QSignalSpy>(button_.get(), &TTavikbtn::OnClick);
+        clicks_ = std::make_unique<QSignalSpy>(button_.get(), &FlatButton::clicked);
     }
 
     void newButton_hasItsInitialSettings() {
-        TTavikbtn fresh;
+        FlatButton fresh;
         QCOMPARE(fresh.size(), QSize(83, 23));
         QVERIFY(fresh.NoBottomDownBorder());
         QVERIFY(fresh.Enabled());
-        QVERIFY(!fresh.Down() && !fresh.Checkbox() && !fresh.Flat() && !fresh.Roundededges());
+        QVERIFY(!fresh.Down() && !fresh.Checkbox() && !fresh.Flat() && !fresh.roundedEdges());
         QCOMPARE(fresh.Color_light(), kLight);
         QCOMPARE(fresh.Color_shadow(), kShadow);
         QCOMPARE(fresh.Bordercolor(), kBlack);
@@ -81,7 +81,7 @@ private slots:
         button_->setFlat(flat);
         button_->setDown(down);
         button_->setNoBottomDownBorder(noBottomDownBorder);
-        button_->setRoundededges(rounded);
+        button_->setRoundedEdges(rounded);
         const int r = 39, b = 19;
         const QList<QPoint> points = {{10, 0}, {0, 10},     {r, 10},     {10, b}, {10, 1},
                                       {1, 10}, {r - 1, 10}, {10, b - 1}, {0, 0}};
@@ -109,12 +109,12 @@ private slots:
         glyph.fill(Qt::blue);
         button_->setGlyph(glyph);
         button_->setSpacer(0);
-        button_->setColor_light(Qt::white);
+        button_->setLightColor(Qt::white);
         QCOMPARE(button_->Spacer(), 2);
     }
 
     void focusRect_isDottedInsetByThreeAndGrown() {
-        button_->setDrawFocusrect(true);
+        button_->setDrawFocusRect(true);
         button_->setInflateFocusRect(1);
         button_->activateWindow();
         button_->setFocus();
@@ -208,5 +208,5 @@ private slots:
     }
 };
 
-TESSARY_TEST_MAIN(TavikbtnTest)
-#include "TavikbtnTest.moc"
+TESSARY_TEST_MAIN(FlatButtonTest)
+#include "FlatButtonTest.moc"

@@ -1,7 +1,7 @@
 // The status bar: the caret's place, the selection, the line break Save writes, and the
 // program's short messages.
 #include "adapters/Named.h"
-#include "app/Tini_wnd.h"
+#include "app/MainWindow.h"
 #include "editor/ScriptEditor.h"
 
 #include <QApplication>
@@ -16,7 +16,7 @@ namespace {
 constexpr int kMessageMilliseconds = 10000;
 } // namespace
 
-void Tini_wnd::createStatusBar() {
+void MainWindow::createStatusBar() {
     caretStatus_ = Named(new QLabel, "caretStatus");
     selectionStatus_ = Named(new QLabel, "selectionStatus");
     lineBreakStatus_ = Named(new QLabel, "lineBreakStatus");
@@ -24,15 +24,15 @@ void Tini_wnd::createStatusBar() {
     statusBar()->addPermanentWidget(selectionStatus_);
     statusBar()->addPermanentWidget(caretStatus_);
     statusBar()->addPermanentWidget(lineBreakStatus_);
-    connect(text_, &QsciScintilla::cursorPositionChanged, this, &Tini_wnd::showCaretPlace);
-    connect(text_, &QsciScintilla::selectionChanged, this, &Tini_wnd::showCaretPlace);
+    connect(text_, &QsciScintilla::cursorPositionChanged, this, &MainWindow::showCaretPlace);
+    connect(text_, &QsciScintilla::selectionChanged, this, &MainWindow::showCaretPlace);
     showCaretPlace();
     showLineBreak();
 }
 
 // Lines and columns count from 1, a column being one character (one byte of the script; a tab
 // is one too), as every column the program reports.
-void Tini_wnd::showCaretPlace() {
+void MainWindow::showCaretPlace() {
     int line = 0, column = 0;
     text_->getCursorPosition(&line, &column);
     caretStatus_->setText(tr("Ln %1, Col %2").arg(line + 1).arg(column + 1));
@@ -42,22 +42,22 @@ void Tini_wnd::showCaretPlace() {
     selectionStatus_->setVisible(selected > 0);
 }
 
-void Tini_wnd::showLineBreak() {
+void MainWindow::showLineBreak() {
     lineBreakStatus_->setText(files_.lineBreak() == LineBreak::CrLf ? QStringLiteral("CRLF")
                                                                     : QStringLiteral("LF"));
 }
 
-void Tini_wnd::showStatus(const QString& message) {
+void MainWindow::showStatus(const QString& message) {
     statusBar()->showMessage(message, kMessageMilliseconds);
 }
 
 // Back from a dialog that closed over the toolbar, a button the mouse has left since may still
 // believe it is under the mouse and keep its hover frame: it is told that the mouse left.
-void Tini_wnd::changeEvent(QEvent* event) {
+void MainWindow::changeEvent(QEvent* event) {
     QMainWindow::changeEvent(event);
     if (event->type() != QEvent::ActivationChange || !isActiveWindow())
         return;
-    for (QToolButton* button : Toolbar971->findChildren<QToolButton*>()) {
+    for (QToolButton* button : toolbar_->findChildren<QToolButton*>()) {
         if (!button->underMouse() || button->rect().contains(button->mapFromGlobal(QCursor::pos())))
             continue;
         button->setAttribute(Qt::WA_UnderMouse, false);
@@ -66,11 +66,11 @@ void Tini_wnd::changeEvent(QEvent* event) {
         button->update();
     }
     // After the activation is done: the question it may ask is a dialog of its own.
-    QMetaObject::invokeMethod(this, &Tini_wnd::catchUpWithDisk, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(this, &MainWindow::catchUpWithDisk, Qt::QueuedConnection);
 }
 
 // Whenever the script page is in front, typing goes to the script.
-void Tini_wnd::focusScriptIfInFront() {
-    if (PageControl1->currentIndex() == 0)
+void MainWindow::focusScriptIfInFront() {
+    if (pages_->currentIndex() == 0)
         text_->setFocus();
 }

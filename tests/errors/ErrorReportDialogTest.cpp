@@ -1,14 +1,15 @@
+#include "errors/ErrorReportDialog.h"
+
 #include "support/Drops.h"
 #include "support/ModalWatcher.h"
 #include "support/TestMain.h"
 
 #include "app/Application.h"
-#include "app/Tini_wnd.h"
+#include "app/MainWindow.h"
 #include "editor/ScriptEditor.h"
 #include "errors/ErrorReport.h"
 #include "errors/RunReportingErrors.h"
-#include "errors/TVKO_friendlyexception.h"
-#include "widgets/Tavikbtn.h"
+#include "widgets/FlatButton.h"
 
 #include <QDialog>
 #include <QLabel>
@@ -35,10 +36,10 @@ Report Read(QWidget* dialog) {
                   dialog->findChild<QLabel*>("label")->text(),
                   dialog->findChild<QPlainTextEdit*>("message")->toPlainText(),
                   {},
-                  dialog->focusWidget() == dialog->findChild<TTavikbtn*>("close"),
-                  dialog->findChild<TTavikbtn*>("close")->geometry(),
+                  dialog->focusWidget() == dialog->findChild<FlatButton*>("close"),
+                  dialog->findChild<FlatButton*>("close")->geometry(),
                   dialog->windowFlags()};
-    for (TTavikbtn* button : dialog->findChildren<TTavikbtn*>())
+    for (FlatButton* button : dialog->findChildren<FlatButton*>())
         report.buttons << button->objectName();
     return report;
 }
@@ -49,7 +50,7 @@ void ThrowSoon(const char* message) {
 
 } // namespace
 
-class FriendlyExceptionTest : public QObject {
+class ErrorReportDialogTest : public QObject {
     Q_OBJECT
 
     std::unique_ptr<ModalWatcher> watcher_;
@@ -58,13 +59,13 @@ private slots:
     void init() { watcher_ = std::make_unique<ModalWatcher>(); }
 
     void errorInAHandler_reachesTheDialog() {
-        Tini_wnd window;
+        MainWindow window;
         window.show();
         QTemporaryDir dir;
         Report report;
         watcher_->answerNext([&report](QWidget* dialog) {
             report = Read(dialog);
-            QTest::mouseClick(dialog->findChild<TTavikbtn*>("close"), Qt::LeftButton, {}, {5, 5});
+            QTest::mouseClick(dialog->findChild<FlatButton*>("close"), Qt::LeftButton, {}, {5, 5});
         });
         DropFiles(window.findChild<ScriptEditor*>("text_")->viewport(), {dir.path()});
         QCOMPARE(watcher_->objectNames, QStringList({"friendlyexception"}));
@@ -79,7 +80,7 @@ private slots:
 
     // Tab walks the dialog as it reads: the message, then the buttons left to right.
     void tab_walksTheMessageThenTheButtonsLeftToRight() {
-        TVKO_friendlyexception component;
+        ErrorReportDialog component;
         component.setTerminateButton(true);
         QStringList walked;
         watcher_->answerNext([&walked](QWidget* dialog) {
@@ -90,12 +91,12 @@ private slots:
             }
             static_cast<QDialog*>(dialog)->accept();
         });
-        component.DisplayException(QStringLiteral("walk"));
+        component.showError(QStringLiteral("walk"));
         QCOMPARE(walked, QStringList({"close", "message", "terminate", "close"}));
     }
 
     void secondErrorWhileOpen_isAppendedToTheSameDialog() {
-        TVKO_friendlyexception component;
+        ErrorReportDialog component;
         QString message;
         watcher_->answerNext([&message](QWidget* dialog) {
             ThrowSoon("second");
@@ -110,20 +111,20 @@ private slots:
     }
 
     void withoutTerminateButton_onlyCloseIsThere() {
-        TVKO_friendlyexception component;
+        ErrorReportDialog component;
         Report report;
         watcher_->answerNext([&report](QWidget* dialog) {
             report = Read(dialog);
             static_cast<QDialog*>(dialog)->accept();
         });
-        component.DisplayException(QStringLiteral("shown"));
+        component.showError(QStringLiteral("shown"));
         QCOMPARE(report.buttons, QStringList({"close"}));
         QCOMPARE(report.closePlace, QRect(287, 142, 79, 22));
         QCOMPARE(report.message, QStringLiteral("shown"));
     }
 
     void ignoreExceptions_showsNothing_andTheLoopGoesOn() {
-        TVKO_friendlyexception component;
+        ErrorReportDialog component;
         component.setIgnoreExceptions(true);
         bool later = false;
         ThrowSoon("dropped");
@@ -136,8 +137,8 @@ private slots:
         QString seen;
         InstallErrorHandler(this, [&seen](const QString& m) { seen = m; });
         {
-            auto first = std::make_unique<TVKO_friendlyexception>();
-            auto second = std::make_unique<TVKO_friendlyexception>();
+            auto first = std::make_unique<ErrorReportDialog>();
+            auto second = std::make_unique<ErrorReportDialog>();
             second->setIgnoreExceptions(true);
             first.reset(); // not the last installed: the second still reports
             ThrowSoon("ignored by the second");
@@ -163,14 +164,14 @@ private slots:
         QFETCH(QString, message);
         QStringList seen;
         InstallErrorHandler(this, [&seen](const QString& m) { seen << m; });
-        TTavikbtn button(QStringLiteral("go"));
-        ConnectReportingErrors(&button, &TTavikbtn::OnClick, &button, [outOfMemory] {
+        FlatButton button(QStringLiteral("go"));
+        ConnectReportingErrors(&button, &FlatButton::clicked, &button, [outOfMemory] {
             if (outOfMemory)
                 throw std::bad_alloc();
             throw std::runtime_error("no good");
         });
         bool releasedAfterwards = false;
-        connect(&button, &TTavikbtn::OnMouseUp, this, [&] { releasedAfterwards = true; });
+        connect(&button, &FlatButton::mouseReleased, this, [&] { releasedAfterwards = true; });
         button.show();
         QTest::mouseClick(&button, Qt::LeftButton, {}, {5, 5});
         QCOMPARE(seen, QStringList({message}));
@@ -192,14 +193,14 @@ private slots:
 
 // Shows a report with "terminate program" and clicks it; nothing after the click may run.
 int TerminateHelper() {
-    TVKO_friendlyexception component;
+    ErrorReportDialog component;
     component.setTerminateButton(true);
     ModalWatcher watcher;
     watcher.answerNext([](QWidget* dialog) {
         std::cout << "before" << std::endl;
-        QTest::mouseClick(dialog->findChild<TTavikbtn*>("terminate"), Qt::LeftButton, {}, {5, 5});
+        QTest::mouseClick(dialog->findChild<FlatButton*>("terminate"), Qt::LeftButton, {}, {5, 5});
     });
-    component.DisplayException(QStringLiteral("end it"));
+    component.showError(QStringLiteral("end it"));
     std::cout << "after" << std::endl;
     return 3;
 }
@@ -207,11 +208,11 @@ int TerminateHelper() {
 int main(int argc, char* argv[]) {
     QTemporaryDir data;
     UseTemporaryDataFolder(data);
-    TApplication app(argc, argv);
+    Application app(argc, argv);
     if (argc > 1 && QByteArray(argv[1]) == "--terminate-helper")
         return TerminateHelper();
-    FriendlyExceptionTest test;
+    ErrorReportDialogTest test;
     return QTest::qExec(&test, argc, argv);
 }
 
-#include "FriendlyExceptionTest.moc"
+#include "ErrorReportDialogTest.moc"

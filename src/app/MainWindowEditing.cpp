@@ -1,5 +1,5 @@
 // The editing and search commands: they act on the script editor whatever page is in front.
-#include "app/Tini_wnd.h"
+#include "app/MainWindow.h"
 #include "editor/ScriptEditor.h"
 #include "editor/SearchDialog.h"
 #include "editor/SearchReplace.h"
@@ -51,73 +51,73 @@ bool RunOnTextControl(QWidget* widget, EditCommand command) {
 
 // The edit commands act on the window's text control that has the keyboard focus, and on the
 // script when the focus is anywhere else (a button, a list, a page tab, or nowhere).
-void Tini_wnd::runEditCommand(EditCommand command) {
+void MainWindow::runEditCommand(EditCommand command) {
     QWidget* focused = QApplication::focusWidget();
     if (focused && isAncestorOf(focused) && RunOnTextControl(focused, command))
         return;
     RunOn(static_cast<QsciScintilla*>(text_), command);
 }
 
-void Tini_wnd::undobuttonClick() {
+void MainWindow::undoEdit() {
     runEditCommand(EditCommand::Undo);
 }
-void Tini_wnd::redobuttonClick() {
+void MainWindow::redoEdit() {
     runEditCommand(EditCommand::Redo);
 }
-void Tini_wnd::cutClick() {
+void MainWindow::cutSelection() {
     runEditCommand(EditCommand::Cut);
 }
-void Tini_wnd::copy_Click() {
+void MainWindow::copySelection() {
     runEditCommand(EditCommand::Copy);
 }
-void Tini_wnd::pasteClick() {
+void MainWindow::pasteClipboard() {
     runEditCommand(EditCommand::Paste);
 }
-void Tini_wnd::selectall1Click() {
+void MainWindow::selectAllText() {
     runEditCommand(EditCommand::SelectAll);
 }
 
-void Tini_wnd::findbuttonClick() {
+void MainWindow::showFind() {
     // The two reference pages search themselves; every other page searches the script.
-    const int page = PageControl1->currentIndex();
+    const int page = pages_->currentIndex();
     if (page == 1 || page == 2) {
         loadReferencePages();
-        (page == 1 ? EmbeddedWB1 : EmbeddedWB2)->showFindDialog();
+        (page == 1 ? missionTemplateView_ : pedRemapsView_)->showFindDialog();
         return;
     }
-    PageControl1->setCurrentIndex(0);
-    FindDialog1->showInFront();
+    pages_->setCurrentIndex(0);
+    findDialog_->showInFront();
 }
 
 // The page in front is searched, as Find chose it: a reference page its own text, every other
 // page the script.
-void Tini_wnd::Findnext1Click() {
-    const int page = PageControl1->currentIndex();
+void MainWindow::findNext() {
+    const int page = pages_->currentIndex();
     if (page == 1 || page == 2) {
         loadReferencePages();
-        (page == 1 ? EmbeddedWB1 : EmbeddedWB2)->findNext();
+        (page == 1 ? missionTemplateView_ : pedRemapsView_)->findNext();
         return;
     }
-    FindDialog1Find(FindDialog1);
+    findInScript(findDialog_);
 }
 
-void Tini_wnd::replacebuttonClick() {
-    ReplaceDialog1->showInFront();
+void MainWindow::showReplace() {
+    replaceDialog_->showInFront();
 }
 
-void Tini_wnd::FindDialog1Find(SearchDialog* dialog) {
+void MainWindow::findInScript(SearchDialog* dialog) {
     text_->findNext(dialog->findText(), dialog->options());
 }
 
-void Tini_wnd::ReplaceDialog1Replace(bool all) {
-    const SearchDialog* dialog = ReplaceDialog1;
+void MainWindow::replaceInScript(bool all) {
+    const SearchDialog* dialog = replaceDialog_;
     if (all)
-        ReplaceDialog1->showReplacedCount(
+        replaceDialog_->showReplacedCount(
             text_->replaceAll(dialog->findText(), dialog->replacementText(), dialog->options()));
     else
         text_->replaceNext(dialog->findText(), dialog->replacementText(), dialog->options());
 }
 
-void Tini_wnd::ToolbarButton9718Click() {
+void MainWindow::showCompletionList() {
     text_->showCompletionAt(pos() + QPoint(50, 100));
 }

@@ -1,4 +1,4 @@
-#include "widgets/VKO_captionedit.h"
+#include "widgets/CaptionedField.h"
 
 #include "widgets/MarlettButton.h"
 
@@ -6,7 +6,7 @@
 #include <QLabel>
 #include <QMenu>
 
-TVKO_CaptionEdit::TVKO_CaptionEdit(QWidget* parent) : TVKO_edit(parent) {
+CaptionedField::CaptionedField(QWidget* parent) : EntryField(parent) {
     captionFrame_ = new QFrame(this);
     captionFrame_->setObjectName(QStringLiteral("captionFrame"));
     captionFrame_->setFrameStyle(QFrame::Panel | QFrame::Raised);
@@ -20,7 +20,7 @@ TVKO_CaptionEdit::TVKO_CaptionEdit(QWidget* parent) : TVKO_edit(parent) {
     optionsButton_ = new MarlettButton(QLatin1Char('8'), this);
     optionsButton_->setObjectName(QStringLiteral("optionsButton"));
     optionsButton_->setSymbolPixelSize(9);
-    connect(optionsButton_, &QToolButton::clicked, this, &TVKO_CaptionEdit::showOptions);
+    connect(optionsButton_, &QToolButton::clicked, this, &CaptionedField::showOptions);
     for (QWidget* part :
          {static_cast<QWidget*>(captionFrame_), static_cast<QWidget*>(optionsFrame_),
           static_cast<QWidget*>(optionsButton_)})
@@ -28,22 +28,22 @@ TVKO_CaptionEdit::TVKO_CaptionEdit(QWidget* parent) : TVKO_edit(parent) {
     layoutParts();
 }
 
-void TVKO_CaptionEdit::setOptions(bool on) {
+void CaptionedField::setOptions(bool on) {
     options_ = on;
     layoutParts();
 }
 
-void TVKO_CaptionEdit::setCaption(const QString& caption) {
+void CaptionedField::setCaption(const QString& caption) {
     caption_ = caption;
     layoutParts();
 }
 
-void TVKO_CaptionEdit::resizeEvent(QResizeEvent* event) {
-    TVKO_edit::resizeEvent(event);
+void CaptionedField::resizeEvent(QResizeEvent* event) {
+    EntryField::resizeEvent(event);
     layoutParts();
 }
 
-void TVKO_CaptionEdit::layoutParts() {
+void CaptionedField::layoutParts() {
     const QRect client = rect();
     captionLabel_->setFont(font());
     captionLabel_->setText(caption_);
@@ -65,7 +65,7 @@ void TVKO_CaptionEdit::layoutParts() {
     setTextMargins(captionWidth + 2, 0, optionsWidth, 0);
 }
 
-void TVKO_CaptionEdit::showOptions() {
+void CaptionedField::showOptions() {
     auto* menu = new QMenu(this);
     menu->setObjectName(QStringLiteral("optionsMenu"));
     menu->setAttribute(Qt::WA_DeleteOnClose);

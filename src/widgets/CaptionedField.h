@@ -1,6 +1,6 @@
 #pragma once
 
-#include "widgets/VKO_edit.h"
+#include "widgets/EntryField.h"
 
 #include <QStringList>
 
@@ -10,10 +10,10 @@ class QLabel;
 
 // An entry field with a caption drawn inside its left end and, with Options, a button at its
 // right end that offers the ready-made values of OptionsList.
-class TVKO_CaptionEdit : public TVKO_edit {
+class CaptionedField : public EntryField {
     Q_OBJECT
 public:
-    explicit TVKO_CaptionEdit(QWidget* parent = nullptr);
+    explicit CaptionedField(QWidget* parent = nullptr);
 
     void setOptions(bool on);
     void setOptionsList(const QStringList& values) { optionsList_ = values; }

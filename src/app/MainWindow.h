@@ -29,17 +29,17 @@ class QTabWidget;
 class QToolBar;
 class ScriptEditor;
 class SearchDialog;
-class TVKO_dragdrop;
-class TVKO_friendlyexception;
+class FileDropTarget;
+class ErrorReportDialog;
 
 // The main window: the toolbar, the menu and the six pages. Its handlers read the controls,
 // call the core with plain values and write the results back.
-class Tini_wnd : public QMainWindow {
+class MainWindow : public QMainWindow {
     Q_OBJECT
 public:
     // arguments: the program's command line, the program's name first.
-    explicit Tini_wnd(const QStringList& arguments = {});
-    ~Tini_wnd() override;
+    explicit MainWindow(const QStringList& arguments = {});
+    ~MainWindow() override;
 
     static const QString kUnsavedText;
 
@@ -55,47 +55,46 @@ public:
     bool SaveDocument(const QString& path);
 
     // Handlers.
-    void FormCreate();
-    void FormShow();
-    void openbuttonClick();
-    void savebuttonClick();
-    void FileSaveItemClick();
-    void FileSaveAsItemClick();
-    void FileNewItemClick();
-    void text_DropFiles(const QStringList& paths);
-    void VKO_dragdrop1filesdropped(int numitems, const QStringList& list);
-    void btn_freshlistClick();
-    void sectiondropdownClick();
-    void btn_sectioninfoClick();
-    void HelpContentsItemClick();
-    void HelpAboutItemClick();
-    void undobuttonClick();
-    void redobuttonClick();
-    void cutClick();
-    void copy_Click();
-    void pasteClick();
-    void selectall1Click();
-    void findbuttonClick();
-    void Findnext1Click();
-    void replacebuttonClick();
-    void FindDialog1Find(SearchDialog* dialog);
-    void ReplaceDialog1Replace(bool all);
-    void ToolbarButton9718Click();
+    void setInitialChoices();
+    void startWorking();
+    void openFile();
+    void saveFile();
+    void saveFileAs();
+    void newFile();
+    void openFilesDroppedOnEditor(const QStringList& paths);
+    void openFilesDroppedOnWindow(int numitems, const QStringList& list);
+    void refreshSections();
+    void goToChosenSectionFromList();
+    void showSectionInfo();
+    void showHelpContents();
+    void showAbout();
+    void undoEdit();
+    void redoEdit();
+    void cutSelection();
+    void copySelection();
+    void pasteClipboard();
+    void selectAllText();
+    void showFind();
+    void findNext();
+    void showReplace();
+    void findInScript(SearchDialog* dialog);
+    void replaceInScript(bool all);
+    void showCompletionList();
     void showScriptLine(std::size_t line);
-    void outputDblClick(const QByteArray& lineText);
-    void GoToLineItemClick();
-    void GoToSectionItemClick();
-    void ViewNextPageItemClick();
-    void ViewPreviousPageItemClick();
-    void ViewLineNumbersItemClick();
-    void ViewZoomInItemClick();
-    void ViewZoomOutItemClick();
-    void ViewZoomResetItemClick();
-    void ViewLiveCheckItemClick();
-    void ViewProblemsItemClick();
-    void ViewNextProblemItemClick();
-    void ViewPreviousProblemItemClick();
-    void FileClearRecentItemClick();
+    void goToReportedLine(const QByteArray& lineText);
+    void askForLineAndGo();
+    void askForSectionAndGo();
+    void showNextPage();
+    void showPreviousPage();
+    void toggleLineNumbers();
+    void zoomIn();
+    void zoomOut();
+    void resetZoom();
+    void toggleLiveCheck();
+    void toggleProblems();
+    void goToNextProblem();
+    void goToPreviousProblem();
+    void clearRecentFiles();
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -181,20 +180,20 @@ private:
     bool referencePagesLoaded_ = false;
     ScriptFiles files_;
 
-    QToolBar* Toolbar971 = nullptr;
-    QComboBox* sectiondropdown = nullptr;
-    QTabWidget* PageControl1 = nullptr;
+    QToolBar* toolbar_ = nullptr;
+    QComboBox* sectionList_ = nullptr;
+    QTabWidget* pages_ = nullptr;
     ScriptEditor* text_ = nullptr;
-    HtmlView* EmbeddedWB1 = nullptr;
-    HtmlView* EmbeddedWB2 = nullptr;
+    HtmlView* missionTemplateView_ = nullptr;
+    HtmlView* pedRemapsView_ = nullptr;
     FixerPage* fixer_ = nullptr;
     DebugPage* debugPage_ = nullptr;
-    std::unique_ptr<FileChooser> OpenDialog1;
-    std::unique_ptr<FileChooser> SaveDialog1;
-    SearchDialog* FindDialog1 = nullptr;
-    SearchDialog* ReplaceDialog1 = nullptr;
-    TVKO_dragdrop* VKO_dragdrop1 = nullptr;
-    TVKO_friendlyexception* VKO_friendlyexception1 = nullptr;
+    std::unique_ptr<FileChooser> openChooser_;
+    std::unique_ptr<FileChooser> saveChooser_;
+    SearchDialog* findDialog_ = nullptr;
+    SearchDialog* replaceDialog_ = nullptr;
+    FileDropTarget* fileDrops_ = nullptr;
+    ErrorReportDialog* errorReport_ = nullptr;
     QLabel* caretStatus_ = nullptr;
     QLabel* selectionStatus_ = nullptr;
     QLabel* lineBreakStatus_ = nullptr;

@@ -1,4 +1,4 @@
-#include "widgets/Tavikbtn.h"
+#include "widgets/FlatButton.h"
 
 #include "widgets/GreyLevel.h"
 
@@ -38,7 +38,7 @@ bool IsEnter(int key) {
 }
 } // namespace
 
-TTavikbtn::TTavikbtn(const QString& caption, QWidget* parent)
+FlatButton::FlatButton(const QString& caption, QWidget* parent)
     : QWidget(parent), caption_(caption), color_(palette().color(QPalette::Button)) {
     QFont font(QStringLiteral("Tahoma"));
     font.setPointSize(8);
@@ -48,25 +48,25 @@ TTavikbtn::TTavikbtn(const QString& caption, QWidget* parent)
     resize(sizeHint());
 }
 
-void TTavikbtn::setColor(const QColor& colour) {
+void FlatButton::setColor(const QColor& colour) {
     color_ = colour;
     setGlyph(glyph_);
 }
-void TTavikbtn::setColor_light(const QColor& colour) {
+void FlatButton::setLightColor(const QColor& colour) {
     colorLight_ = colour;
     setGlyph(glyph_);
 }
-void TTavikbtn::setClickPopup(QMenu* menu) {
+void FlatButton::setClickPopup(QMenu* menu) {
     SetAndRepaint(this, clickPopup_, menu);
 }
-void TTavikbtn::setGlyph(const QImage& glyph) {
+void FlatButton::setGlyph(const QImage& glyph) {
     glyph_ = glyph.copy();
     if (!glyph_.isNull())
         spacer_ = 2;
     update();
 }
 
-void TTavikbtn::paintEvent(QPaintEvent*) {
+void FlatButton::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.fillRect(rect(), color_);
     paintContent(painter);
@@ -80,11 +80,11 @@ void TTavikbtn::paintEvent(QPaintEvent*) {
         paintFocusRect(painter);
 }
 
-int TTavikbtn::contentWidth() const {
+int FlatButton::contentWidth() const {
     return QFontMetrics(font()).horizontalAdvance(caption_) + glyph_.width() + 2 * spacer_;
 }
 
-void TTavikbtn::paintContent(QPainter& painter) {
+void FlatButton::paintContent(QPainter& painter) {
     const int w = width(), h = height();
     const QFontMetrics metrics(font());
     const int tw = metrics.horizontalAdvance(caption_), th = metrics.height();
@@ -108,7 +108,7 @@ void TTavikbtn::paintContent(QPainter& painter) {
     }
 }
 
-void TTavikbtn::paintRaisedBorder(QPainter& painter) {
+void FlatButton::paintRaisedBorder(QPainter& painter) {
     const int right = width() - 1, bottom = height() - 1;
     painter.setPen(borderColor_);
     painter.drawRect(0, 0, right, bottom);
@@ -122,7 +122,7 @@ void TTavikbtn::paintRaisedBorder(QPainter& painter) {
     painter.drawLine(1, bottom - 1, right - 1, bottom - 1);
 }
 
-void TTavikbtn::paintFlatBorder(QPainter& painter) {
+void FlatButton::paintFlatBorder(QPainter& painter) {
     const int right = width() - 1, bottom = height() - 1;
     painter.setPen(down_ ? colorShadow_ : colorLight_);
     painter.drawLine(0, 0, right, 0);
@@ -132,14 +132,14 @@ void TTavikbtn::paintFlatBorder(QPainter& painter) {
     painter.drawLine(0, bottom, right, bottom);
 }
 
-void TTavikbtn::paintRoundedEdges(QPainter& painter) {
+void FlatButton::paintRoundedEdges(QPainter& painter) {
     const int right = width() - 1, bottom = height() - 1;
     painter.setPen(color_);
     painter.drawPoints(QPolygon({{0, 0}, {0, bottom}, {right, 0}, {right, bottom}}));
 }
 
 // Every other pixel of the rectangle's outline, starting at its top-left corner.
-void TTavikbtn::paintFocusRect(QPainter& painter) {
+void FlatButton::paintFocusRect(QPainter& painter) {
     const int grow = inflateFocusRect_;
     const QRect area = rect().adjusted(3 - grow, 3 - grow, grow - 3, grow - 3);
     QPolygon dots;
@@ -159,7 +159,7 @@ void TTavikbtn::paintFocusRect(QPainter& painter) {
     painter.drawPoints(dots);
 }
 
-void TTavikbtn::mousePressEvent(QMouseEvent* event) {
+void FlatButton::mousePressEvent(QMouseEvent* event) {
     if (enabled_ && event->button() == Qt::LeftButton) {
         setFocus(Qt::MouseFocusReason);
         focused_ = true;
@@ -170,10 +170,10 @@ void TTavikbtn::mousePressEvent(QMouseEvent* event) {
             down_ = over;
         update();
     }
-    emit OnMouseDown(event->button(), event->position().toPoint());
+    emit mousePressed(event->button(), event->position().toPoint());
 }
 
-void TTavikbtn::mouseReleaseEvent(QMouseEvent* event) {
+void FlatButton::mouseReleaseEvent(QMouseEvent* event) {
     if (enabled_) {
         if (event->button() == Qt::LeftButton) {
             const bool over = rect().contains(event->position().toPoint());
@@ -182,14 +182,14 @@ void TTavikbtn::mouseReleaseEvent(QMouseEvent* event) {
                 update();
             }
             if (checkbox_ || over)
-                emit OnClick();
+                emit clicked();
         }
         openPopup();
     }
-    emit OnMouseUp(event->button(), event->position().toPoint());
+    emit mouseReleased(event->button(), event->position().toPoint());
 }
 
-void TTavikbtn::keyPressEvent(QKeyEvent* event) {
+void FlatButton::keyPressEvent(QKeyEvent* event) {
     if (!enabled_)
         return QWidget::keyPressEvent(event);
     if (event->key() == Qt::Key_Space && !event->isAutoRepeat()) {
@@ -202,7 +202,7 @@ void TTavikbtn::keyPressEvent(QKeyEvent* event) {
     }
 }
 
-void TTavikbtn::keyReleaseEvent(QKeyEvent* event) {
+void FlatButton::keyReleaseEvent(QKeyEvent* event) {
     if (!enabled_ || event->key() != Qt::Key_Space || event->isAutoRepeat())
         return QWidget::keyReleaseEvent(event);
     if (!checkbox_) {
@@ -212,24 +212,24 @@ void TTavikbtn::keyReleaseEvent(QKeyEvent* event) {
     clickThenPopup();
 }
 
-void TTavikbtn::clickThenPopup() {
-    emit OnClick();
+void FlatButton::clickThenPopup() {
+    emit clicked();
     QApplication::processEvents();
     openPopup();
 }
 
-void TTavikbtn::openPopup() {
+void FlatButton::openPopup() {
     if (clickPopup_)
         clickPopup_->popup(mapToGlobal(rect().bottomLeft() + QPoint(0, 1)));
 }
 
-void TTavikbtn::focusInEvent(QFocusEvent* event) {
+void FlatButton::focusInEvent(QFocusEvent* event) {
     focused_ = true;
     QWidget::focusInEvent(event);
     update();
 }
 
-void TTavikbtn::focusOutEvent(QFocusEvent* event) {
+void FlatButton::focusOutEvent(QFocusEvent* event) {
     focused_ = false;
     QWidget::focusOutEvent(event);
     update();

@@ -2,7 +2,7 @@
 // status bar, and going from problem to problem.
 #include "adapters/CoreText.h"
 #include "adapters/Named.h"
-#include "app/Tini_wnd.h"
+#include "app/MainWindow.h"
 #include "check/LiveCheck.h"
 #include "check/ProblemMarks.h"
 #include "check/ProblemsDock.h"
@@ -19,7 +19,7 @@
 
 #include <algorithm>
 
-void Tini_wnd::createProblems() {
+void MainWindow::createProblems() {
     liveCheck_ = new LiveCheck(text_);
     problemMarks_ = new ProblemMarks(text_);
     problemsDock_ = new ProblemsDock(this);
@@ -28,13 +28,13 @@ void Tini_wnd::createProblems() {
     problemStatus_->setToolTip(tr("The script's problems: F8 goes to the next"));
     statusBar()->addPermanentWidget(problemStatus_);
 
-    connect(liveCheck_, &LiveCheck::checked, this, &Tini_wnd::showProblems);
-    connect(fixer_, &FixerPage::referencesListed, this, &Tini_wnd::takeTextWarnings);
+    connect(liveCheck_, &LiveCheck::checked, this, &MainWindow::showProblems);
+    connect(fixer_, &FixerPage::referencesListed, this, &MainWindow::takeTextWarnings);
     connect(text_, &ScriptEditor::textReplaced, this, [this] {
         textWarnings_.clear();
         showProblems();
     });
-    connect(problemsDock_, &ProblemsDock::jumpRequested, this, &Tini_wnd::goToProblem);
+    connect(problemsDock_, &ProblemsDock::jumpRequested, this, &MainWindow::goToProblem);
     connect(problemsDock_, &ProblemsDock::closedByAuthor, this, [this] {
         findChild<QAction*>(QStringLiteral("ViewProblemsItem"))->setChecked(false);
         Settings::setProblemsShown(false);
@@ -49,7 +49,7 @@ void Tini_wnd::createProblems() {
 }
 
 // A few rows high when it comes up, so the script keeps most of the window.
-void Tini_wnd::showProblemsDock(bool shown) {
+void MainWindow::showProblemsDock(bool shown) {
     constexpr int kRows = 5;
     problemsDock_->setVisible(shown);
     if (shown)
@@ -57,7 +57,7 @@ void Tini_wnd::showProblemsDock(bool shown) {
                     Qt::Vertical);
 }
 
-void Tini_wnd::takeTextWarnings() {
+void MainWindow::takeTextWarnings() {
     const Lines lines = text_->scriptLines();
     textWarnings_ = TextReferenceWarnings({lines.begin(), lines.end()}, fixer_->brokenReferences());
     showProblems();
@@ -65,7 +65,7 @@ void Tini_wnd::takeTextWarnings() {
 
 // A text that is no script at all can have a problem on every line: the first few thousand are
 // marked and listed, which keeps the window responsive; the count and F8 take them all.
-void Tini_wnd::showProblems() {
+void MainWindow::showProblems() {
     constexpr std::size_t kMostShown = 5000;
     problems_ = MergedInLineOrder(liveCheck_->diagnostics(), textWarnings_);
     const std::vector<Diagnostic> shown(problems_.begin(),
@@ -82,26 +82,26 @@ void Tini_wnd::showProblems() {
     problemStatus_->setVisible(!problems_.empty());
 }
 
-void Tini_wnd::ViewLiveCheckItemClick() {
+void MainWindow::toggleLiveCheck() {
     const bool live = findChild<QAction*>(QStringLiteral("ViewLiveCheckItem"))->isChecked();
     liveCheck_->setEnabled(live);
     Settings::setLiveChecking(live);
 }
 
-void Tini_wnd::ViewProblemsItemClick() {
+void MainWindow::toggleProblems() {
     const bool shown = findChild<QAction*>(QStringLiteral("ViewProblemsItem"))->isChecked();
     showProblemsDock(shown);
     Settings::setProblemsShown(shown);
 }
 
-void Tini_wnd::goToProblem(std::size_t line, std::size_t column) {
-    PageControl1->setCurrentIndex(0);
+void MainWindow::goToProblem(std::size_t line, std::size_t column) {
+    pages_->setCurrentIndex(0);
     text_->goToPlace(line, column);
     text_->setFocus();
 }
 
 // From the caret, wrapping round at either end.
-void Tini_wnd::goToNeighbourProblem(bool next) {
+void MainWindow::goToNeighbourProblem(bool next) {
     if (problems_.empty()) {
         showStatus(tr("No problems"));
         return;
@@ -124,10 +124,10 @@ void Tini_wnd::goToNeighbourProblem(bool next) {
     showStatus(Latin1(target->message));
 }
 
-void Tini_wnd::ViewNextProblemItemClick() {
+void MainWindow::goToNextProblem() {
     goToNeighbourProblem(true);
 }
 
-void Tini_wnd::ViewPreviousProblemItemClick() {
+void MainWindow::goToPreviousProblem() {
     goToNeighbourProblem(false);
 }

@@ -1,4 +1,4 @@
-#include "document/TVKO_dragdrop.h"
+#include "document/FileDropTarget.h"
 
 #include <QCoreApplication>
 #include <QDropEvent>
@@ -7,17 +7,17 @@
 #include <QUrl>
 #include <QWidget>
 
-TVKO_dragdrop::TVKO_dragdrop(QWidget* owner) : QObject(owner), owner_(owner) {
+FileDropTarget::FileDropTarget(QWidget* owner) : QObject(owner), owner_(owner) {
     QCoreApplication::instance()->installEventFilter(this);
 }
 
-void TVKO_dragdrop::setActive(bool active) {
+void FileDropTarget::setActive(bool active) {
     active_ = active;
     owner_->setAcceptDrops(active);
 }
 
 // Drops on the owner window or on one of its controls that does not take files itself.
-bool TVKO_dragdrop::isForOwner(QObject* watched) const {
+bool FileDropTarget::isForOwner(QObject* watched) const {
     auto* widget = qobject_cast<QWidget*>(watched);
     if (!widget || widget->window() != owner_)
         return false;
@@ -28,7 +28,7 @@ bool TVKO_dragdrop::isForOwner(QObject* watched) const {
     return true;
 }
 
-bool TVKO_dragdrop::eventFilter(QObject* watched, QEvent* event) {
+bool FileDropTarget::eventFilter(QObject* watched, QEvent* event) {
     const QEvent::Type type = event->type();
     if (!active_ || (type != QEvent::DragEnter && type != QEvent::DragMove && type != QEvent::Drop))
         return false;
@@ -42,7 +42,7 @@ bool TVKO_dragdrop::eventFilter(QObject* watched, QEvent* event) {
     return true;
 }
 
-void TVKO_dragdrop::handleDrop(QDropEvent* event) {
+void FileDropTarget::handleDrop(QDropEvent* event) {
     const QList<QUrl> urls = event->mimeData()->urls();
     QStringList files;
     for (const QUrl& url : urls) {
@@ -52,5 +52,5 @@ void TVKO_dragdrop::handleDrop(QDropEvent* event) {
     }
     event->acceptProposedAction();
     if (!files.isEmpty())
-        emit onfilesdropped(static_cast<int>(urls.size()), files);
+        emit filesDropped(static_cast<int>(urls.size()), files);
 }

@@ -7,19 +7,19 @@
 // bitmap caret, and a numbers-only mode in which typing takes only digits, the minus sign and
 // backspace (pasted text still comes in as it is) and an emptied field becomes a selected "0"
 // when the key is released.
-class TVKO_edit : public QLineEdit {
+class EntryField : public QLineEdit {
     Q_OBJECT
 public:
-    explicit TVKO_edit(QWidget* parent = nullptr);
+    explicit EntryField(QWidget* parent = nullptr);
 
     bool Flat() const { return flat_; }
     void setFlat(bool flat);
-    void setNumbersonly(bool on) { numbersOnly_ = on; }
+    void setNumbersOnly(bool on) { numbersOnly_ = on; }
     // The caret takes the bitmap's width.
-    void setInput_caret(const QImage& caret);
+    void setCaretImage(const QImage& caret);
 
 signals:
-    void OnKeypress(QKeyEvent* event);
+    void keyPressed(QKeyEvent* event);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

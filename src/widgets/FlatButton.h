@@ -14,10 +14,10 @@ class QMenu;
 // itself after a click. Its own Enabled flag is separate from the widget's enabled state: a
 // button with Enabled false can still hold the focus but ignores mouse and keys and paints
 // itself disabled.
-class TTavikbtn : public QWidget {
+class FlatButton : public QWidget {
     Q_OBJECT
 public:
-    explicit TTavikbtn(const QString& caption = {}, QWidget* parent = nullptr);
+    explicit FlatButton(const QString& caption = {}, QWidget* parent = nullptr);
 
     bool NoBottomDownBorder() const { return noBottomDownBorder_; }
     int Spacer() const { return spacer_; }
@@ -28,21 +28,21 @@ public:
     QColor Color_shadow() const { return colorShadow_; }
     QColor Bordercolor() const { return borderColor_; }
     bool Enabled() const { return enabled_; }
-    bool Roundededges() const { return roundedEdges_; }
+    bool roundedEdges() const { return roundedEdges_; }
     bool Flat() const { return flat_; }
 
     void setInflateFocusRect(int pixels) { SetAndRepaint(this, inflateFocusRect_, pixels); }
     void setNoBottomDownBorder(bool on) { SetAndRepaint(this, noBottomDownBorder_, on); }
     void setSpacer(int pixels) { SetAndRepaint(this, spacer_, pixels); }
-    void setDrawFocusrect(bool on) { SetAndRepaint(this, drawFocusrect_, on); }
+    void setDrawFocusRect(bool on) { SetAndRepaint(this, drawFocusrect_, on); }
     void setDown(bool down) { SetAndRepaint(this, down_, down); }
     void setCheckbox(bool on) { SetAndRepaint(this, checkbox_, on); }
     void setCaption(const QString& caption) { SetAndRepaint(this, caption_, caption); }
     void setColor(const QColor& colour);
-    void setColor_light(const QColor& colour);
+    void setLightColor(const QColor& colour);
     void setClickPopup(QMenu* menu);
     void setEnabled_(bool enabled) { SetAndRepaint(this, enabled_, enabled); }
-    void setRoundededges(bool on) { SetAndRepaint(this, roundedEdges_, on); }
+    void setRoundedEdges(bool on) { SetAndRepaint(this, roundedEdges_, on); }
     void setFlat(bool on) { SetAndRepaint(this, flat_, on); }
     // Copies the picture; a picture that is not empty sets Spacer to 2.
     void setGlyph(const QImage& glyph);
@@ -52,9 +52,9 @@ public:
     int contentWidth() const;
 
 signals:
-    void OnClick();
-    void OnMouseDown(Qt::MouseButton button, const QPoint& position);
-    void OnMouseUp(Qt::MouseButton button, const QPoint& position);
+    void clicked();
+    void mousePressed(Qt::MouseButton button, const QPoint& position);
+    void mouseReleased(Qt::MouseButton button, const QPoint& position);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -3,7 +3,7 @@
 #include "analysis/DebugPage.h"
 #include "analysis/SectionIndex.h"
 #include "analysis/SectionSummary.h"
-#include "app/Tini_wnd.h"
+#include "app/MainWindow.h"
 #include "document/LineFile.h"
 #include "editor/ScriptEditor.h"
 #include "editor/SearchReplace.h"
@@ -13,7 +13,7 @@
 
 #include <algorithm>
 
-void Tini_wnd::btn_freshlistClick() {
+void MainWindow::refreshSections() {
     refreshSectionList(SectionNotFound::InMessageBox);
 }
 
@@ -24,28 +24,27 @@ constexpr int kHeaderRole = Qt::UserRole + 1;
 } // namespace
 
 // The list shows "[n] title": titles alone cannot tell apart the sections that share one.
-void Tini_wnd::refreshSectionList(SectionNotFound report) {
-    sectiondropdown->clear();
+void MainWindow::refreshSectionList(SectionNotFound report) {
+    sectionList_->clear();
     for (const SectionEntry& entry :
          SectionEntries(EditorLineViews(text_->bytes()), debugPage_->sectionHeaders())) {
-        sectiondropdown->addItem(Latin1(entry.caption));
-        sectiondropdown->setItemData(sectiondropdown->count() - 1, Latin1(entry.label), kLabelRole);
-        sectiondropdown->setItemData(sectiondropdown->count() - 1, Latin1(entry.header),
-                                     kHeaderRole);
+        sectionList_->addItem(Latin1(entry.caption));
+        sectionList_->setItemData(sectionList_->count() - 1, Latin1(entry.label), kLabelRole);
+        sectionList_->setItemData(sectionList_->count() - 1, Latin1(entry.header), kHeaderRole);
     }
-    if (sectiondropdown->count() > 0)
-        sectiondropdown->setCurrentIndex(0);
+    if (sectionList_->count() > 0)
+        sectionList_->setCurrentIndex(0);
     goToChosenSection(report);
     focusScriptIfInFront();
 }
 
-SectionEntry Tini_wnd::chosenSection() const {
-    return {CoreBytes(sectiondropdown->currentData(kHeaderRole).toString()),
-            CoreBytes(sectiondropdown->currentData(kLabelRole).toString()),
-            CoreBytes(sectiondropdown->currentText())};
+SectionEntry MainWindow::chosenSection() const {
+    return {CoreBytes(sectionList_->currentData(kHeaderRole).toString()),
+            CoreBytes(sectionList_->currentData(kLabelRole).toString()),
+            CoreBytes(sectionList_->currentText())};
 }
 
-void Tini_wnd::sectiondropdownClick() {
+void MainWindow::goToChosenSectionFromList() {
     goToChosenSection();
     focusScriptIfInFront();
 }
@@ -53,7 +52,7 @@ void Tini_wnd::sectiondropdownClick() {
 // The go-to step: the caret to the start of the chosen label's line, selecting nothing. The
 // anchor line it returns is that line when the label is found, otherwise the line the caret
 // was already on.
-std::size_t Tini_wnd::goToChosenSection(SectionNotFound report) {
+std::size_t MainWindow::goToChosenSection(SectionNotFound report) {
     const SectionEntry section = chosenSection();
     if (const auto anchor =
             SectionAnchor(EditorLineViews(text_->bytes()), section.header, section.label))
@@ -66,7 +65,7 @@ std::size_t Tini_wnd::goToChosenSection(SectionNotFound report) {
 }
 
 // The section information: the go-to step, then the size of the section below the anchor.
-void Tini_wnd::btn_sectioninfoClick() {
+void MainWindow::showSectionInfo() {
     const std::size_t anchor = goToChosenSection();
     const SectionSummary summary = SummariseSection(EditorLineViews(text_->bytes()), anchor);
     QStringList lines;
@@ -78,8 +77,8 @@ void Tini_wnd::btn_sectioninfoClick() {
 
 // The script page, the caret at the start of a line of the script (the last line for a line
 // the text no longer has), nothing selected.
-void Tini_wnd::showScriptLine(std::size_t line) {
-    PageControl1->setCurrentIndex(0);
+void MainWindow::showScriptLine(std::size_t line) {
+    pages_->setCurrentIndex(0);
     const int lastLine = std::max(text_->lines() - 1, 0);
     text_->goToLineStart(std::min(line, static_cast<std::size_t>(lastLine)));
     focusScriptIfInFront();
@@ -87,8 +86,8 @@ void Tini_wnd::showScriptLine(std::size_t line) {
 
 // A double click on a broken reference: the script page, and the caret at the start of the
 // first line where the listed text stands (at the start of the text when it stands nowhere).
-void Tini_wnd::outputDblClick(const QByteArray& lineText) {
-    PageControl1->setCurrentIndex(0);
+void MainWindow::goToReportedLine(const QByteArray& lineText) {
+    pages_->setCurrentIndex(0);
     text_->setCursorPosition(0, 0);
     if (lineText.isEmpty())
         return;

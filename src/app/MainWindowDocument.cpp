@@ -1,6 +1,6 @@
 // The document: open, save, new, drops and the window title.
 #include "adapters/CoreText.h"
-#include "app/Tini_wnd.h"
+#include "app/MainWindow.h"
 #include "document/FileNames.h"
 #include "document/LineFile.h"
 #include "document/ReplaceFiles.h"
@@ -24,23 +24,23 @@ QString CommentsPathOf(const QString& missionPath) {
 
 // The document's file is kept from the file system's root: a recovery file, the recent files
 // and a later save must not depend on the folder the program was started in.
-void Tini_wnd::setCurrentFileName(const QString& path) {
+void MainWindow::setCurrentFileName(const QString& path) {
     const bool unsaved = path == kUnsavedText;
     currentFileName_ = unsaved ? path : AbsoluteFilePath(path);
     setWindowTitle(unsaved ? QStringLiteral("Tessary[*]")
                            : QStringLiteral("Tessary: ") + documentName() + QStringLiteral("[*]"));
     setWindowFilePath(unsaved ? QString() : currentFileName_);
-    PageControl1->setTabToolTip(0, unsaved ? tr("the unsaved text") : currentFileName_);
+    pages_->setTabToolTip(0, unsaved ? tr("the unsaved text") : currentFileName_);
 }
 
 // The document as the title and the questions name it.
-QString Tini_wnd::documentName() const {
+QString MainWindow::documentName() const {
     return currentFileName_ == kUnsavedText
                ? tr("the unsaved text")
                : FromCorePath(FileNamePart(CorePath(currentFileName_)));
 }
 
-void Tini_wnd::OpenDocument(const QString& path) {
+void MainWindow::OpenDocument(const QString& path) {
     const auto focus = qScopeGuard([this] { focusScriptIfInFront(); });
     // Opening a pipe would wait for a writer, and a device may never end: regular files only
     // (a folder is refused by the reading itself).
@@ -64,7 +64,7 @@ void Tini_wnd::OpenDocument(const QString& path) {
 
 // A run that ended while it rewrote the file in place left its old text beside it: the author
 // may have it back before the half-written text is read.
-void Tini_wnd::offerInterruptedSave(const QString& path) {
+void MainWindow::offerInterruptedSave(const QString& path) {
     for (const QString& file : {path, CommentsPathOf(path)}) {
         const auto copy = FindInterruptedSave(CorePath(file));
         if (copy &&
@@ -77,7 +77,7 @@ void Tini_wnd::offerInterruptedSave(const QString& path) {
     }
 }
 
-bool Tini_wnd::SaveDocument(const QString& path) {
+bool MainWindow::SaveDocument(const QString& path) {
     if (!mayReplaceUnreadableComments(path) || !mayOverwriteChangesOnDisk(path))
         return false;
     files_.Save(CorePath(path), FileTextOf(text_->bytes()));
@@ -93,7 +93,7 @@ bool Tini_wnd::SaveDocument(const QString& path) {
 
 // The comments that Open could not read would be replaced by empty lines: only when the author
 // says so.
-bool Tini_wnd::mayReplaceUnreadableComments(const QString& mission) {
+bool MainWindow::mayReplaceUnreadableComments(const QString& mission) {
     if (unreadableComments_.isEmpty() ||
         !IsSameFilePath(CommentsPathOf(mission), unreadableComments_))
         return true;
@@ -106,8 +106,8 @@ bool Tini_wnd::mayReplaceUnreadableComments(const QString& mission) {
 
 // The mission file Save As writes, or nothing when the author cancels the dialog or declines
 // to replace files that are there.
-QString Tini_wnd::chooseSaveName() {
-    const auto chosen = SaveDialog1->choose();
+QString MainWindow::chooseSaveName() {
+    const auto chosen = saveChooser_->choose();
     if (!chosen)
         return {};
     const QString mission = FromCorePath(MissionFileName(CorePath(*chosen)));
@@ -117,7 +117,7 @@ QString Tini_wnd::chooseSaveName() {
 // The save dialog's own overwrite question cannot know the final names, so the pair is checked
 // here: files that exist and are not the document's own pair are replaced only when the author
 // agrees.
-bool Tini_wnd::mayReplacePair(const QString& mission) {
+bool MainWindow::mayReplacePair(const QString& mission) {
     if (currentFileName_ != kUnsavedText && IsSameFilePath(mission, currentFileName_))
         return true;
     QStringList existing;
@@ -135,12 +135,12 @@ bool Tini_wnd::mayReplacePair(const QString& mission) {
            QMessageBox::Yes;
 }
 
-void Tini_wnd::savebuttonClick() {
+void MainWindow::saveFile() {
     saveUnderCurrentName();
 }
 
 // Save, or Save As for the unsaved text; false when nothing was saved.
-bool Tini_wnd::saveUnderCurrentName() {
+bool MainWindow::saveUnderCurrentName() {
     if (currentFileName_ != kUnsavedText)
         return SaveDocument(currentFileName_);
     const QString name = chooseSaveName();
@@ -149,7 +149,7 @@ bool Tini_wnd::saveUnderCurrentName() {
 
 // Before the document is replaced or the window closes: a modified text is saved or discarded
 // as the author says; false when the author cancels or the save does not happen.
-bool Tini_wnd::maySaveChanges() {
+bool MainWindow::maySaveChanges() {
     if (!documentModified())
         return true;
     switch (AskQuestion(this, tr("Save changes to %1?").arg(documentName()),
@@ -164,46 +164,42 @@ bool Tini_wnd::maySaveChanges() {
     }
 }
 
-void Tini_wnd::FileSaveItemClick() {
-    savebuttonClick();
-}
-
-void Tini_wnd::FileSaveAsItemClick() {
+void MainWindow::saveFileAs() {
     if (const QString name = chooseSaveName(); !name.isEmpty())
         SaveDocument(name);
 }
 
-void Tini_wnd::FileNewItemClick() {
+void MainWindow::newFile() {
     if (!maySaveChanges())
         return;
     setCurrentFileName(kUnsavedText);
     rememberDiskState();
     unreadableComments_.clear();
     text_->setLines({});
-    sectiondropdown->clear(); // the old script's sections are gone with it
+    sectionList_->clear(); // the old script's sections are gone with it
     documentSettled();
     focusScriptIfInFront();
 }
 
-void Tini_wnd::openbuttonClick() {
+void MainWindow::openFile() {
     if (!maySaveChanges())
         return;
-    if (const auto chosen = OpenDialog1->choose())
+    if (const auto chosen = openChooser_->choose())
         OpenDocument(*chosen);
 }
 
-void Tini_wnd::text_DropFiles(const QStringList& paths) {
+void MainWindow::openFilesDroppedOnEditor(const QStringList& paths) {
     if (maySaveChanges())
         OpenDocument(paths.constFirst());
 }
 
-void Tini_wnd::VKO_dragdrop1filesdropped(int, const QStringList& list) {
+void MainWindow::openFilesDroppedOnWindow(int, const QStringList& list) {
     if (maySaveChanges())
         OpenDocument(list.constFirst());
 }
 
 // Exit, the close box and Alt+F4 all come here; a save that fails keeps the window open.
-void Tini_wnd::closeEvent(QCloseEvent* event) {
+void MainWindow::closeEvent(QCloseEvent* event) {
     bool mayClose = false;
     RunReportingErrors([&] { mayClose = maySaveChanges(); });
     if (mayClose) {

@@ -1,7 +1,7 @@
 // The document's files changed by someone else: another window, another program. A save never
 // replaces such a change unasked, and a window that comes to the front catches up with it.
 #include "adapters/CoreText.h"
-#include "app/Tini_wnd.h"
+#include "app/MainWindow.h"
 #include "editor/ScriptEditor.h"
 #include "errors/RunReportingErrors.h"
 #include "widgets/MessageBox.h"
@@ -9,7 +9,7 @@
 #include <algorithm>
 
 // What the document's files are like now that the text and the disk agree.
-void Tini_wnd::rememberDiskState() {
+void MainWindow::rememberDiskState() {
     diskState_ = currentFileName_ == kUnsavedText
                      ? std::nullopt
                      : std::optional(DiskStateOf(CorePath(currentFileName_)));
@@ -18,14 +18,14 @@ void Tini_wnd::rememberDiskState() {
 
 // The document's files as they are now, when path is the document's own file and they changed
 // since they were opened or last saved; nothing otherwise.
-std::optional<DiskState> Tini_wnd::changeOnDisk(const QString& path) const {
+std::optional<DiskState> MainWindow::changeOnDisk(const QString& path) const {
     if (!diskState_ || currentFileName_ == kUnsavedText || !IsSameFilePath(path, currentFileName_))
         return std::nullopt;
     DiskState now = DiskStateOf(CorePath(currentFileName_));
     return now != *diskState_ ? std::optional(std::move(now)) : std::nullopt;
 }
 
-bool Tini_wnd::mayOverwriteChangesOnDisk(const QString& path) {
+bool MainWindow::mayOverwriteChangesOnDisk(const QString& path) {
     const std::optional<DiskState> now = changeOnDisk(path);
     if (!now)
         return true;
@@ -39,7 +39,7 @@ bool Tini_wnd::mayOverwriteChangesOnDisk(const QString& path) {
 // An unmodified text follows its file without asking, as code editors do; a modified one is
 // reloaded only when the author says so, and a change the author chose to keep is not asked
 // about again.
-void Tini_wnd::catchUpWithDisk() {
+void MainWindow::catchUpWithDisk() {
     const std::optional<DiskState> now = changeOnDisk(currentFileName_);
     if (!now || !now->mission || now == declinedDiskState_)
         return; // a file that is gone comes back with the next save
@@ -55,7 +55,7 @@ void Tini_wnd::catchUpWithDisk() {
 }
 
 // The file read again, the caret kept on its line.
-void Tini_wnd::reloadDocument() {
+void MainWindow::reloadDocument() {
     int line = 0, column = 0;
     text_->getCursorPosition(&line, &column);
     OpenDocument(currentFileName_);

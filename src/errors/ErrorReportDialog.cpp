@@ -1,9 +1,9 @@
-#include "errors/TVKO_friendlyexception.h"
+#include "errors/ErrorReportDialog.h"
 
 #include "adapters/Named.h"
 #include "errors/ErrorReport.h"
 #include "errors/ExceptionGlyph.h"
-#include "widgets/Tavikbtn.h"
+#include "widgets/FlatButton.h"
 
 #include <QCoreApplication>
 #include <QDialog>
@@ -13,8 +13,8 @@
 
 #include <cstdlib>
 
-bool TVKO_friendlyexception::showing_ = false;
-QPlainTextEdit* TVKO_friendlyexception::openMessageBox_ = nullptr;
+bool ErrorReportDialog::showing_ = false;
+QPlainTextEdit* ErrorReportDialog::openMessageBox_ = nullptr;
 
 namespace {
 constexpr QSize kDialogSize(373, 170);
@@ -30,9 +30,9 @@ QPlainTextEdit* CreateMessageBox(QDialog* dialog, const QString& text) {
     return box;
 }
 
-TTavikbtn* CreateButton(QDialog* dialog, const char* name, const QString& caption,
-                        const QRect& place) {
-    auto* button = Named(new TTavikbtn(caption, dialog), name);
+FlatButton* CreateButton(QDialog* dialog, const char* name, const QString& caption,
+                         const QRect& place) {
+    auto* button = Named(new FlatButton(caption, dialog), name);
     button->setGeometry(place);
     return button;
 }
@@ -46,15 +46,15 @@ void CentreOnDesktop(QDialog* dialog) {
 }
 } // namespace
 
-TVKO_friendlyexception::TVKO_friendlyexception(QObject* parent) : QObject(parent) {
-    InstallErrorHandler(this, [this](const QString& message) { DisplayException(message); });
+ErrorReportDialog::ErrorReportDialog(QObject* parent) : QObject(parent) {
+    InstallErrorHandler(this, [this](const QString& message) { showError(message); });
 }
 
-TVKO_friendlyexception::~TVKO_friendlyexception() {
+ErrorReportDialog::~ErrorReportDialog() {
     RemoveErrorHandler(this);
 }
 
-void TVKO_friendlyexception::DisplayException(const QString& text) {
+void ErrorReportDialog::showError(const QString& text) {
     if (showing_) {
         if (openMessageBox_)
             openMessageBox_->appendPlainText(text);
@@ -74,7 +74,7 @@ void TVKO_friendlyexception::DisplayException(const QString& text) {
 
 // Ends the process at once, without running anything else of the program: an error brought it
 // here, so it ends with a failure status.
-void TVKO_friendlyexception::terminate() {
+void ErrorReportDialog::terminate() {
     if (beforeTerminate_) {
         try {
             beforeTerminate_();
@@ -85,7 +85,7 @@ void TVKO_friendlyexception::terminate() {
     std::_Exit(EXIT_FAILURE);
 }
 
-void TVKO_friendlyexception::showDialog(const QString& text) {
+void ErrorReportDialog::showDialog(const QString& text) {
     QDialog dialog(nullptr, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     dialog.setObjectName(QStringLiteral("friendlyexception"));
     dialog.setWindowTitle(QCoreApplication::applicationName());
@@ -102,12 +102,12 @@ void TVKO_friendlyexception::showDialog(const QString& text) {
     label->adjustSize();
     openMessageBox_ = CreateMessageBox(&dialog, text);
 
-    TTavikbtn* close = CreateButton(&dialog, "close", tr("close"), {287, 142, 79, 22});
-    connect(close, &TTavikbtn::OnClick, &dialog, &QDialog::accept);
+    FlatButton* close = CreateButton(&dialog, "close", tr("close"), {287, 142, 79, 22});
+    connect(close, &FlatButton::clicked, &dialog, &QDialog::accept);
     if (terminateButton_) {
-        TTavikbtn* terminate =
+        FlatButton* terminate =
             CreateButton(&dialog, "terminate", tr("terminate program"), {170, 142, 110, 22});
-        connect(terminate, &TTavikbtn::OnClick, &dialog, [this] { this->terminate(); });
+        connect(terminate, &FlatButton::clicked, &dialog, [this] { this->terminate(); });
         // Tab as the dialog reads: the message, then the buttons from left to right.
         QWidget::setTabOrder(openMessageBox_, terminate);
         QWidget::setTabOrder(terminate, close);

@@ -1,15 +1,15 @@
-#include "widgets/VKO_NumericEditControl.h"
+#include "widgets/NumberField.h"
 
 #include "adapters/CoreText.h"
 #include "text/ByteText.h"
+#include "widgets/EntryField.h"
 #include "widgets/NumericFieldParts.h"
-#include "widgets/VKO_edit.h"
 #include "widgets/ValueRule.h"
 
 #include <QKeyEvent>
 #include <QVBoxLayout>
 
-TVKO_NumericEditControl::TVKO_NumericEditControl(QWidget* parent) : QFrame(parent) {
+NumberField::NumberField(QWidget* parent) : QFrame(parent) {
     setFrameStyle(QFrame::Box | QFrame::Plain);
     setLineWidth(1);
     setAutoFillBackground(true);
@@ -19,45 +19,45 @@ TVKO_NumericEditControl::TVKO_NumericEditControl(QWidget* parent) : QFrame(paren
     edit_->setText(QString::number(position_));
 }
 
-void TVKO_NumericEditControl::createParts() {
-    edit_ = new TVKO_edit(this);
+void NumberField::createParts() {
+    edit_ = new EntryField(this);
     edit_->setObjectName(QStringLiteral("text"));
-    edit_->setNumbersonly(true);
+    edit_->setNumbersOnly(true);
     edit_->setFrame(false);
     edit_->installEventFilter(this);
-    connect(edit_, &QLineEdit::textChanged, this, &TVKO_NumericEditControl::textEdited);
-    spin_ = new TVKO_spinbtnpack(this);
-    spin_->setAsociatededit(edit_);
+    connect(edit_, &QLineEdit::textChanged, this, &NumberField::textEdited);
+    spin_ = new SpinButtonPair(this);
+    spin_->setAssociatedEdit(edit_);
     spin_->setFocusControl(edit_); // inside the field the pair never takes the focus
-    dropDown_ = new TAlignSpeedButton(QLatin1Char('7'), this);
+    dropDown_ = new DropDownButton(QLatin1Char('7'), this);
     dropDown_->setObjectName(QStringLiteral("dropDown"));
     dropDown_->setSymbolBold(true);
     dropDown_->setSymbolPixelSize(11);
-    connect(dropDown_, &QToolButton::clicked, this, &TVKO_NumericEditControl::openSlider);
-    rightSeparator_ = new TVKO_spacer(this);
-    bottomSeparator_ = new TVKO_spacer(this);
-    bar_ = new Tpositionbar(this);
-    bar_->setAsociatededit(edit_);
+    connect(dropDown_, &QToolButton::clicked, this, &NumberField::openSlider);
+    rightSeparator_ = new FieldSeparator(this);
+    bottomSeparator_ = new FieldSeparator(this);
+    bar_ = new PositionBar(this);
+    bar_->setAssociatedEdit(edit_);
     bar_->setMax(0);
 }
 
 // The slider lives in a borderless popup window that hides when the user clicks elsewhere.
-void TVKO_NumericEditControl::createSliderWindow() {
+void NumberField::createSliderWindow() {
     sliderWindow_ = new QWidget(this, Qt::Popup | Qt::FramelessWindowHint);
     sliderWindow_->setObjectName(QStringLiteral("sliderWindow"));
-    slider_ = new TTrackbar_32(sliderWindow_);
+    slider_ = new FieldSlider(sliderWindow_);
     auto* layout = new QVBoxLayout(sliderWindow_);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(slider_);
-    connect(slider_, &QSlider::valueChanged, this, &TVKO_NumericEditControl::setPosition);
+    connect(slider_, &QSlider::valueChanged, this, &NumberField::setPosition);
 }
 
-void TVKO_NumericEditControl::setPosition(int value) {
+void NumberField::setPosition(int value) {
     value = ClampToRange(value, min_, max_);
     if (value == position_)
         return;
     position_ = value;
-    emit OnChange();
+    emit valueChanged();
     edit_->setText(QString::number(value));
     bar_->setPosition(value);
     spin_->setPosition(value);
@@ -66,18 +66,18 @@ void TVKO_NumericEditControl::setPosition(int value) {
     update();
 }
 
-void TVKO_NumericEditControl::setMax(int value) {
+void NumberField::setMax(int value) {
     max_ = value;
     applyBounds();
 }
 
-void TVKO_NumericEditControl::setMin(int value) {
+void NumberField::setMin(int value) {
     min_ = value;
     applyBounds();
 }
 
 // The bounds go to the value bar and the spin pair, and the value is clamped into them.
-void TVKO_NumericEditControl::applyBounds() {
+void NumberField::applyBounds() {
     bar_->setMax(max_);
     bar_->setMin(min_);
     spin_->setMax(max_);
@@ -88,12 +88,12 @@ void TVKO_NumericEditControl::applyBounds() {
 
 // A text that reads as a whole number sets the value; anything else (a lone minus sign) leaves
 // the value as it was.
-void TVKO_NumericEditControl::textEdited(const QString& text) {
+void NumberField::textEdited(const QString& text) {
     if (const auto value = ToInteger(CoreBytes(text)))
         setPosition(*value);
 }
 
-bool TVKO_NumericEditControl::eventFilter(QObject* watched, QEvent* event) {
+bool NumberField::eventFilter(QObject* watched, QEvent* event) {
     if (watched == edit_ && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_Up || key == Qt::Key_Down) {
@@ -104,7 +104,7 @@ bool TVKO_NumericEditControl::eventFilter(QObject* watched, QEvent* event) {
     return QFrame::eventFilter(watched, event);
 }
 
-void TVKO_NumericEditControl::openSlider() {
+void NumberField::openSlider() {
     slider_->blockSignals(true);
     slider_->setMaximum(max_);
     slider_->setMinimum(min_);
@@ -115,12 +115,12 @@ void TVKO_NumericEditControl::openSlider() {
     sliderWindow_->show();
 }
 
-void TVKO_NumericEditControl::resizeEvent(QResizeEvent* event) {
+void NumberField::resizeEvent(QResizeEvent* event) {
     QFrame::resizeEvent(event);
     layoutParts();
 }
 
-void TVKO_NumericEditControl::layoutParts() {
+void NumberField::layoutParts() {
     const QRect inner = contentsRect();
     const int barTop = inner.bottom() + 1 - 3;
     bar_->setGeometry(inner.left(), barTop, inner.width(), 3);

@@ -1,11 +1,11 @@
 // Unsaved work kept for recovery: the window's recovery file, and the texts of runs that ended
 // without a save, offered back at start-up.
 #include "adapters/CoreText.h"
-#include "app/Tini_wnd.h"
+#include "app/MainWindow.h"
 #include "document/FileNames.h"
 #include "document/RecoveryStore.h"
 #include "editor/ScriptEditor.h"
-#include "errors/TVKO_friendlyexception.h"
+#include "errors/ErrorReportDialog.h"
 #include "widgets/MessageBox.h"
 
 #include <QCoreApplication>
@@ -15,30 +15,30 @@
 #include <QPushButton>
 #include <QStandardPaths>
 
-QString Tini_wnd::RecoveryFolder() {
+QString MainWindow::RecoveryFolder() {
     return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) +
            QStringLiteral("/recovery");
 }
 
-void Tini_wnd::createRecovery() {
+void MainWindow::createRecovery() {
     recovery_ = new RecoveryStore(
         RecoveryFolder(),
         [this] {
             return RecoveryStore::Document{CorePath(currentFileName_), std::string(text_->bytes())};
         },
         {}, this);
-    connect(recovery_, &RecoveryStore::writeFailed, this, &Tini_wnd::showRecoveryProblem);
+    connect(recovery_, &RecoveryStore::writeFailed, this, &MainWindow::showRecoveryProblem);
     connect(text_, &QsciScintilla::textChanged, this, [this] {
         if (documentModified())
             recovery_->documentChanged();
     });
-    connect(text_, &QsciScintilla::modificationChanged, this, &Tini_wnd::followModification);
-    VKO_friendlyexception1->setBeforeTerminate([this] { keepUnsavedTextNow(); });
+    connect(text_, &QsciScintilla::modificationChanged, this, &MainWindow::followModification);
+    errorReport_->setBeforeTerminate([this] { keepUnsavedTextNow(); });
 }
 
 // The process is about to end at once: the text typed since the last write goes to the recovery
 // file first, so the next start offers it.
-void Tini_wnd::keepUnsavedTextNow() {
+void MainWindow::keepUnsavedTextNow() {
     if (!documentModified())
         return;
     recovery_->writeNow();
@@ -46,31 +46,31 @@ void Tini_wnd::keepUnsavedTextNow() {
 }
 
 // Whether the document is the restored text of that file (which then needs no opening).
-bool Tini_wnd::isRestored(const QString& path) const {
+bool MainWindow::isRestored(const QString& path) const {
     return restoredUnsaved_ && currentFileName_ != kUnsavedText &&
            IsSameFilePath(path, currentFileName_);
 }
 
-bool Tini_wnd::documentModified() const {
+bool MainWindow::documentModified() const {
     return text_->isModified() || restoredUnsaved_;
 }
 
 // The title's mark and the recovery file follow whether the document differs from its file;
 // one that no longer does (saved, or undone back to the saved text) needs no recovering.
-void Tini_wnd::followModification() {
+void MainWindow::followModification() {
     setWindowModified(documentModified());
     if (!documentModified())
         recovery_->discard();
 }
 
 // The document was saved, replaced or given up.
-void Tini_wnd::documentSettled() {
+void MainWindow::documentSettled() {
     restoredUnsaved_ = false;
     followModification();
 }
 
 // Typing goes on; the author hears of the problem once, without a dialog in the way.
-void Tini_wnd::showRecoveryProblem(const QString& message) {
+void MainWindow::showRecoveryProblem(const QString& message) {
     auto* box = new QMessageBox(QMessageBox::Warning, QCoreApplication::applicationName(),
                                 tr("Unsaved changes cannot be kept for recovery: %1").arg(message),
                                 QMessageBox::Ok, this);
@@ -82,7 +82,7 @@ void Tini_wnd::showRecoveryProblem(const QString& message) {
 
 // The file a restored text belongs to. A text whose place is not known for sure (a name kept
 // relative to a folder of its run, a folder that is gone) has none: Save asks where it goes.
-QString Tini_wnd::RestoredFileName(const QString& recordedName) {
+QString MainWindow::RestoredFileName(const QString& recordedName) {
     if (recordedName == kUnsavedText || !QDir::isAbsolutePath(recordedName) ||
         !IsFolderPath(FolderOfPath(recordedName)))
         return kUnsavedText;
@@ -90,12 +90,12 @@ QString Tini_wnd::RestoredFileName(const QString& recordedName) {
 }
 
 // Each text left by a run that ended without a save is offered in turn.
-void Tini_wnd::offerRecoveredTexts() {
+void MainWindow::offerRecoveredTexts() {
     for (RecoveryStore::Orphan& orphan : recovery_->claimOrphans())
         offerRecoveredText(orphan);
 }
 
-void Tini_wnd::offerRecoveredText(RecoveryStore::Orphan& orphan) {
+void MainWindow::offerRecoveredText(RecoveryStore::Orphan& orphan) {
     switch (askToRestore(orphan.record)) {
     case RestoreAnswer::Restore:
         if (maySaveChanges())
@@ -109,7 +109,7 @@ void Tini_wnd::offerRecoveredText(RecoveryStore::Orphan& orphan) {
     }
 }
 
-Tini_wnd::RestoreAnswer Tini_wnd::askToRestore(const RecoveryRecord& record) {
+MainWindow::RestoreAnswer MainWindow::askToRestore(const RecoveryRecord& record) {
     const QString when = QDateTime::fromString(QString::fromStdString(record.savedAt), Qt::ISODate)
                              .toLocalTime()
                              .toString(QStringLiteral("yyyy-MM-dd HH:mm"));
@@ -135,7 +135,7 @@ Tini_wnd::RestoreAnswer Tini_wnd::askToRestore(const RecoveryRecord& record) {
 
 // The recovered text becomes the document, modified under its file name: nothing is written to
 // the mission file until the author saves. The window's own recovery file takes it over.
-void Tini_wnd::restore(RecoveryStore::Orphan& orphan) {
+void MainWindow::restore(RecoveryStore::Orphan& orphan) {
     text_->setBytes(orphan.record.text);
     setCurrentFileName(RestoredFileName(FromCorePath(orphan.record.fileName)));
     diskState_.reset(); // not read from disk: its files are whatever they are now
@@ -144,5 +144,5 @@ void Tini_wnd::restore(RecoveryStore::Orphan& orphan) {
     followModification();
     recovery_->writeNow();
     RecoveryStore::removeOrphan(orphan);
-    btn_freshlistClick(); // the section list, as after Open
+    refreshSections(); // the section list, as after Open
 }

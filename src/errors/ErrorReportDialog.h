@@ -10,11 +10,11 @@ class QPlainTextEdit;
 // The error report component: while it exists, every error that no handler catches is shown
 // in its own small dialog. Errors that arrive while that dialog is open are added to it as
 // new lines; with TerminateButton the dialog also offers to end the program at once.
-class TVKO_friendlyexception : public QObject {
+class ErrorReportDialog : public QObject {
     Q_OBJECT
 public:
-    explicit TVKO_friendlyexception(QObject* parent = nullptr);
-    ~TVKO_friendlyexception() override;
+    explicit ErrorReportDialog(QObject* parent = nullptr);
+    ~ErrorReportDialog() override;
 
     void setIgnoreExceptions(bool on) { ignoreExceptions_ = on; }
     void setTerminateButton(bool on) { terminateButton_ = on; }
@@ -25,7 +25,7 @@ public:
     }
 
     // Reports text exactly as an unhandled error's message is reported.
-    void DisplayException(const QString& text);
+    void showError(const QString& text);
 
 private:
     void showDialog(const QString& text);
