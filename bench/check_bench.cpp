@@ -1,12 +1,16 @@
-// Timings of the script checker: re-checking a script after one keystroke, as the window does,
-// and checking the bytes of a long file, as tessary-cli check does.
+// Timings of the script checker and the index it builds: re-checking a script after one
+// keystroke, as the window does; checking the bytes of a long file, as tessary-cli check does;
+// building the index of a long script, bringing it up to date after a keystroke, and answering
+// which line a field names and which fields name a line.
 #include "check/ScriptChecker.h"
 #include "document/LineFile.h"
 
+#include <algorithm>
 #include <benchmark/benchmark.h>
 #include <initializer_list>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace {
 // Well-formed sections of objects and the actions that name them, as bench/make-checked-script.sh
@@ -59,6 +63,65 @@ void BM_RecheckAfterKeystroke(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 BENCHMARK(BM_RecheckAfterKeystroke)->Arg(3'000)->Unit(benchmark::kMillisecond);
+
+// The index of a script and its findings, read whole; the same lines checked alone beside it.
+void BM_CheckScript(benchmark::State& state) {
+    const std::string text = WellFormedScript(static_cast<std::size_t>(state.range(0)));
+    const std::vector<std::string_view> lines = EditorLineViews(text);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(CheckScript(lines));
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_CheckScript)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
+
+void BM_IndexScript(benchmark::State& state) {
+    const std::string text = WellFormedScript(static_cast<std::size_t>(state.range(0)));
+    const std::vector<std::string_view> lines = EditorLineViews(text);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(IndexScript(lines));
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_IndexScript)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
+
+// A keystroke in the middle of the script: the index and the findings brought up to date by
+// reading again the section it touched.
+void BM_UpdateIndexAfterKeystroke(benchmark::State& state) {
+    std::string text = WellFormedScript(static_cast<std::size_t>(state.range(0)));
+    const std::vector<std::string_view> lines = EditorLineViews(text);
+    ScriptIndex index = IndexScript(lines);
+    const std::size_t digit = text.find(" KILL_PED ", text.size() / 2) + 10;
+    const std::size_t line = static_cast<std::size_t>(
+        std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(digit), '\n'));
+    for (auto _ : state) {
+        text[digit] = text[digit] == '1' ? '5' : '1';
+        UpdateIndex(index, lines, {line, 1, 1});
+        benchmark::DoNotOptimize(index.findings());
+    }
+}
+BENCHMARK(BM_UpdateIndexAfterKeystroke)->Arg(200'000)->Unit(benchmark::kMillisecond);
+
+// The caret on a field in the middle of the script: the line it names, and every field that
+// names that line.
+void BM_DefinitionOfField(benchmark::State& state) {
+    const std::string text = WellFormedScript(static_cast<std::size_t>(state.range(0)));
+    const ScriptIndex index = IndexScript(EditorLineViews(text));
+    const NamingField& field = index.sections()[index.sections().size() / 2].naming.back();
+    for (auto _ : state) {
+        const NamingField* found = index.namingFieldAt(field.line, field.begin);
+        benchmark::DoNotOptimize(index.definitionOf(*found));
+    }
+}
+BENCHMARK(BM_DefinitionOfField)->Arg(200'000)->Unit(benchmark::kMicrosecond);
+
+void BM_NamesOfLine(benchmark::State& state) {
+    const std::string text = WellFormedScript(static_cast<std::size_t>(state.range(0)));
+    const ScriptIndex index = IndexScript(EditorLineViews(text));
+    const DeclaredLine& declared =
+        index.sections()[index.sections().size() / 2].declaredLines(LineKind::Object).back();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(index.namesOf(*index.declarationOn(declared.line)));
+}
+BENCHMARK(BM_NamesOfLine)->Arg(200'000)->Unit(benchmark::kMicrosecond);
 
 void BM_CheckFileBytes(benchmark::State& state) {
     const std::string text = WellFormedScript(static_cast<std::size_t>(state.range(0)));

@@ -1,10 +1,11 @@
 #!/bin/sh
 # The layers of the source tree, checked by what each file includes: nothing below the main
-# window includes it, and the error report includes nothing of the program but itself.
+# window includes it, the error report includes nothing of the program but itself, and the script
+# model nothing but itself and the text helpers.
 cd "$(dirname "$0")/../src" || exit 2
 status=0
 
-below_app="adapters analysis check cli document editor errors fxt generators reference text widgets"
+below_app="adapters analysis check cli document editor errors fxt generators reference script text widgets"
 if grep -rn '#include "app/' $below_app; then
     echo "layering: the files above include the main window's folder app/"
     status=1
@@ -12,6 +13,12 @@ fi
 
 if grep -n '#include "' errors/ErrorReport.* errors/RunReportingErrors.h | grep -v '"errors/'; then
     echo "layering: the error report includes something above it"
+    status=1
+fi
+
+# The script model is what every feature reads a script by: it stands on the text helpers alone.
+if grep -rn '#include "' script | grep -v '"script/\|"text/'; then
+    echo "layering: the script model includes something above it"
     status=1
 fi
 

@@ -1,7 +1,8 @@
 #pragma once
 
+#include "script/Diagnostic.h"
+
 #include "analysis/SectionIndex.h"
-#include "check/Diagnostic.h"
 #include "document/DiskState.h"
 #include "document/RecoveryStore.h"
 #include "document/ScriptFiles.h"

@@ -35,7 +35,7 @@ constexpr std::array<std::string_view, 23> kIntroduction = {
 
 std::vector<std::string> WelcomeText() {
     std::vector<std::string> lines(kIntroduction.begin(), kIntroduction.end());
-    for (std::string_view entry : CompletionEntries())
+    for (std::string_view entry : CommandEntries())
         lines.emplace_back(entry);
     return lines;
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "check/Diagnostic.h"
+#include "script/Diagnostic.h"
 
 #include <ostream>
 #include <string_view>

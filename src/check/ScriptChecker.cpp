@@ -1,9 +1,11 @@
 #include "check/ScriptChecker.h"
 
-#include "check/LineFields.h"
+#include "script/LineFields.h"
+
 #include "check/SectionChecker.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace {
 constexpr std::size_t kSettingsNumbers = 6;
@@ -32,7 +34,18 @@ bool IsSettingsLine(const LineFields& fields) {
 }
 } // namespace
 
-ScriptChecker::ScriptChecker() : section_(std::make_unique<SectionChecker>(found_)) {}
+ScriptChecker::ScriptChecker()
+    : ScriptChecker([this](ScriptSection&& section) {
+          found_.insert(found_.end(), std::make_move_iterator(section.findings.begin()),
+                        std::make_move_iterator(section.findings.end()));
+      }) {}
+
+ScriptChecker::ScriptChecker(SectionDone done, std::size_t firstLine)
+    : done_(std::move(done)), lineCount_(firstLine), lastContentLine_(firstLine),
+      section_(std::make_unique<SectionChecker>()) {
+    current_.begin = firstLine;
+    section_->startSection(current_);
+}
 
 ScriptChecker::~ScriptChecker() = default;
 
@@ -69,7 +82,7 @@ void ScriptChecker::takeFields(std::size_t line, const LineFields& fields) {
         return;
     case Place::Settings:
         if (!IsSettingsLine(fields))
-            found_.push_back({Severity::Warning, line, 0, fields.width, "settings-line",
+            section_->report({Severity::Warning, line, 0, fields.width, "settings-line",
                               "the line after the section's title should hold its six numbers"});
         place_ = Place::Objects;
         return;
@@ -90,12 +103,23 @@ void ScriptChecker::takeFields(std::size_t line, const LineFields& fields) {
 
 void ScriptChecker::startSection(std::size_t line, const Field& header) {
     endSection(line, header.begin, header.end);
+    handOn(line);
     place_ = Place::Title;
+}
+
+// The section read so far ends before `line`, where the next one starts.
+void ScriptChecker::handOn(std::size_t line) {
+    current_.end = line;
+    if (current_.end > current_.begin)
+        done_(std::move(current_));
+    current_ = ScriptSection{};
+    current_.begin = line;
+    section_->startSection(current_);
 }
 
 void ScriptChecker::endSection(std::size_t line, std::size_t beginColumn, std::size_t endColumn) {
     if (place_ == Place::Objects || place_ == Place::Actions)
-        found_.push_back({Severity::Error, line, beginColumn, endColumn, "missing-end",
+        section_->report({Severity::Error, line, beginColumn, endColumn, "missing-end",
                           place_ == Place::Objects
                               ? "-1 missing: the object list above has no end"
                               : "-1 missing: the action list above has no end"});
@@ -108,18 +132,80 @@ std::vector<Diagnostic> ScriptChecker::finish() {
         endSection(lastContentLine_ + 1, 0, 0);
     else
         endSection(lastContentLine_, 0, lastContentWidth_);
-    std::stable_sort(found_.begin(), found_.end(), ComesBefore);
+    handOn(lineCount_);
     return std::move(found_);
 }
 
-std::vector<Diagnostic> CheckScript(const std::vector<std::string_view>& lines,
-                                    const std::atomic<bool>* stop) {
+namespace {
+void AddLines(ScriptChecker& checker, const std::vector<std::string_view>& lines,
+              const std::atomic<bool>* stop) {
     constexpr std::size_t kLinesBetweenLooks = 4096;
-    ScriptChecker checker;
     for (std::size_t i = 0; i < lines.size(); ++i) {
         if (stop && i % kLinesBetweenLooks == 0 && stop->load(std::memory_order_relaxed))
             break;
         checker.addLine(lines[i]);
     }
+}
+
+// The section of the index that holds the line; the last one for a line past them.
+std::size_t SectionHolding(const std::vector<ScriptSection>& sections, std::size_t line) {
+    const auto after = std::upper_bound(
+        sections.begin(), sections.end(), line,
+        [](std::size_t wanted, const ScriptSection& section) { return wanted < section.begin; });
+    return after == sections.begin() ? 0 : static_cast<std::size_t>(after - sections.begin()) - 1;
+}
+
+std::size_t SectionStartingAt(const std::vector<ScriptSection>& sections, std::size_t line) {
+    const std::size_t at = SectionHolding(sections, line);
+    return sections[at].begin == line ? at : sections.size();
+}
+} // namespace
+
+std::vector<Diagnostic> CheckScript(const std::vector<std::string_view>& lines,
+                                    const std::atomic<bool>* stop) {
+    ScriptChecker checker;
+    AddLines(checker, lines, stop);
     return checker.finish();
+}
+
+ScriptIndex IndexScript(const std::vector<std::string_view>& lines, const std::atomic<bool>* stop) {
+    std::vector<ScriptSection> sections;
+    ScriptChecker checker(
+        [&sections](ScriptSection&& section) { sections.push_back(std::move(section)); });
+    AddLines(checker, lines, stop);
+    checker.finish();
+    return ScriptIndex(std::move(sections));
+}
+
+// A section's findings and what it declares depend on its own lines and on what ends it: the
+// next header, or the end of the text. The lines are read again from the section before the edit
+// (the edit may have changed the header that ends it) up to the first header after the edit;
+// from there on the sections are the old ones, moved by the lines the edit added or removed.
+void UpdateIndex(ScriptIndex& index, const std::vector<std::string_view>& lines,
+                 const LineEdit& edit) {
+    const std::vector<ScriptSection>& sections = index.sections();
+    if (sections.empty()) {
+        index = IndexScript(lines);
+        return;
+    }
+    const std::size_t first = SectionHolding(sections, edit.first == 0 ? 0 : edit.first - 1);
+    const std::size_t start = sections[first].begin;
+    const std::size_t unchanged = edit.first + edit.added; // in the text after the edit
+    const std::ptrdiff_t shift =
+        static_cast<std::ptrdiff_t>(edit.added) - static_cast<std::ptrdiff_t>(edit.removed);
+
+    std::vector<ScriptSection> fresh;
+    ScriptChecker checker(
+        [&fresh](ScriptSection&& section) { fresh.push_back(std::move(section)); }, start);
+    for (std::size_t line = start; line < lines.size(); ++line) {
+        checker.addLine(lines[line]);
+        if (line >= unchanged && line > start && checker.sectionStart() == line) {
+            const std::size_t last = SectionStartingAt(
+                sections, static_cast<std::size_t>(static_cast<std::ptrdiff_t>(line) - shift));
+            index.replace(first, last, std::move(fresh), shift);
+            return;
+        }
+    }
+    checker.finish();
+    index.replace(first, sections.size(), std::move(fresh), shift);
 }

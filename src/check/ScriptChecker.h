@@ -1,10 +1,12 @@
 #pragma once
 
-#include "check/Diagnostic.h"
+#include "script/Diagnostic.h"
+#include "script/ScriptIndex.h"
 
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -19,10 +21,17 @@ struct LineFields;
 // lines outside sections are not checked. Object and action lines are numbered apart, and each
 // section has its own numbers.
 //
-// Lines are given one at a time, in order; the findings come out in line order at the end.
+// Lines are given one at a time, in order. Each section is handed on, indexed and checked, when
+// the next header or the end of the text ends it; the findings alone come out of finish().
 class ScriptChecker {
 public:
+    using SectionDone = std::function<void(ScriptSection&&)>;
+
+    // Keeps the findings only.
     ScriptChecker();
+    // Hands every section to `done`; the first line given is the text's line `firstLine`, which
+    // starts a section or stands before the first.
+    explicit ScriptChecker(SectionDone done, std::size_t firstLine = 0);
     ~ScriptChecker();
     ScriptChecker(const ScriptChecker&) = delete;
     ScriptChecker& operator=(const ScriptChecker&) = delete;
@@ -30,6 +39,9 @@ public:
     void addLine(std::string_view line);
     // Every line of a file's bytes, as addLine would take them one by one.
     void addFileLines(std::string_view bytes);
+    // The line where the section being read starts.
+    std::size_t sectionStart() const { return current_.begin; }
+    // Ends the last section; the findings, in line order, when they were kept.
     std::vector<Diagnostic> finish();
 
 private:
@@ -39,11 +51,14 @@ private:
     void takeFields(std::size_t line, const LineFields& fields);
     void startSection(std::size_t line, const Field& header);
     void endSection(std::size_t line, std::size_t beginColumn, std::size_t endColumn);
+    void handOn(std::size_t line);
 
+    SectionDone done_;
     Place place_ = Place::Outside;
     std::size_t lineCount_ = 0;
     std::size_t lastContentLine_ = 0;
     std::size_t lastContentWidth_ = 0;
+    ScriptSection current_;
     std::unique_ptr<SectionChecker> section_;
     std::vector<Diagnostic> found_;
 };
@@ -52,3 +67,12 @@ private:
 // with the findings so far: whoever asked for it no longer waits for them.
 std::vector<Diagnostic> CheckScript(const std::vector<std::string_view>& lines,
                                     const std::atomic<bool>* stop = nullptr);
+
+// The index of a script's lines, with the checker's findings in it; ends early as CheckScript.
+ScriptIndex IndexScript(const std::vector<std::string_view>& lines,
+                        const std::atomic<bool>* stop = nullptr);
+
+// Brings the index of a text up to date after an edit that made `lines` of it, reading again only
+// the sections the edit touched.
+void UpdateIndex(ScriptIndex& index, const std::vector<std::string_view>& lines,
+                 const LineEdit& edit);

@@ -1,16 +1,15 @@
 #include "check/SectionChecker.h"
 
+#include <algorithm>
 #include <string>
 
 namespace {
 constexpr std::int64_t kLastLineNumber = 32767;
 constexpr std::int64_t kLastBlock = 255;
 constexpr std::int64_t kLastPixel = 16320;
-constexpr std::size_t kObjectKind = 0;
-constexpr std::size_t kActionKind = 1;
 
-std::size_t KindOf(bool object) {
-    return object ? kObjectKind : kActionKind;
+LineKind KindOf(bool object) {
+    return object ? LineKind::Object : LineKind::Action;
 }
 
 std::string Quoted(std::string_view text) {
@@ -37,14 +36,18 @@ std::string FieldCountText(const LineTemplate& form) {
 }
 } // namespace
 
-SectionChecker::SectionChecker(std::vector<Diagnostic>& found) : found_(found) {
+SectionChecker::SectionChecker() {
     for (auto& at : declarationAt_)
         at.assign(kLastLineNumber + 1, -1);
 }
 
+void SectionChecker::startSection(ScriptSection& section) {
+    section_ = &section;
+}
+
 void SectionChecker::report(Severity severity, std::size_t line, Span span, std::string_view rule,
                             std::string message) {
-    found_.push_back({severity, line, span.begin, span.end, rule, std::move(message)});
+    section_->findings.push_back({severity, line, span.begin, span.end, rule, std::move(message)});
 }
 
 std::optional<std::int32_t> SectionChecker::lineNumber(std::size_t line, const Field& field) {
@@ -67,17 +70,17 @@ void SectionChecker::declare(std::size_t line, const Field& number, const Comman
     const std::optional<std::int32_t> value = lineNumber(line, number);
     if (!value)
         return;
-    const std::size_t kind = KindOf(object);
-    std::int16_t& at = declarationAt_[kind][*value];
+    const LineKind kind = KindOf(object);
+    std::vector<DeclaredLine>& lines = section_->declaredLines(kind);
+    std::int16_t& at = declarationAt_[static_cast<std::size_t>(kind)][*value];
     if (at >= 0) {
         report(Severity::Warning, line, {number.begin, number.end}, "duplicate-number",
                std::string(object ? "object" : "action") + " line " + std::to_string(*value) +
-                   " is already declared on line " +
-                   std::to_string(declarations_[kind][at].line + 1));
+                   " is already declared on line " + std::to_string(lines[at].line + 1));
         return;
     }
-    at = static_cast<std::int16_t>(declarations_[kind].size());
-    declarations_[kind].push_back({*value, line, command});
+    at = static_cast<std::int16_t>(lines.size());
+    lines.push_back({kind, *value, line, number.begin, number.end, command});
 }
 
 const CommandTemplate* SectionChecker::knownWord(std::size_t line, const Field& word,
@@ -118,7 +121,7 @@ bool SectionChecker::readValues(std::size_t line, const LineFields& fields, std:
     bool numeric = true;
     for (std::size_t i = 0; i + first < fields.count; ++i) {
         const Field& field = fields[first + i];
-        if (field.wholeNumber && form.fields[i].meaning == FieldMeaning::Number)
+        if (field.wholeNumber && !NamesALine(form.fields[i].kind))
             continue;
         const std::optional<std::int64_t> value = NumberOf(field);
         if (!value) {
@@ -135,9 +138,11 @@ bool SectionChecker::readValues(std::size_t line, const LineFields& fields, std:
 void SectionChecker::keepReferences(std::size_t line, const LineFields& fields, std::size_t first,
                                     const LineTemplate& form, const Values& values) {
     for (std::size_t i = 0; i + first < fields.count; ++i) {
-        if (form.fields[i].meaning != FieldMeaning::Number)
-            references_.push_back(
-                {line, values[i], fields[first + i].begin, fields[first + i].end, &form.fields[i]});
+        const FieldTemplate& field = form.fields[i];
+        const bool goesOn = field.kind == FieldKind::Jump && (values[i] == 0 || values[i] == -1);
+        if (NamesALine(field.kind) && !goesOn)
+            section_->naming.push_back(
+                {line, fields[first + i].begin, fields[first + i].end, values[i], &field});
     }
 }
 
@@ -252,32 +257,27 @@ void SectionChecker::checkActionValues(std::size_t line, const LineFields& field
     }
 }
 
-const SectionChecker::Declaration* SectionChecker::declared(bool object,
-                                                            std::int64_t number) const {
+const DeclaredLine* SectionChecker::declared(LineKind kind, std::int64_t number) const {
     if (number < 0 || number > kLastLineNumber)
         return nullptr;
-    const std::size_t kind = KindOf(object);
-    const std::int16_t at = declarationAt_[kind][number];
-    return at < 0 ? nullptr : &declarations_[kind][at];
+    const std::int16_t at = declarationAt_[static_cast<std::size_t>(kind)][number];
+    return at < 0 ? nullptr : &section_->declaredLines(kind)[at];
 }
 
-void SectionChecker::checkJump(const Reference& reference) {
-    const std::int64_t target = reference.target;
-    if (reference.field->meaning == FieldMeaning::Jump && (target == 0 || target == -1))
-        return;
-    if (!declared(false, target))
+void SectionChecker::checkJump(const NamingField& reference) {
+    if (!declared(LineKind::Action, reference.number))
         report(Severity::Warning, reference.line, {reference.begin, reference.end}, "missing-jump",
-               std::string(reference.field->placeholder) + " names line " + std::to_string(target) +
-                   ", which is no action line of this section");
+               std::string(reference.field->name) + " names line " +
+                   std::to_string(reference.number) + ", which is no action line of this section");
 }
 
-void SectionChecker::checkObjectReference(const Reference& reference) {
+void SectionChecker::checkObjectReference(const NamingField& reference) {
     const FieldTemplate& meant = *reference.field;
     const Span span{reference.begin, reference.end};
     const auto named = [&meant, &reference] {
-        return std::string(meant.placeholder) + " names line " + std::to_string(reference.target);
+        return std::string(meant.name) + " names line " + std::to_string(reference.number);
     };
-    const Declaration* declaration = declared(true, reference.target);
+    const DeclaredLine* declaration = declared(LineKind::Object, reference.number);
     if (!declaration) {
         report(meant.mustExist ? Severity::Error : Severity::Warning, reference.line, span,
                "missing-object", named() + ", which is no object line of this section");
@@ -296,16 +296,15 @@ void SectionChecker::checkObjectReference(const Reference& reference) {
 }
 
 void SectionChecker::finish() {
-    for (const Reference& reference : references_) {
-        if (reference.field->meaning == FieldMeaning::ObjectLine)
+    for (const NamingField& reference : section_->naming) {
+        if (reference.names() == LineKind::Object)
             checkObjectReference(reference);
         else
             checkJump(reference);
     }
-    references_.clear();
-    for (std::size_t kind = 0; kind < declarations_.size(); ++kind) {
-        for (const Declaration& declaration : declarations_[kind])
+    for (std::size_t kind = 0; kind < declarationAt_.size(); ++kind) {
+        for (const DeclaredLine& declaration : section_->declared[kind])
             declarationAt_[kind][declaration.number] = -1;
-        declarations_[kind].clear();
     }
+    std::stable_sort(section_->findings.begin(), section_->findings.end(), ComesBefore);
 }

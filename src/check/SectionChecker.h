@@ -1,8 +1,8 @@
 #pragma once
 
-#include "check/CommandTemplates.h"
-#include "check/Diagnostic.h"
-#include "check/LineFields.h"
+#include "script/CommandTemplates.h"
+#include "script/LineFields.h"
+#include "script/ScriptIndex.h"
 
 #include <array>
 #include <cstddef>
@@ -12,10 +12,16 @@
 #include <vector>
 
 // The object and action lines of one section: each line is checked as it comes, and the
-// references between lines when the section ends.
+// references between lines when the section ends. What the lines declare and name, and the
+// findings, are written into the section it is given.
 class SectionChecker {
 public:
-    explicit SectionChecker(std::vector<Diagnostic>& found);
+    SectionChecker();
+
+    // The section that the lines from now on belong to.
+    void startSection(ScriptSection& section);
+    // A finding in the section about something other than its object and action lines.
+    void report(Diagnostic finding) { section_->findings.push_back(std::move(finding)); }
 
     // An object line. False when it is an action line: the object list's "-1" is missing (said
     // so), and the line has been taken as an action line.
@@ -24,7 +30,7 @@ public:
     // A line whose "{" never closes: only its number counts.
     void unreadableLine(std::size_t line, const LineFields& fields, bool object);
 
-    // Checks what the lines name, then forgets them for the next section.
+    // Checks what the lines name and puts the findings in line order.
     void finish();
 
 private:
@@ -33,20 +39,6 @@ private:
         std::size_t end = 0;
     };
     using Values = std::array<std::int64_t, kMaxTemplateFields>;
-    // A field that names a line, checked when every line of the section is known.
-    struct Reference {
-        std::size_t line = 0;
-        std::int64_t target = 0;
-        std::size_t begin = 0;
-        std::size_t end = 0;
-        const FieldTemplate* field = nullptr;
-    };
-    // A declared line number: where it stands and what its word makes.
-    struct Declaration {
-        std::int32_t number = 0;
-        std::size_t line = 0;
-        const CommandTemplate* command = nullptr; // nullptr: a word the checker does not know
-    };
 
     void report(Severity severity, std::size_t line, Span span, std::string_view rule,
                 std::string message);
@@ -66,15 +58,13 @@ private:
     void checkPosition(std::size_t line, const Field& triple, const CommandTemplate& command);
     void checkActionValues(std::size_t line, const LineFields& fields,
                            const CommandTemplate& command);
-    void checkObjectReference(const Reference& reference);
-    void checkJump(const Reference& reference);
-    const Declaration* declared(bool object, std::int64_t number) const;
+    void checkObjectReference(const NamingField& reference);
+    void checkJump(const NamingField& reference);
+    const DeclaredLine* declared(LineKind kind, std::int64_t number) const;
 
-    std::vector<Diagnostic>& found_;
-    std::vector<Reference> references_;
-    // Indexed by kind: [0] object lines, [1] action lines.
-    std::array<std::vector<Declaration>, 2> declarations_;
-    // By number: the index into declarations_, or -1. Each number is declared once, so the
-    // indices fit; the small type keeps both tables cheap to make for every check.
+    ScriptSection* section_ = nullptr;
+    // By kind and number: the index into the section's declared lines, or -1, while the section
+    // is read. Each number is declared once, so the indices fit; the small type keeps both
+    // tables cheap to make for every check.
     std::array<std::vector<std::int16_t>, 2> declarationAt_;
 };

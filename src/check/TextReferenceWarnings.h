@@ -1,6 +1,7 @@
 #pragma once
 
-#include "check/Diagnostic.h"
+#include "script/Diagnostic.h"
+
 #include "fxt/BrokenReferences.h"
 
 #include <string_view>

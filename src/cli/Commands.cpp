@@ -85,7 +85,7 @@ void Sections(const CliArgs& args, std::ostream& out) {
 void Complete(const CliArgs& args, std::ostream& out) {
     std::vector<std::string> kept;
     for (std::size_t i : FilterCompletionEntries(args.positional[0]))
-        kept.emplace_back(CompletionEntries()[i]);
+        kept.emplace_back(CommandEntries()[i]);
     WriteLines(out, kept);
 }
 

@@ -14,7 +14,7 @@ constexpr int kDesignedWidth = 262;
 constexpr std::string_view kEndOfTokenCharacters = "()[].";
 
 QString EntryText(std::size_t position) {
-    return Latin1(CompletionEntries()[position]);
+    return Latin1(CommandEntries()[position]);
 }
 } // namespace
 
@@ -68,7 +68,7 @@ void CompletionList::moveHighlight(int row) {
 void CompletionList::insertHighlighted() {
     const int row = currentRow();
     if (row >= 0 && row < static_cast<int>(shown_.size()))
-        editor_->replaceBeforeCaret(prefix_.size(), CompletionEntries()[shown_[row]]);
+        editor_->replaceBeforeCaret(prefix_.size(), CommandEntries()[shown_[row]]);
 }
 
 void CompletionList::typeIntoEditor(const QByteArray& text) {

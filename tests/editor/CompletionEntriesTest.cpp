@@ -36,7 +36,7 @@ std::string SortKey(std::string_view word) {
 
 TEST(CompletionEntries, meetTheListsShapeAndCounts) {
     int positioned = 0, positionedTwo = 0, five = 0, fiveSucc = 0, fiveScore = 0, crane = 0;
-    for (std::string_view entry : CompletionEntries()) {
+    for (std::string_view entry : CommandEntries()) {
         const auto params = Parameters(entry);
         crane += CommandWordOf(entry) == "CRANE";
         if (IsPositioned(entry)) {
@@ -54,12 +54,12 @@ TEST(CompletionEntries, meetTheListsShapeAndCounts) {
     EXPECT_EQ(fiveSucc, 112);
     EXPECT_EQ(fiveScore, 97);
     EXPECT_EQ(crane, 2);
-    EXPECT_EQ(CompletionEntries()[104], "");
-    EXPECT_EQ(std::count(CompletionEntries().begin(), CompletionEntries().end(), ""), 1);
+    EXPECT_EQ(CommandEntries()[104], "");
+    EXPECT_EQ(std::count(CommandEntries().begin(), CommandEntries().end(), ""), 1);
 }
 
 TEST(CompletionEntries, areOrderedByCommandWordUnderscoreFirst) {
-    const auto& entries = CompletionEntries();
+    const auto& entries = CommandEntries();
     for (std::size_t i = 1; i < entries.size(); ++i) {
         if (entries[i].empty() || entries[i - 1].empty())
             continue;
@@ -91,8 +91,8 @@ TEST(CompletionEntries, quotedEntriesStandAtTheirPlaces) {
         {225, "WRECK_CURR_TRAIN 0 [succ] [fail] 0 [score]"},
     };
     for (const auto& [number, entry] : quoted)
-        EXPECT_EQ(CompletionEntries()[number - 1], entry) << "entry " << number;
-    const auto& all = CompletionEntries();
+        EXPECT_EQ(CommandEntries()[number - 1], entry) << "entry " << number;
+    const auto& all = CommandEntries();
     for (std::string_view entry :
          {"CRANE [crane] [succ] [fail] [trigger] [score]", "(X,Y,Z) CRANE [1/-1] [0/512]",
           "EXPL_NO_FIRE [target] [succ] 0 [face] [score]",
@@ -341,7 +341,7 @@ class FilterTest : public testing::TestWithParam<FilterCase> {};
 TEST_P(FilterTest, keepsEntriesStartingWithThePrefixIgnoringCase) {
     std::vector<std::string_view> words;
     for (std::size_t i : FilterCompletionEntries(GetParam().prefix))
-        words.push_back(CommandWordOf(CompletionEntries()[i]));
+        words.push_back(CommandWordOf(CommandEntries()[i]));
     EXPECT_EQ(words, GetParam().words);
 }
 
@@ -355,7 +355,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(CompletionEntries, emptyPrefixKeepsEveryEntryInOrder) {
     const auto kept = FilterCompletionEntries("");
-    ASSERT_EQ(kept.size(), kCompletionEntryCount);
+    ASSERT_EQ(kept.size(), kCommandEntryCount);
     EXPECT_TRUE(std::is_sorted(kept.begin(), kept.end()));
 }
 

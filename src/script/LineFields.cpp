@@ -1,4 +1,4 @@
-#include "check/LineFields.h"
+#include "script/LineFields.h"
 
 #include <algorithm>
 

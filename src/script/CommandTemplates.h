@@ -4,18 +4,27 @@
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
+#include <vector>
 
 // What the checker knows of each command word: which kind of line it may start, how many fields
 // follow it there and what each field names. Taken from the completion entries (a bracketed
 // placeholder or a fixed value is one field), with the exceptions real scripts show.
 
-// What a field's value names.
-enum class FieldMeaning : std::uint8_t {
+// What a field's value is.
+enum class FieldKind : std::uint8_t {
     Number,     // fixed values and plain numbers: only a number is asked for
+    TextNumber, // [brief]: the number of an entry of the game text file
     Jump,       // [succ] [fail]: an action line; 0 goes on with the next line, -1 ends the process
     ActionLine, // [line] [kickstart] [briefing]: an action line
     ObjectLine, // [car] [ped] [door] ...: an object line
+    Position,   // the "(x,y,z)" before the word of an object line; no template field has it
 };
+
+// Whether a field of this kind holds the number of a line of its section.
+inline bool NamesALine(FieldKind kind) {
+    return kind == FieldKind::Jump || kind == FieldKind::ActionLine ||
+           kind == FieldKind::ObjectLine;
+}
 
 // The kinds of thing an object line makes that a placeholder can clearly not mean otherwise.
 // Other object words (DUMMY, TARGET, triggers, ...) belong to no family and fit every placeholder.
@@ -24,9 +33,9 @@ enum class ObjectFamily : std::uint8_t { Any, Car, Ped, Door, Phone, Counter, Po
 enum class CoordinateKind : std::uint8_t { Blocks, Pixels };
 
 struct FieldTemplate {
-    FieldMeaning meaning = FieldMeaning::Number;
+    FieldKind kind = FieldKind::Number;
     ObjectFamily names = ObjectFamily::Any; // for ObjectLine: the family the line must be of
-    std::string_view placeholder;           // as the entry spells it, "[car]"; "0" when fixed
+    std::string_view name;                  // as the entry spells it, "[car]"; "0" when fixed
     // For ObjectLine: whether naming no object line stops the game loading the script (known
     // of actions and of DRIVER), or is only most likely wrong.
     bool mustExist = true;
@@ -54,6 +63,10 @@ const CommandTemplate* FindCommandTemplate(std::string_view word);
 
 // The same with letters a to z compared without regard to case.
 const CommandTemplate* FindCommandTemplateNoCase(std::string_view word);
+
+// Every word that the templates' own rules name (exceptions, families, pixel words), for a test
+// that each is a command word.
+std::vector<std::string_view> WordsOfTemplateRules();
 
 // The name of a family as an author reads it: "a car", "a ped", ...
 std::string_view FamilyName(ObjectFamily family);

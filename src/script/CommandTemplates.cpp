@@ -1,6 +1,7 @@
-#include "check/CommandTemplates.h"
+#include "script/CommandTemplates.h"
 
-#include "editor/CompletionEntries.h"
+#include "script/CommandWords.h"
+
 #include "text/ByteText.h"
 
 #include <algorithm>
@@ -11,40 +12,40 @@
 #include <vector>
 
 namespace {
-constexpr std::string_view kPositionedPrefix = "(X,Y,Z) ";
 constexpr std::size_t kActionFields = 5;
 
 struct PlaceholderMeaning {
     std::string_view name;
-    FieldMeaning meaning;
+    FieldKind kind;
     ObjectFamily names = ObjectFamily::Any;
 };
 
-// Placeholders whose value is a line number. In the game's own script every object placeholder
-// below names an existing object line, so a missing one is an error; an [obj num], [target] or
-// [goal] may name any kind of object line.
-constexpr PlaceholderMeaning kLinePlaceholders[] = {
-    {"[succ]", FieldMeaning::Jump},
-    {"[fail]", FieldMeaning::Jump},
-    {"[line]", FieldMeaning::ActionLine},
-    {"[kickstart]", FieldMeaning::ActionLine},
-    {"[briefing]", FieldMeaning::ActionLine},
-    {"[car]", FieldMeaning::ObjectLine, ObjectFamily::Car},
-    {"[car num]", FieldMeaning::ObjectLine, ObjectFamily::Car},
-    {"[car_num]", FieldMeaning::ObjectLine, ObjectFamily::Car},
-    {"[futurecar]", FieldMeaning::ObjectLine, ObjectFamily::Car},
-    {"[ped]", FieldMeaning::ObjectLine, ObjectFamily::Ped},
-    {"[ped num]", FieldMeaning::ObjectLine, ObjectFamily::Ped},
-    {"[ped_num]", FieldMeaning::ObjectLine, ObjectFamily::Ped},
-    {"[futureped]", FieldMeaning::ObjectLine, ObjectFamily::Ped},
-    {"[door]", FieldMeaning::ObjectLine, ObjectFamily::Door},
-    {"[counter]", FieldMeaning::ObjectLine, ObjectFamily::Counter},
-    {"[phone]", FieldMeaning::ObjectLine, ObjectFamily::Phone},
-    {"[powerup]", FieldMeaning::ObjectLine, ObjectFamily::Powerup},
-    {"[obj num]", FieldMeaning::ObjectLine},
-    {"[obj_num]", FieldMeaning::ObjectLine},
-    {"[target]", FieldMeaning::ObjectLine},
-    {"[goal]", FieldMeaning::ObjectLine},
+// Placeholders whose value names something: a text, or a line. In the game's own script every
+// object placeholder below names an existing object line, so a missing one is an error; an [obj
+// num], [target] or [goal] may name any kind of object line.
+constexpr PlaceholderMeaning kNamingPlaceholders[] = {
+    {"[brief]", FieldKind::TextNumber},
+    {"[succ]", FieldKind::Jump},
+    {"[fail]", FieldKind::Jump},
+    {"[line]", FieldKind::ActionLine},
+    {"[kickstart]", FieldKind::ActionLine},
+    {"[briefing]", FieldKind::ActionLine},
+    {"[car]", FieldKind::ObjectLine, ObjectFamily::Car},
+    {"[car num]", FieldKind::ObjectLine, ObjectFamily::Car},
+    {"[car_num]", FieldKind::ObjectLine, ObjectFamily::Car},
+    {"[futurecar]", FieldKind::ObjectLine, ObjectFamily::Car},
+    {"[ped]", FieldKind::ObjectLine, ObjectFamily::Ped},
+    {"[ped num]", FieldKind::ObjectLine, ObjectFamily::Ped},
+    {"[ped_num]", FieldKind::ObjectLine, ObjectFamily::Ped},
+    {"[futureped]", FieldKind::ObjectLine, ObjectFamily::Ped},
+    {"[door]", FieldKind::ObjectLine, ObjectFamily::Door},
+    {"[counter]", FieldKind::ObjectLine, ObjectFamily::Counter},
+    {"[phone]", FieldKind::ObjectLine, ObjectFamily::Phone},
+    {"[powerup]", FieldKind::ObjectLine, ObjectFamily::Powerup},
+    {"[obj num]", FieldKind::ObjectLine},
+    {"[obj_num]", FieldKind::ObjectLine},
+    {"[target]", FieldKind::ObjectLine},
+    {"[goal]", FieldKind::ObjectLine},
 };
 
 // Where the completion entry is not what the game reads.
@@ -117,11 +118,11 @@ constexpr std::string_view kPixelWords[] = {
     "FUTURE", "FUTUREPED", "CRANE",  "DUMMY"};
 
 FieldTemplate FieldOf(std::string_view placeholder) {
-    for (const PlaceholderMeaning& known : kLinePlaceholders) {
+    for (const PlaceholderMeaning& known : kNamingPlaceholders) {
         if (known.name == placeholder)
-            return {known.meaning, known.names, placeholder};
+            return {known.kind, known.names, placeholder};
     }
-    return {FieldMeaning::Number, ObjectFamily::Any, placeholder};
+    return {FieldKind::Number, ObjectFamily::Any, placeholder};
 }
 
 // The fields of an entry's text after its word: "[a b]" or a fixed value each, up to a remark
@@ -216,7 +217,7 @@ private:
 class TemplateTable {
 public:
     TemplateTable() {
-        for (std::string_view entry : CompletionEntries()) {
+        for (std::string_view entry : CommandEntries()) {
             if (!entry.empty())
                 add(entry);
         }
@@ -273,6 +274,20 @@ const TemplateTable& Templates() {
     return table;
 }
 } // namespace
+
+std::vector<std::string_view> WordsOfTemplateRules() {
+    std::vector<std::string_view> words;
+    for (const Override& override : kOverrides)
+        words.push_back(override.word);
+    for (const FieldRange& range : kFieldRanges)
+        words.push_back(range.word);
+    words.insert(words.end(), std::begin(kObjectsWhoseReferencesMustExist),
+                 std::end(kObjectsWhoseReferencesMustExist));
+    for (const WordFamily& family : kFamilies)
+        words.push_back(family.word);
+    words.insert(words.end(), std::begin(kPixelWords), std::end(kPixelWords));
+    return words;
+}
 
 const CommandTemplate* FindCommandTemplate(std::string_view word) {
     return Templates().exact(word);

@@ -1,0 +1,114 @@
+#include "script/ScriptIndex.h"
+
+#include <algorithm>
+#include <iterator>
+
+namespace {
+std::size_t Shifted(std::size_t line, std::ptrdiff_t lines) {
+    return static_cast<std::size_t>(static_cast<std::ptrdiff_t>(line) + lines);
+}
+} // namespace
+
+// Declarations are few in a section and each number is declared once: a look along them answers
+// as quickly as a table would, and costs nothing to build.
+const DeclaredLine* ScriptSection::declaration(LineKind kind, std::int64_t number) const {
+    const std::vector<DeclaredLine>& lines = declaredLines(kind);
+    const auto found = std::find_if(lines.begin(), lines.end(),
+                                    [number](const DeclaredLine& d) { return d.number == number; });
+    return found == lines.end() ? nullptr : &*found;
+}
+
+void ScriptSection::shift(std::ptrdiff_t lines) {
+    begin = Shifted(begin, lines);
+    end = Shifted(end, lines);
+    for (auto& kind : declared) {
+        for (DeclaredLine& declaration : kind)
+            declaration.line = Shifted(declaration.line, lines);
+    }
+    for (NamingField& field : naming)
+        field.line = Shifted(field.line, lines);
+    for (Diagnostic& finding : findings)
+        finding.line = Shifted(finding.line, lines);
+}
+
+ScriptIndex::ScriptIndex(std::vector<ScriptSection> sections) : sections_(std::move(sections)) {}
+
+std::vector<Diagnostic> ScriptIndex::findings() const {
+    std::size_t count = 0;
+    for (const ScriptSection& section : sections_)
+        count += section.findings.size();
+    std::vector<Diagnostic> all;
+    all.reserve(count);
+    for (const ScriptSection& section : sections_)
+        all.insert(all.end(), section.findings.begin(), section.findings.end());
+    return all;
+}
+
+const ScriptSection* ScriptIndex::sectionOf(std::size_t line) const {
+    const auto after = std::upper_bound(
+        sections_.begin(), sections_.end(), line,
+        [](std::size_t wanted, const ScriptSection& section) { return wanted < section.begin; });
+    if (after == sections_.begin())
+        return nullptr;
+    const ScriptSection& section = *std::prev(after);
+    return line < section.end ? &section : nullptr;
+}
+
+const NamingField* ScriptIndex::namingFieldAt(std::size_t line, std::size_t column) const {
+    const ScriptSection* section = sectionOf(line);
+    if (!section)
+        return nullptr;
+    const auto& naming = section->naming;
+    auto field = std::lower_bound(
+        naming.begin(), naming.end(), line,
+        [](const NamingField& field, std::size_t wanted) { return field.line < wanted; });
+    for (; field != naming.end() && field->line == line; ++field) {
+        if (column >= field->begin && column <= field->end)
+            return &*field;
+    }
+    return nullptr;
+}
+
+const DeclaredLine* ScriptIndex::definitionOf(const NamingField& field) const {
+    const ScriptSection* section = sectionOf(field.line);
+    return section ? section->declaration(field.names(), field.number) : nullptr;
+}
+
+const DeclaredLine* ScriptIndex::declarationOn(std::size_t line) const {
+    const ScriptSection* section = sectionOf(line);
+    if (!section)
+        return nullptr;
+    for (const auto& kind : section->declared) {
+        const auto found = std::lower_bound(
+            kind.begin(), kind.end(), line,
+            [](const DeclaredLine& d, std::size_t wanted) { return d.line < wanted; });
+        if (found != kind.end() && found->line == line)
+            return &*found;
+    }
+    return nullptr;
+}
+
+std::vector<const NamingField*> ScriptIndex::namesOf(const DeclaredLine& declared) const {
+    std::vector<const NamingField*> names;
+    const ScriptSection* section = sectionOf(declared.line);
+    if (!section)
+        return names;
+    for (const NamingField& field : section->naming) {
+        if (field.number == declared.number && field.names() == declared.kind)
+            names.push_back(&field);
+    }
+    return names;
+}
+
+void ScriptIndex::replace(std::size_t first, std::size_t last, std::vector<ScriptSection> sections,
+                          std::ptrdiff_t shift) {
+    if (shift != 0) {
+        for (auto section = sections_.begin() + static_cast<std::ptrdiff_t>(last);
+             section != sections_.end(); ++section)
+            section->shift(shift);
+    }
+    const auto at = sections_.erase(sections_.begin() + static_cast<std::ptrdiff_t>(first),
+                                    sections_.begin() + static_cast<std::ptrdiff_t>(last));
+    sections_.insert(at, std::make_move_iterator(sections.begin()),
+                     std::make_move_iterator(sections.end()));
+}

@@ -1,0 +1,97 @@
+#pragma once
+
+#include "script/CommandTemplates.h"
+#include "script/Diagnostic.h"
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+// What a script declares and what names it, section by section: the one reading of a script's
+// lines that the checker, the jumps between lines and the renames share. Object and action lines
+// are numbered apart, and each section has its own numbers.
+
+enum class LineKind : std::uint8_t { Object, Action };
+
+// A line's own number: the line that declares it, where the number stands and what its word is.
+struct DeclaredLine {
+    LineKind kind = LineKind::Object;
+    std::int32_t number = 0;
+    std::size_t line = 0;
+    std::size_t begin = 0; // columns of the number
+    std::size_t end = 0;
+    const CommandTemplate* command = nullptr; // nullptr: a word the checker does not know
+};
+
+// A field whose value is the number of a line of its section.
+struct NamingField {
+    std::size_t line = 0;
+    std::size_t begin = 0; // columns of the field
+    std::size_t end = 0;
+    std::int64_t number = 0;
+    const FieldTemplate* field = nullptr; // what the word's template says of it
+
+    LineKind names() const {
+        return field->kind == FieldKind::ObjectLine ? LineKind::Object : LineKind::Action;
+    }
+};
+
+// A run of lines from a section header up to the next (the lines before the first header are one
+// too, with nothing in them): what its lines declare and name, and the checker's findings there.
+struct ScriptSection {
+    std::size_t begin = 0;                             // the header's line
+    std::size_t end = 0;                               // one past its last line
+    std::array<std::vector<DeclaredLine>, 2> declared; // by LineKind, in line order
+    std::vector<NamingField> naming;                   // in line order
+    std::vector<Diagnostic> findings;                  // in line order
+
+    std::vector<DeclaredLine>& declaredLines(LineKind kind) {
+        return declared[static_cast<std::size_t>(kind)];
+    }
+    const std::vector<DeclaredLine>& declaredLines(LineKind kind) const {
+        return declared[static_cast<std::size_t>(kind)];
+    }
+    // The line that declares the number; nullptr when none does.
+    const DeclaredLine* declaration(LineKind kind, std::int64_t number) const;
+    void shift(std::ptrdiff_t lines);
+};
+
+// Lines [first, first + removed) of a text replaced by the lines [first, first + added).
+struct LineEdit {
+    std::size_t first = 0;
+    std::size_t removed = 0;
+    std::size_t added = 0;
+};
+
+// A whole text's sections, which together hold each of its lines once, in order.
+class ScriptIndex {
+public:
+    explicit ScriptIndex(std::vector<ScriptSection> sections = {});
+
+    const std::vector<ScriptSection>& sections() const { return sections_; }
+    std::size_t lineCount() const { return sections_.empty() ? 0 : sections_.back().end; }
+
+    // Every finding, in line order.
+    std::vector<Diagnostic> findings() const;
+
+    // The section that holds the line; nullptr past the text.
+    const ScriptSection* sectionOf(std::size_t line) const;
+    // The field that names a line at this place of the text (the column within the field or
+    // just after it); nullptr when there is none.
+    const NamingField* namingFieldAt(std::size_t line, std::size_t column) const;
+    // The line the field names; nullptr when no line of its section has that number.
+    const DeclaredLine* definitionOf(const NamingField& field) const;
+    // The number the line declares; nullptr when it declares none.
+    const DeclaredLine* declarationOn(std::size_t line) const;
+    // Every field that names the declared line, in line order.
+    std::vector<const NamingField*> namesOf(const DeclaredLine& declared) const;
+
+    // The sections at [first, last) replaced by the ones given, which hold the lines of the text
+    // after an edit; the sections after them move down by `shift` lines.
+    void replace(std::size_t first, std::size_t last, std::vector<ScriptSection> sections,
+                 std::ptrdiff_t shift);
+
+private:
+    std::vector<ScriptSection> sections_;
+};

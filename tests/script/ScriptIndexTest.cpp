@@ -1,0 +1,204 @@
+// The index of a script: what each section declares, which fields name those lines, and the same
+// answers after an edit as a fresh reading of the whole text would give.
+#include "script/ScriptIndex.h"
+
+#include "script/CommandTemplates.h"
+#include "script/CommandWords.h"
+
+#include "check/ScriptChecker.h"
+
+#include <algorithm>
+#include <gtest/gtest.h>
+#include <random>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+using Lines = std::vector<std::string>;
+
+std::vector<std::string_view> Views(const Lines& lines) {
+    return {lines.begin(), lines.end()};
+}
+
+const Lines kScript = {
+    "Mission pack",                  // 0: before the first section
+    "[1]",                           // 1
+    "Liberty City",                  // 2
+    "100 1 1 1 1 0",                 // 3
+    "10 (1,2,4) CAR 5 0",            // 4
+    "11 1 (3,4,256) PED 2 0 3",      // 5
+    "-1",                            // 6
+    "1000 CHECK_CAR 10 1001 0 -1 0", // 7: [car] 10 and [succ] 1001; [fail] 0 names no line
+    "1001 KILL_PED 11 0 1000 0 100", // 8: [ped] 11, [fail] 1000
+    "-1",                            // 9
+    "[2]",                           // 10
+    "Vice City",                     // 11
+    "100 1 1 1 1 0",                 // 12
+    "10 (5,5,4) CAR 1 0",            // 13: the same number as in [1], its own line
+    "-1",                            // 14
+    "1000 CHECK_CAR 10 1000 0 -1 0", // 15
+    "-1",                            // 16
+};
+
+std::string Where(const DeclaredLine* declared) {
+    return declared ? std::to_string(declared->line) : "none";
+}
+
+TEST(ScriptIndex, sectionsHoldEveryLineOnceFromTheirHeaders) {
+    const ScriptIndex index = IndexScript(Views(kScript));
+    std::vector<std::pair<std::size_t, std::size_t>> spans;
+    for (const ScriptSection& section : index.sections())
+        spans.emplace_back(section.begin, section.end);
+    EXPECT_EQ(spans, (std::vector<std::pair<std::size_t, std::size_t>>{{0, 1}, {1, 10}, {10, 17}}));
+    EXPECT_EQ(index.lineCount(), kScript.size());
+}
+
+TEST(ScriptIndex, fieldsLeadToTheLinesTheyNameInTheirOwnSection) {
+    const ScriptIndex index = IndexScript(Views(kScript));
+    struct Case {
+        std::size_t line;
+        std::size_t column;
+        std::string definition; // the line named, "none", or "no field" where none stands
+    };
+    const Case cases[] = {
+        {7, 15, "4"},        // CHECK_CAR's [car] 10, the caret on its first digit
+        {7, 17, "4"},        // ... and just after it
+        {7, 18, "8"},        // [succ] 1001
+        {7, 23, "no field"}, // [fail] 0 goes on with the next line
+        {8, 14, "5"},        // KILL_PED's [ped] 11
+        {8, 21, "7"},        // [fail] 1000
+        {15, 15, "13"},      // section [2]'s own object line 10
+        {15, 18, "15"},      // a line that jumps to itself
+        {4, 0, "no field"},  // a line's own number names nothing
+    };
+    for (const Case& c : cases) {
+        const NamingField* field = index.namingFieldAt(c.line, c.column);
+        EXPECT_EQ(field ? Where(index.definitionOf(*field)) : "no field", c.definition)
+            << "line " << c.line << " column " << c.column;
+    }
+}
+
+TEST(ScriptIndex, aDeclaredLineKnowsEveryFieldThatNamesIt) {
+    const ScriptIndex index = IndexScript(Views(kScript));
+    const auto names = [&index](std::size_t line) {
+        std::string found;
+        const DeclaredLine* declared = index.declarationOn(line);
+        if (!declared)
+            return std::string("no declaration");
+        for (const NamingField* field : index.namesOf(*declared))
+            found += std::to_string(field->line) + ":" + std::to_string(field->begin) + " ";
+        return found;
+    };
+    EXPECT_EQ(names(4), "7:15 ");   // object line 10 of [1]; [2]'s line 10 is another
+    EXPECT_EQ(names(7), "8:19 ");   // action line 1000 of [1]
+    EXPECT_EQ(names(13), "15:15 "); // object line 10 of [2]
+    EXPECT_EQ(names(15), "15:18 ");
+    EXPECT_EQ(names(6), "no declaration");
+    const DeclaredLine* car = index.declarationOn(4);
+    ASSERT_NE(car, nullptr);
+    EXPECT_EQ(car->kind, LineKind::Object);
+    EXPECT_EQ(car->number, 10);
+    EXPECT_EQ(car->command->word, "CAR");
+}
+
+TEST(ScriptIndex, findingsAreTheCheckersInLineOrder) {
+    Lines script = kScript;
+    script[8] = "1001 KILL_PED 12 0 1000 0 100"; // no object line 12
+    script.erase(script.begin() + 16);           // the last action list has no end
+    EXPECT_EQ(IndexScript(Views(script)).findings(), CheckScript(Views(script)));
+    EXPECT_EQ(IndexScript(Views(script)).findings().size(), 2u);
+}
+
+// The sections of an index, written out in full, so that two indexes compare as text.
+std::string Dump(const ScriptIndex& index) {
+    std::ostringstream out;
+    for (const ScriptSection& section : index.sections()) {
+        out << "section " << section.begin << "-" << section.end << "\n";
+        for (const auto& kind : section.declared) {
+            for (const DeclaredLine& d : kind)
+                out << " declares " << static_cast<int>(d.kind) << " " << d.number << " at "
+                    << d.line << ":" << d.begin << "-" << d.end << "\n";
+        }
+        for (const NamingField& f : section.naming)
+            out << " names " << f.number << " at " << f.line << ":" << f.begin << "-" << f.end
+                << " " << f.field->name << "\n";
+        for (const Diagnostic& d : section.findings)
+            out << " finding " << d.line << ":" << d.beginColumn << " " << d.rule << "\n";
+    }
+    return out.str();
+}
+
+// The text after replacing lines [first, first + removed) by the given ones.
+Lines Edited(Lines lines, const LineEdit& edit, const Lines& added) {
+    lines.erase(lines.begin() + static_cast<std::ptrdiff_t>(edit.first),
+                lines.begin() + static_cast<std::ptrdiff_t>(edit.first + edit.removed));
+    lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(edit.first), added.begin(),
+                 added.end());
+    return lines;
+}
+
+struct EditCase {
+    const char* name;
+    std::size_t first;
+    std::size_t removed;
+    Lines added;
+};
+
+class IndexUpdate : public testing::TestWithParam<EditCase> {};
+
+TEST_P(IndexUpdate, givesWhatReadingTheWholeTextGives) {
+    const EditCase& c = GetParam();
+    ScriptIndex index = IndexScript(Views(kScript));
+    const LineEdit edit{c.first, c.removed, c.added.size()};
+    const Lines after = Edited(kScript, edit, c.added);
+    UpdateIndex(index, Views(after), edit);
+    EXPECT_EQ(Dump(index), Dump(IndexScript(Views(after))));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Edits, IndexUpdate,
+    testing::Values(EditCase{"typingInAnActionLine", 7, 1, {"1000 CHECK_CAR 10 1001 0 -1 01"}},
+                    EditCase{"namingAMissingLine", 15, 1, {"1000 CHECK_CAR 12 1000 0 -1 0"}},
+                    EditCase{"newLineInTheFirstSection", 5, 0, {"12 (1,1,4) CAR 2 0"}},
+                    EditCase{"removingTheObjectListsEnd", 6, 1, {}},
+                    EditCase{"removingAHeaderJoinsTwoSections", 10, 1, {}},
+                    EditCase{"headerTypedInsideASection", 5, 0, {"[3]"}},
+                    EditCase{"headerTypedBeforeTheFirst", 0, 0, {"[7]", "title"}},
+                    EditCase{"editingTheFirstLine", 0, 1, {"[1]"}},
+                    EditCase{"removingTheLastEnd", 16, 1, {}},
+                    EditCase{"blankLinesAtTheEnd", 17, 0, {"", ""}},
+                    EditCase{"headerChangedToAnother", 10, 1, {"[20]"}},
+                    EditCase{"headerBroken", 10, 1, {"[2"}},
+                    EditCase{"twoSectionsReplacedByOneLine", 1, 16, {"x"}},
+                    EditCase{"everythingRemoved", 0, 17, {}}),
+    [](const auto& info) { return info.param.name; });
+
+// Random edits, one after another, on a script of several sections: each update matches a fresh
+// reading. Lines are taken from the script itself, so headers, ends and references move around.
+TEST(IndexUpdateRandom, manyEditsInARowMatchAFreshReading) {
+    std::mt19937 random(2026);
+    const auto below = [&random](std::size_t n) {
+        return std::uniform_int_distribution<std::size_t>(0, n - 1)(random);
+    };
+    Lines text = kScript;
+    ScriptIndex index = IndexScript(Views(text));
+    for (int step = 0; step < 400; ++step) {
+        const std::size_t first = below(text.size() + 1);
+        const std::size_t removed = std::min(below(4), text.size() - first);
+        Lines added;
+        for (std::size_t i = below(4); i > 0; --i)
+            added.push_back(kScript[below(kScript.size())]);
+        const LineEdit edit{first, removed, added.size()};
+        text = Edited(text, edit, added);
+        UpdateIndex(index, Views(text), edit);
+        ASSERT_EQ(Dump(index), Dump(IndexScript(Views(text)))) << "step " << step;
+    }
+}
+
+TEST(CommandTemplates, everyWordTheirRulesNameIsACommandWord) {
+    const std::vector<std::string_view> words = CommandWords();
+    for (std::string_view word : WordsOfTemplateRules())
+        EXPECT_TRUE(std::binary_search(words.begin(), words.end(), word)) << word;
+}
+} // namespace
