@@ -1,0 +1,89 @@
+#!/usr/bin/env bash
+# Runs every command of two builds of tessary-cli on the same generated scripts and says whether
+# their outputs (standard output, standard error, exit status and files written) are the same
+# byte for byte: a check for changes that must not change what the tool prints.
+#   scripts/same-cli-outputs.sh OLD_CLI NEW_CLI
+set -uo pipefail
+old=$(realpath "$1")
+new=$(realpath "$2")
+here=$(cd "$(dirname "$0")/.." && pwd)
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+# The scripts: generated ones of both shapes, and a small one broken in many ways.
+"$here/bench/make-script.sh" "$work/plain" 5000
+"$here/bench/make-checked-script.sh" "$work/checked.ini" 20000
+cat >"$work/broken.ini" <<'INI'
+Mission pack
+[1]
+Liberty City, 22, nyc.cmp, 0,
+100 1 1 1 1
+10 (1,2,4) CAR 5 0
+11 1 (3,4,256) PED 2 0 3
+12 CAR 5 0
+13 (300,2,4) car 5 0
+14 (1,2,4) CAR 5 0 7 8
+10 (1,2,4) TRIGGER 1009 2
+-1
+1000 CHECK_CAR 10 1001 0 -1 0
+1001 KILL_PED 12 0 1002 0 100
+1002 IS_PED_IN_CAR 11 0 0 0 0
+1003 MESSAGE_BRIEF 0 0 0 0 1005 {unclosed
+1004 NOT_A_WORD 1 2 3 4 5
+[2]
+Vice City
+100 1 1 1 1 0
+10 (5,5,4) CAR 1 0
+1000 CHECK_CAR 10 1000 0 -1 0
+-1
+INI
+printf '[1000]\nHello\n[1005]\nthere\n' >"$work/text.txt"
+
+same=0
+different=0
+run() { # NAME ARGS...: runs both tools in folders of their own, compares everything they left
+    local name=$1
+    shift
+    for which in old new; do
+        local tool=$old
+        [ $which = new ] && tool=$new
+        mkdir -p "$work/$which/$name"
+        (cd "$work/$which/$name" && "$tool" "$@" >stdout 2>stderr; echo $? >status)
+    done
+    if diff -r "$work/old/$name" "$work/new/$name" >/dev/null; then
+        same=$((same + 1))
+    else
+        different=$((different + 1))
+        echo "different: $name"
+    fi
+}
+
+"$old" fxt-encode "$work/text.txt" >"$work/game.fxt"
+for script in "$work/plain/mission.ini" "$work/checked.ini" "$work/broken.ini"; do
+    base=$(basename "$(dirname "$script")")-$(basename "$script")
+    base=${base#tmp.*-}
+    run "merge-$base" merge "$script"
+    run "sections-$base" sections "$script"
+    run "check-$base" check "$script"
+    run "check-json-$base" check "$script" --format json
+    run "check-fxt-$base" check "$script" --fxt "$work/game.fxt"
+    run "broken-refs-$base" broken-refs "$script" "$work/game.fxt"
+    for n in 1 2 3 99; do
+        run "summary-$n-$base" summary "$script" $n
+        run "map-$n-$base" map "$script" $n map.bmp --lines lines.txt
+    done
+    run "map-only-$base" map "$script" 1 map.bmp --only cars,peds
+    run "split-$base" split "$script" out.ini
+done
+for prefix in "" a CAR "(X" zz; do
+    run "complete-$prefix" complete "$prefix"
+done
+run fxt-decode fxt-decode "$work/game.fxt"
+run fxt-encode fxt-encode "$work/text.txt"
+run powerups powerups 3 10 100 200 --press 2
+run explosions explosions 1 1 5 5 2 4 10 100 --explode
+run help --help
+run version --version
+run usage-error merge
+echo "same-cli-outputs: $same commands print the same, $different differ"
+[ "$different" -eq 0 ]
