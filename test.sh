@@ -7,7 +7,10 @@ scripts/install-deps.sh test
 # A tool without sanitizers, for the one test that runs under a memory limit.
 cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DTESSARY_TESTS=OFF >/dev/null
 cmake --build build/release --target tessary-cli
+# Line tables are all the sanitizers' reports need, and lld links the test programs in a third of
+# the time.
 cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTESSARY_SANITIZE=ON \
+    -DCMAKE_CXX_FLAGS_DEBUG=-g1 -DTESSARY_LINKER=lld \
     -DTESSARY_PLAIN_CLI="$PWD/build/release/src/tessary-cli" >/dev/null
 cmake --build build/test
 export QT_QPA_PLATFORM=offscreen

@@ -7,7 +7,7 @@ run_packages=(cmake ninja-build g++ qt6-base-dev libqscintilla2-qt6-dev librsvg2
     fonts-wine fonts-liberation)
 # The validators of the installed files, and man to show the manual pages.
 test_packages=(googletest libgtest-dev libbenchmark-dev desktop-file-utils appstream
-    libxml2-utils shared-mime-info man-db file)
+    libxml2-utils shared-mime-info man-db file lld)
 package_packages=(dpkg-dev file)
 
 packages=("${run_packages[@]}")
