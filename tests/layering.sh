@@ -5,7 +5,7 @@
 cd "$(dirname "$0")/../src" || exit 2
 status=0
 
-below_app="adapters analysis check cli document editor errors fxt generators reference script text widgets"
+below_app="adapters analysis check cli document editor errors fxt generators reference script settings text values widgets"
 if grep -rn '#include "app/' $below_app; then
     echo "layering: the files above include the main window's folder app/"
     status=1
@@ -19,6 +19,12 @@ fi
 # The script model is what every feature reads a script by: it stands on the text helpers alone.
 if grep -rn '#include "' script | grep -v '"script/\|"text/'; then
     echo "layering: the script model includes something above it"
+    status=1
+fi
+
+# The program's own controls stand below the document and the pages that use them.
+if grep -rn '#include "\(document\|check\|analysis\|fxt\|generators\|editor\)/' widgets; then
+    echo "layering: a control includes a subsystem that stands above it"
     status=1
 fi
 

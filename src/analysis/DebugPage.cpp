@@ -1,5 +1,7 @@
 #include "analysis/DebugPage.h"
 
+#include "settings/Settings.h"
+
 #include "adapters/CoreText.h"
 #include "adapters/Named.h"
 #include "analysis/BitmapFile.h"
@@ -9,7 +11,6 @@
 #include "analysis/SectionIndex.h"
 #include "document/FileNames.h"
 #include "document/LineFile.h"
-#include "document/Settings.h"
 #include "editor/ScriptEditor.h"
 #include "errors/RunReportingErrors.h"
 #include "widgets/FileChooser.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "editor/SearchReplace.h"
+#include "text/TextMatch.h"
 
 #include <array>
 #include <optional>

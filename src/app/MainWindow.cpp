@@ -1,12 +1,13 @@
 #include "app/MainWindow.h"
 
+#include "settings/Settings.h"
+
 #include "adapters/CoreText.h"
 #include "analysis/DebugPage.h"
 #include "app/AfterFirstPaint.h"
-#include "app/WelcomeText.h"
 #include "app/WindowPlace.h"
-#include "document/Settings.h"
 #include "editor/ScriptEditor.h"
+#include "editor/WelcomeText.h"
 #include "errors/RunReportingErrors.h"
 #include "fxt/FixerPage.h"
 #include "reference/Documents.h"

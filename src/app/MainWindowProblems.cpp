@@ -1,5 +1,7 @@
 // The script checker in the window: its marks in the editor, the Problems list, the count in the
 // status bar, and going from problem to problem.
+#include "settings/Settings.h"
+
 #include "adapters/CoreText.h"
 #include "adapters/Named.h"
 #include "app/MainWindow.h"
@@ -8,7 +10,6 @@
 #include "check/ProblemsDock.h"
 #include "check/TextReferenceWarnings.h"
 #include "document/LineFile.h"
-#include "document/Settings.h"
 #include "editor/ScriptEditor.h"
 #include "fxt/FixerPage.h"
 

@@ -1,10 +1,11 @@
 // The File menu's recent files: the last missions opened or saved, newest first.
+#include "settings/Settings.h"
+
 #include "adapters/CoreText.h"
 #include "adapters/Named.h"
 #include "app/MainWindow.h"
 #include "document/FileNames.h"
 #include "document/RecentFiles.h"
-#include "document/Settings.h"
 #include "errors/Exceptions.h"
 #include "errors/RunReportingErrors.h"
 

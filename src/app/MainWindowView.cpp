@@ -1,6 +1,7 @@
 // The View menu's line numbers and zoom, and going to a line.
+#include "settings/Settings.h"
+
 #include "app/MainWindow.h"
-#include "document/Settings.h"
 #include "editor/ScriptEditor.h"
 
 #include <QAbstractScrollArea>

@@ -1,17 +1,12 @@
 #pragma once
 
+#include "text/TextMatch.h"
+
 #include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
-
-struct TextMatch {
-    std::size_t line = 0;   // from 0
-    std::size_t column = 0; // byte offset in the line
-    std::size_t length = 0;
-    bool operator==(const TextMatch&) const = default;
-};
 
 // The editor's search, as the find and replace commands run it: from the caret, through the
 // lines in order (backwards: towards the start), no wrap-around.

@@ -1,8 +1,9 @@
 #include "generators/Generators.h"
 
+#include "values/ValueRule.h"
+
 #include "errors/Exceptions.h"
 #include "text/ByteText.h"
-#include "widgets/ValueRule.h"
 
 #include <algorithm>
 

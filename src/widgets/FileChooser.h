@@ -1,6 +1,6 @@
 #pragma once
 
-#include "document/Settings.h"
+#include "settings/Settings.h"
 
 #include <QFileDialog>
 #include <QPointer>

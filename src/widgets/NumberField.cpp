@@ -1,10 +1,11 @@
 #include "widgets/NumberField.h"
 
+#include "values/ValueRule.h"
+
 #include "adapters/CoreText.h"
 #include "text/ByteText.h"
 #include "widgets/EntryField.h"
 #include "widgets/NumericFieldParts.h"
-#include "widgets/ValueRule.h"
 
 #include <QKeyEvent>
 #include <QVBoxLayout>

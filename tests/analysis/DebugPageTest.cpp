@@ -1,5 +1,6 @@
 #include "analysis/DebugPage.h"
 
+#include "settings/Settings.h"
 #include "support/ModalWatcher.h"
 #include "support/PageHost.h"
 #include "support/TestFiles.h"
@@ -7,7 +8,6 @@
 
 #include "analysis/BitmapFile.h"
 #include "analysis/MapView.h"
-#include "document/Settings.h"
 #include "editor/ScriptEditor.h"
 #include "widgets/FlatButton.h"
 

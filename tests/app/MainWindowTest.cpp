@@ -1,5 +1,6 @@
 #include "app/MainWindow.h"
 
+#include "settings/Settings.h"
 #include "support/Drops.h"
 #include "support/ModalWatcher.h"
 #include "support/SaveTargets.h"
@@ -9,14 +10,13 @@
 
 #include "adapters/CoreText.h"
 #include "analysis/DebugPage.h"
-#include "app/WelcomeText.h"
 #include "app/WindowPlace.h"
 #include "document/LineFile.h"
 #include "document/SaveLeftovers.h"
-#include "document/Settings.h"
 #include "editor/CompletionList.h"
 #include "editor/ScriptEditor.h"
 #include "editor/SearchDialog.h"
+#include "editor/WelcomeText.h"
 #include "errors/Exceptions.h"
 #include "fxt/FXTConv.h"
 #include "fxt/FixerPage.h"

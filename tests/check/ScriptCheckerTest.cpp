@@ -1,6 +1,6 @@
 #include "check/ScriptChecker.h"
 
-#include "app/WelcomeText.h"
+#include "editor/WelcomeText.h"
 
 #include <gtest/gtest.h>
 #include <optional>

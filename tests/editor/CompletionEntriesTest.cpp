@@ -1,6 +1,6 @@
 #include "editor/CompletionEntries.h"
 
-#include "app/WelcomeText.h"
+#include "editor/WelcomeText.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>

@@ -1,7 +1,8 @@
 #include "generators/Generators.h"
 
+#include "values/ValueRule.h"
+
 #include "errors/Exceptions.h"
-#include "widgets/ValueRule.h"
 
 #include <array>
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "document/Settings.h"
+#include "settings/Settings.h"
 
 #include "adapters/CoreText.h"
 

@@ -1,4 +1,4 @@
-#include "widgets/GreyLevel.h"
+#include "values/GreyLevel.h"
 
 int GreyLevel(int red, int green, int blue) {
     // In hundredths, so the weights are exact.

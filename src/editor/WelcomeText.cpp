@@ -1,4 +1,4 @@
-#include "app/WelcomeText.h"
+#include "editor/WelcomeText.h"
 
 #include "editor/CompletionEntries.h"
 

@@ -1,4 +1,4 @@
-#include "widgets/GreyLevel.h"
+#include "values/GreyLevel.h"
 
 #include <gtest/gtest.h>
 
