@@ -7,6 +7,7 @@
 #include "editor/ScriptLexer.h"
 #include "editor/SearchReplace.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QKeyEvent>
@@ -27,7 +28,7 @@ std::string GeneratedScript(int lineCount) {
             text.append(number)
                 .append(" BRIEF 0 ")
                 .append(std::to_string(i + 1))
-                .append(" 0 0 1000\n");
+                .append(getenv("CRLF") ? " 0 0 1000\r\n" : " 0 0 1000\n");
     }
     return text;
 }
@@ -74,7 +75,7 @@ int main(int argc, char* argv[]) {
                 timer.elapsed(), editor.scriptLexer()->linesStyled());
 
     editor.setFirstVisibleLine(0);
-    editor.setCursorPosition(5, 0);
+    editor.setCursorPosition(getenv("LINE") ? atoi(getenv("LINE")) : 5, 0);
     editor.grab();
     const long long styledBefore = editor.scriptLexer()->linesStyled();
     timer.restart();
@@ -83,6 +84,19 @@ int main(int argc, char* argv[]) {
     editor.grab();
     std::printf("type \"{\" on line 6 and repaint: %lld ms (%lld lines restyled)\n",
                 timer.elapsed(), editor.scriptLexer()->linesStyled() - styledBefore);
-    TimeReplaceAll(editor);
+    {
+        timer.restart();
+        const long pos = editor.SendScintilla(QsciScintilla::SCI_GETCURRENTPOS);
+        const long n = editor.SendScintilla(QsciScintilla::SCI_COUNTCHARACTERS, 0UL, pos);
+        std::printf("count characters to %ld: %ld in %lld ms; accessibility active %d\n", pos, n, timer.elapsed(), int(QAccessible::isActive()));
+    }
+    if (getenv("MASK")) editor.SendScintilla(QsciScintilla::SCI_SETMODEVENTMASK, atoi(getenv("MASK")));
+    for (int i = 0; i < 5; ++i) {
+        timer.restart();
+        QKeyEvent x(QEvent::KeyPress, Qt::Key_X, Qt::NoModifier, QStringLiteral("x"));
+        QApplication::sendEvent(&editor, &x);
+        editor.grab();
+        std::printf("type x and repaint: %lld ms\n", timer.elapsed());
+    }
     return 0;
 }

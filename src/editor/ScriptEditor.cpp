@@ -177,6 +177,27 @@ Lines ScriptEditor::scriptLines() const {
     return SplitEditorText(bytes());
 }
 
+// The editor component takes the text around the caret from its paragraph, which runs to the
+// nearest blank lines: in a script that has none, every key copied the whole text for the input
+// method. A line is all the context an input method needs here.
+QVariant ScriptEditor::inputMethodQuery(Qt::InputMethodQuery query) const {
+    if (query != Qt::ImSurroundingText && query != Qt::ImCursorPosition &&
+        query != Qt::ImAnchorPosition)
+        return QsciScintilla::inputMethodQuery(query);
+    const long caret = SendScintilla(SCI_GETCURRENTPOS);
+    const long line = SendScintilla(SCI_LINEFROMPOSITION, caret);
+    const long start = SendScintilla(SCI_POSITIONFROMLINE, line);
+    const long end = SendScintilla(SCI_GETLINEENDPOSITION, line);
+    if (query == Qt::ImSurroundingText) {
+        QByteArray bytes(static_cast<qsizetype>(end - start) + 1, '\0');
+        SendScintilla(SCI_GETTEXTRANGE, start, end, bytes.data());
+        bytes.chop(1);
+        return QString::fromLatin1(bytes);
+    }
+    const long place = query == Qt::ImCursorPosition ? caret : SendScintilla(SCI_GETANCHOR);
+    return static_cast<int>(std::clamp(place, start, end) - start);
+}
+
 void ScriptEditor::setLines(const Lines& lines) {
     setBytes(JoinEditorText(lines));
 }

@@ -61,6 +61,9 @@ public:
 
     ScriptLexer* scriptLexer() const { return lexer_; }
 
+    // What an input method asks of the text around the caret, answered from the caret's line.
+    QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
+
 signals:
     // Files dropped on the editor, as the file manager lists them.
     void filesDropped(const QStringList& paths);

@@ -120,6 +120,20 @@ private slots:
         QVERIFY(editor_->hasSelectedText());
     }
 
+    // The editor component would hand an input method the whole run of lines between blank
+    // lines, the whole script when it has none; the caret's line is what it gets.
+    void inputMethod_isToldTheCaretsLineOnly() {
+        editor_->setLines({"[1]", "title", "10 (1,2,4) CAR 5 0", "-1"});
+        editor_->setSelection(2, 10, 2, 3);
+        QCOMPARE(editor_->inputMethodQuery(Qt::ImSurroundingText).toString(),
+                 QStringLiteral("10 (1,2,4) CAR 5 0"));
+        QCOMPARE(editor_->inputMethodQuery(Qt::ImCursorPosition).toInt(), 3);
+        QCOMPARE(editor_->inputMethodQuery(Qt::ImAnchorPosition).toInt(), 10);
+        editor_->setSelection(0, 1, 2, 2); // an anchor on another line counts from this one's start
+        QCOMPARE(editor_->inputMethodQuery(Qt::ImAnchorPosition).toInt(), 0);
+        QCOMPARE(editor_->inputMethodQuery(Qt::ImCursorPosition).toInt(), 2);
+    }
+
     void tabMovesTheFocus() {
         editor_->setLines({"a"});
         QTest::keyClick(editor_, Qt::Key_Tab);

@@ -1,0 +1,119 @@
+// Times what an author feels while typing into a 200,000-line script in the main window, with
+// live checking and the recovery file on: for each key, from the key press to the end of the
+// editor's repaint. Words are typed at an author's pace (a key every 120 ms, a pause of 600 ms
+// after each word, so that checks and recovery writes run while typing goes on), into a section
+// in the middle of the script and on a new line at its end.
+// Run it with QT_QPA_PLATFORM=offscreen; it prints the median and the longest time.
+#include "app/Application.h"
+#include "app/MainWindow.h"
+#include "editor/ScriptEditor.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QKeyEvent>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+namespace {
+// Sections of 4,000 lines of objects and the actions that name them.
+QByteArray GeneratedMission(int lineCount) {
+    QByteArray text;
+    for (int section = 1, written = 0; written < lineCount; ++section) {
+        text += "[" + QByteArray::number(section) + "]\r\nBenchmark City\r\n100 1 1 1 1 0\r\n";
+        for (int i = 0; i < 2000; ++i)
+            text += QByteArray::number(i) + " (12,34,4) CAR 5 0\r\n";
+        text += "-1\r\n";
+        for (int i = 0; i < 2000; ++i)
+            text += QByteArray::number(1000 + i) + " CHECK_CAR " + QByteArray::number(i) + " " +
+                    QByteArray::number(1001 + i) + " 0 -1 0\r\n";
+        text += "-1\r\n";
+        written += 4005;
+    }
+    return text;
+}
+
+// Counts the paints of a widget.
+class PaintCounter : public QObject {
+public:
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint)
+            ++paints;
+        return false;
+    }
+};
+
+// One key, from its press until the editor has painted it; in milliseconds.
+double TimeKey(ScriptEditor& editor, PaintCounter& counter, int key) {
+    QElapsedTimer timer;
+    timer.start();
+    const int paintsBefore = counter.paints;
+    QTest::keyClick(&editor, static_cast<Qt::Key>(key), Qt::NoModifier);
+    while (counter.paints == paintsBefore && timer.elapsed() < 2000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+    return static_cast<double>(timer.nsecsElapsed()) / 1e6;
+}
+
+void TypeWords(ScriptEditor& editor, PaintCounter& counter, std::vector<double>& times) {
+    const QString words[] = {QStringLiteral("check"), QStringLiteral("the"), QStringLiteral("car"),
+                             QStringLiteral("again")};
+    for (int round = 0; round < 5; ++round) {
+        for (const QString& word : words) {
+            for (const QChar c : word) {
+                times.push_back(TimeKey(editor, counter, Qt::Key_A + (c.unicode() - 'a')));
+                QTest::qWait(120);
+            }
+            times.push_back(TimeKey(editor, counter, Qt::Key_Space));
+            QTest::qWait(600);
+        }
+    }
+}
+
+void Report(const char* where, std::vector<double> times) {
+    const auto slowest = std::max_element(times.begin(), times.end());
+    const long slowestKey = slowest - times.begin() + 1;
+    std::sort(times.begin(), times.end());
+    std::printf("%s: %zu keys, median %.1f ms, 90th %.1f ms, longest %.1f ms\n", where,
+                times.size(), times[times.size() / 2], times[times.size() * 9 / 10], times.back());
+}
+} // namespace
+
+int main(int argc, char* argv[]) {
+    QTemporaryDir dir;
+    qputenv("XDG_DATA_HOME", QFile::encodeName(dir.filePath("data")));
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(dir.filePath("config")));
+    Application app(argc, argv);
+    const QString mission = dir.filePath("mission.ini");
+    QFile file(mission);
+    if (!file.open(QIODevice::WriteOnly))
+        return 1;
+    file.write(GeneratedMission(200'000));
+    file.close();
+
+    MainWindow window({QStringLiteral("tessary"), mission});
+    window.show();
+    QTest::qWait(500);
+    auto* editor = window.findChild<ScriptEditor*>(QStringLiteral("text_"));
+    editor->setFocus();
+    PaintCounter counter;
+    editor->viewport()->installEventFilter(&counter);
+
+    std::vector<double> middle;
+    editor->setCursorPosition(editor->lines() / 2, 0);
+    TypeWords(*editor, counter, middle);
+    Report("typing in the middle of the script", middle);
+
+    std::vector<double> end;
+    editor->setCursorPosition(editor->lines() - 1, 0);
+    TimeKey(*editor, counter, Qt::Key_Return);
+    TypeWords(*editor, counter, end);
+    Report("typing on a new last line", end);
+    editor->setModified(false);
+    return 0;
+}
