@@ -1,13 +1,12 @@
 // Times the script editor on a generated script of 200,000 lines: opening it with the lexer on
-// and painting its last page, then one keystroke that opens a brace comment near the top, then
-// Replace All of 10,000 matches and its Undo.
+// and painting its last page, then one keystroke that opens a brace comment near the top and one
+// far down, then Replace All of 10,000 matches and its Undo.
 // Run it with QT_QPA_PLATFORM=offscreen; it prints the figures.
 #include "document/LineFile.h"
 #include "editor/ScriptEditor.h"
 #include "editor/ScriptLexer.h"
 #include "editor/SearchReplace.h"
 
-#include <QAccessible>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QKeyEvent>
@@ -28,7 +27,7 @@ std::string GeneratedScript(int lineCount) {
             text.append(number)
                 .append(" BRIEF 0 ")
                 .append(std::to_string(i + 1))
-                .append(getenv("CRLF") ? " 0 0 1000\r\n" : " 0 0 1000\n");
+                .append(" 0 0 1000\n");
     }
     return text;
 }
@@ -75,7 +74,7 @@ int main(int argc, char* argv[]) {
                 timer.elapsed(), editor.scriptLexer()->linesStyled());
 
     editor.setFirstVisibleLine(0);
-    editor.setCursorPosition(getenv("LINE") ? atoi(getenv("LINE")) : 5, 0);
+    editor.setCursorPosition(5, 0);
     editor.grab();
     const long long styledBefore = editor.scriptLexer()->linesStyled();
     timer.restart();
@@ -84,19 +83,15 @@ int main(int argc, char* argv[]) {
     editor.grab();
     std::printf("type \"{\" on line 6 and repaint: %lld ms (%lld lines restyled)\n",
                 timer.elapsed(), editor.scriptLexer()->linesStyled() - styledBefore);
-    {
-        timer.restart();
-        const long pos = editor.SendScintilla(QsciScintilla::SCI_GETCURRENTPOS);
-        const long n = editor.SendScintilla(QsciScintilla::SCI_COUNTCHARACTERS, 0UL, pos);
-        std::printf("count characters to %ld: %ld in %lld ms; accessibility active %d\n", pos, n, timer.elapsed(), int(QAccessible::isActive()));
-    }
-    if (getenv("MASK")) editor.SendScintilla(QsciScintilla::SCI_SETMODEVENTMASK, atoi(getenv("MASK")));
-    for (int i = 0; i < 5; ++i) {
-        timer.restart();
-        QKeyEvent x(QEvent::KeyPress, Qt::Key_X, Qt::NoModifier, QStringLiteral("x"));
-        QApplication::sendEvent(&editor, &x);
-        editor.grab();
-        std::printf("type x and repaint: %lld ms\n", timer.elapsed());
-    }
+    // Far into the script: the editor component tells accessibility where each change stands by
+    // counting the characters before it, so a key there costs more than one near the top.
+    editor.setCursorPosition(150'000, 0);
+    editor.grab();
+    timer.restart();
+    QKeyEvent x(QEvent::KeyPress, Qt::Key_X, Qt::NoModifier, QStringLiteral("x"));
+    QApplication::sendEvent(&editor, &x);
+    editor.grab();
+    std::printf("type \"x\" on line 150,001 and repaint: %lld ms\n", timer.elapsed());
+    TimeReplaceAll(editor);
     return 0;
 }

@@ -79,8 +79,9 @@ void Report(const char* where, std::vector<double> times) {
     const auto slowest = std::max_element(times.begin(), times.end());
     const long slowestKey = slowest - times.begin() + 1;
     std::sort(times.begin(), times.end());
-    std::printf("%s: %zu keys, median %.1f ms, 90th %.1f ms, longest %.1f ms\n", where,
-                times.size(), times[times.size() / 2], times[times.size() * 9 / 10], times.back());
+    std::printf("%s: %zu keys, median %.1f ms, 90th %.1f ms, longest %.1f ms (key %ld)\n", where,
+                times.size(), times[times.size() / 2], times[times.size() * 9 / 10], times.back(),
+                slowestKey);
 }
 } // namespace
 
