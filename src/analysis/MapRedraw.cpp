@@ -1,41 +1,25 @@
 #include "analysis/MapRedraw.h"
 
-#include <QThread>
+#include "adapters/LatestWork.h"
 
-MapRedraw::MapRedraw(QObject* parent)
-    : QObject(parent), thread_(std::make_unique<QThread>()), worker_(new QObject) {
-    worker_->moveToThread(thread_.get());
-    connect(thread_.get(), &QThread::finished, worker_, &QObject::deleteLater);
-    thread_->start();
-}
+MapRedraw::MapRedraw(QObject* parent) : QObject(parent), work_(new LatestWork(this)) {}
 
-MapRedraw::~MapRedraw() {
-    thread_->quit();
-    thread_->wait();
-}
+MapRedraw::~MapRedraw() = default;
 
 void MapRedraw::request(std::string text, SectionEntry section, PixelBuffer background,
                         MapCategorySet ticked) {
-    const std::uint64_t generation = ++generation_;
-    QMetaObject::invokeMethod(
-        worker_,
-        [this, generation, text = std::move(text), section = std::move(section),
-         background = std::move(background), ticked]() mutable {
-            std::shared_ptr<const DrawnMap> map = DrawLabelledSection(
-                std::move(text), section.header, section.label, background, ticked);
-            if (!map)
-                return;
-            QMetaObject::invokeMethod(
-                this,
-                [this, generation, map] {
-                    if (generation == generation_)
-                        emit drawn(map);
-                },
-                Qt::QueuedConnection);
+    work_->request<std::shared_ptr<const DrawnMap>>(
+        [text = std::move(text), section = std::move(section), background = std::move(background),
+         ticked](const std::atomic<bool>&) mutable {
+            return DrawLabelledSection(std::move(text), section.header, section.label, background,
+                                       ticked);
         },
-        Qt::QueuedConnection);
+        [this](std::shared_ptr<const DrawnMap> map) {
+            if (map)
+                emit drawn(std::move(map));
+        });
 }
 
 void MapRedraw::cancel() {
-    ++generation_;
+    work_->cancel();
 }

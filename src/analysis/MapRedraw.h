@@ -5,10 +5,9 @@
 
 #include <QObject>
 
-#include <cstdint>
 #include <memory>
 
-class QThread;
+class LatestWork;
 
 // Draws the map of a labelled section on a worker thread, so that typing into a long section
 // never waits for it. Only the newest request's map arrives; one whose label the text no
@@ -27,7 +26,5 @@ signals:
     void drawn(std::shared_ptr<const DrawnMap> map);
 
 private:
-    std::unique_ptr<QThread> thread_;
-    QObject* worker_ = nullptr;    // lives on thread_
-    std::uint64_t generation_ = 0; // counts the requests
+    LatestWork* work_ = nullptr;
 };

@@ -1,10 +1,10 @@
 #include "check/LiveCheck.h"
 
+#include "adapters/LatestWork.h"
 #include "check/ScriptChecker.h"
 #include "document/LineFile.h"
 #include "editor/ScriptEditor.h"
 
-#include <QThread>
 #include <QTimer>
 
 #include <string>
@@ -14,28 +14,20 @@ constexpr int kPauseMilliseconds = 300;
 } // namespace
 
 LiveCheck::LiveCheck(ScriptEditor* editor)
-    : QObject(editor), editor_(editor), pause_(new QTimer(this)),
-      thread_(std::make_unique<QThread>()), worker_(new QObject) {
+    : QObject(editor), editor_(editor), pause_(new QTimer(this)), work_(new LatestWork(this)) {
     pause_->setSingleShot(true);
     pause_->setInterval(kPauseMilliseconds);
     connect(pause_, &QTimer::timeout, this, &LiveCheck::startCheck);
     connect(editor_, &QsciScintilla::textChanged, this, &LiveCheck::textChanged);
-    worker_->moveToThread(thread_.get());
-    connect(thread_.get(), &QThread::finished, worker_, &QObject::deleteLater);
-    thread_->start();
 }
 
-// A result still on its way is dropped with this object; a check that is running ends early,
-// so that a closing window does not wait for it.
-LiveCheck::~LiveCheck() {
-    stop_->store(true);
-    thread_->quit();
-    thread_->wait();
-}
+// A result still on its way is dropped with the worker; a check that is running ends early, so
+// that a closing window does not wait for it.
+LiveCheck::~LiveCheck() = default;
 
 void LiveCheck::setEnabled(bool enabled) {
     enabled_ = enabled;
-    ++generation_;
+    work_->cancel();
     diagnostics_.clear();
     emit checked();
     if (enabled_)
@@ -45,28 +37,22 @@ void LiveCheck::setEnabled(bool enabled) {
 }
 
 void LiveCheck::textChanged() {
-    ++generation_;
+    work_->cancel();
     if (enabled_)
         pause_->start();
 }
 
 void LiveCheck::startCheck() {
-    const std::uint64_t generation = generation_;
-    QMetaObject::invokeMethod(
-        worker_,
-        [this, generation, stop = stop_, text = std::string(editor_->bytes())] {
-            Findings findings = std::make_shared<const std::vector<Diagnostic>>(
-                CheckScript(EditorLineViews(text), stop.get()));
-            QMetaObject::invokeMethod(
-                this, [this, generation, findings] { take(generation, findings); },
-                Qt::QueuedConnection);
+    work_->request<std::vector<Diagnostic>>(
+        [text = std::string(editor_->bytes())](const std::atomic<bool>& stop) {
+            return CheckScript(EditorLineViews(text), &stop);
         },
-        Qt::QueuedConnection);
+        [this](std::vector<Diagnostic> findings) { take(std::move(findings)); });
 }
 
-void LiveCheck::take(std::uint64_t generation, const Findings& findings) {
-    if (generation != generation_ || !enabled_)
+void LiveCheck::take(std::vector<Diagnostic> findings) {
+    if (!enabled_)
         return;
-    diagnostics_ = *findings;
+    diagnostics_ = std::move(findings);
     emit checked();
 }

@@ -4,18 +4,15 @@
 
 #include <QObject>
 
-#include <atomic>
-#include <cstdint>
-#include <memory>
 #include <vector>
 
-class QThread;
+class LatestWork;
 class QTimer;
 class ScriptEditor;
 
 // Checks the script editor's text as the author types. A short pause after the last change
 // starts a check of a copy of the text on a worker thread, so typing never waits for it; a
-// result that arrives after a newer change is dropped.
+// change stops a check under way, whose result is then dropped.
 class LiveCheck : public QObject {
     Q_OBJECT
 public:
@@ -34,18 +31,13 @@ signals:
     void checked();
 
 private:
-    using Findings = std::shared_ptr<const std::vector<Diagnostic>>;
     void textChanged();
     void startCheck();
-    void take(std::uint64_t generation, const Findings& findings);
+    void take(std::vector<Diagnostic> findings);
 
     ScriptEditor* editor_;
     QTimer* pause_ = nullptr;
-    std::unique_ptr<QThread> thread_;
-    QObject* worker_ = nullptr;    // lives on thread_
-    std::uint64_t generation_ = 0; // counts the changes of the text
-    // Raised when the checks' results are no longer wanted; shared with the worker's tasks.
-    std::shared_ptr<std::atomic<bool>> stop_ = std::make_shared<std::atomic<bool>>(false);
+    LatestWork* work_ = nullptr;
     bool enabled_ = true;
     std::vector<Diagnostic> diagnostics_;
 };
