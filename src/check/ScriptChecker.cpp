@@ -35,7 +35,7 @@ bool IsSettingsLine(const LineFields& fields) {
 } // namespace
 
 ScriptChecker::ScriptChecker()
-    : ScriptChecker([this](ScriptSection&& section) {
+    : ScriptChecker([this](ScriptSection& section) {
           found_.insert(found_.end(), std::make_move_iterator(section.findings.begin()),
                         std::make_move_iterator(section.findings.end()));
       }) {}
@@ -111,10 +111,12 @@ void ScriptChecker::startSection(std::size_t line, const Field& header) {
 void ScriptChecker::handOn(std::size_t line) {
     current_.end = line;
     if (current_.end > current_.begin)
-        done_(std::move(current_));
-    current_ = ScriptSection{};
+        done_(current_);
     current_.begin = line;
-    section_->startSection(current_);
+    for (auto& declared : current_.declared)
+        declared.clear();
+    current_.naming.clear();
+    current_.findings.clear();
 }
 
 void ScriptChecker::endSection(std::size_t line, std::size_t beginColumn, std::size_t endColumn) {
@@ -171,7 +173,7 @@ std::vector<Diagnostic> CheckScript(const std::vector<std::string_view>& lines,
 ScriptIndex IndexScript(const std::vector<std::string_view>& lines, const std::atomic<bool>* stop) {
     std::vector<ScriptSection> sections;
     ScriptChecker checker(
-        [&sections](ScriptSection&& section) { sections.push_back(std::move(section)); });
+        [&sections](ScriptSection& section) { sections.push_back(std::move(section)); });
     AddLines(checker, lines, stop);
     checker.finish();
     return ScriptIndex(std::move(sections));
@@ -195,8 +197,8 @@ void UpdateIndex(ScriptIndex& index, const std::vector<std::string_view>& lines,
         static_cast<std::ptrdiff_t>(edit.added) - static_cast<std::ptrdiff_t>(edit.removed);
 
     std::vector<ScriptSection> fresh;
-    ScriptChecker checker(
-        [&fresh](ScriptSection&& section) { fresh.push_back(std::move(section)); }, start);
+    ScriptChecker checker([&fresh](ScriptSection& section) { fresh.push_back(std::move(section)); },
+                          start);
     for (std::size_t line = start; line < lines.size(); ++line) {
         checker.addLine(lines[line]);
         if (line >= unchanged && line > start && checker.sectionStart() == line) {

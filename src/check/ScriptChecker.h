@@ -25,7 +25,9 @@ struct LineFields;
 // the next header or the end of the text ends it; the findings alone come out of finish().
 class ScriptChecker {
 public:
-    using SectionDone = std::function<void(ScriptSection&&)>;
+    // Gets each section as it ends; what it leaves of the section (nothing, when it moves it
+    // away) is room for the next.
+    using SectionDone = std::function<void(ScriptSection& section)>;
 
     // Keeps the findings only.
     ScriptChecker();

@@ -80,7 +80,9 @@ void SectionChecker::declare(std::size_t line, const Field& number, const Comman
         return;
     }
     at = static_cast<std::int16_t>(lines.size());
-    lines.push_back({kind, *value, line, number.begin, number.end, command});
+    lines.push_back({kind, static_cast<std::int16_t>(*value), static_cast<TextPlace>(line),
+                     static_cast<TextPlace>(number.begin), static_cast<TextPlace>(number.end),
+                     command});
 }
 
 const CommandTemplate* SectionChecker::knownWord(std::size_t line, const Field& word,
@@ -142,7 +144,8 @@ void SectionChecker::keepReferences(std::size_t line, const LineFields& fields, 
         const bool goesOn = field.kind == FieldKind::Jump && (values[i] == 0 || values[i] == -1);
         if (NamesALine(field.kind) && !goesOn)
             section_->naming.push_back(
-                {line, fields[first + i].begin, fields[first + i].end, values[i], &field});
+                {static_cast<TextPlace>(line), static_cast<TextPlace>(fields[first + i].begin),
+                 static_cast<TextPlace>(fields[first + i].end), values[i], &field});
     }
 }
 

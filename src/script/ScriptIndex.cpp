@@ -4,8 +4,8 @@
 #include <iterator>
 
 namespace {
-std::size_t Shifted(std::size_t line, std::ptrdiff_t lines) {
-    return static_cast<std::size_t>(static_cast<std::ptrdiff_t>(line) + lines);
+template <typename Place> Place Shifted(Place line, std::ptrdiff_t lines) {
+    return static_cast<Place>(static_cast<std::ptrdiff_t>(line) + lines);
 }
 } // namespace
 

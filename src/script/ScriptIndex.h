@@ -14,22 +14,26 @@
 
 enum class LineKind : std::uint8_t { Object, Action };
 
+// Lines and columns are kept in 32 bits: an index holds one entry for about every line of a
+// script, and the input rule keeps a script well below 2^32 bytes.
+using TextPlace = std::uint32_t;
+
 // A line's own number: the line that declares it, where the number stands and what its word is.
 struct DeclaredLine {
     LineKind kind = LineKind::Object;
-    std::int32_t number = 0;
-    std::size_t line = 0;
-    std::size_t begin = 0; // columns of the number
-    std::size_t end = 0;
+    std::int16_t number = 0; // 0 to 32767
+    TextPlace line = 0;
+    TextPlace begin = 0; // columns of the number
+    TextPlace end = 0;
     const CommandTemplate* command = nullptr; // nullptr: a word the checker does not know
 };
 
 // A field whose value is the number of a line of its section.
 struct NamingField {
-    std::size_t line = 0;
-    std::size_t begin = 0; // columns of the field
-    std::size_t end = 0;
-    std::int64_t number = 0;
+    TextPlace line = 0;
+    TextPlace begin = 0; // columns of the field
+    TextPlace end = 0;
+    std::int64_t number = 0; // as written, which may be no line's number
     const FieldTemplate* field = nullptr; // what the word's template says of it
 
     LineKind names() const {
