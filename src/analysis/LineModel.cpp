@@ -13,6 +13,13 @@ std::size_t FindNoCase(std::string_view text, std::string_view pattern, std::siz
 }
 } // namespace
 
+// The debug map and the section summary read lines by these older, more tolerant rules, and
+// their pictures and counts have always followed them: a line that merely starts with "-1"
+// ("-10 ...") ends a list, and a number may be written in hexadecimal ("$10"). The script model
+// (script/, which the checker and the jumps between lines read) takes a list's end only from a
+// first field of exactly "-1" and decimal numbers only, as the game does. The two are kept
+// apart on purpose, and LineModelTest pins the difference: mending one to match the other would
+// change what authors see.
 bool IsEndMarker(std::string_view line) {
     return line.starts_with("-1");
 }

@@ -1,8 +1,28 @@
 #include "analysis/LineModel.h"
 
+#include "check/ScriptChecker.h"
+#include "text/ByteText.h"
+
 #include <gtest/gtest.h>
 
 namespace {
+// The map and summary read a script by the tolerant rules of the line model; the script model
+// reads it as the game does. Both readings stay as they are: this test fails when one is "fixed"
+// to match the other.
+TEST(LineModel, readsMoreTolerantlyThanTheScriptModel) {
+    EXPECT_TRUE(IsEndMarker("-10 (1,2,4) CAR 5 0")); // ends the list for the map
+    EXPECT_EQ(ToInteger("$10"), 16);                 // hexadecimal for the map
+    const std::vector<std::string_view> script = {
+        "[1]", "title", "1 1 1 1 1 1", "-10 (1,2,4) CAR 5 0", "-1", "1000 CHECK_CAR $10 0 0 -1 0",
+        "-1"};
+    const ScriptIndex index = IndexScript(script);
+    // For the script model "-10" is an object line's number, and "$10" is not a number.
+    std::string rules;
+    for (const Diagnostic& finding : index.findings())
+        rules += std::string(finding.rule) + " ";
+    EXPECT_EQ(rules, "line-number-range not-a-number ");
+}
+
 TEST(LineModel, endMarkerIsAMinusOneAtTheVeryStart) {
     for (const char* line : {"-1", "-1 // end", "-15", "-1 0 0"})
         EXPECT_TRUE(IsEndMarker(line)) << line;
