@@ -107,6 +107,7 @@ int main(int argc, char* argv[]) {
 
     std::vector<double> middle;
     editor->setCursorPosition(editor->lines() / 2, 0);
+    QTest::qWait(500); // the author sees the place before typing there: it is styled and painted
     TypeWords(*editor, counter, middle);
     Report("typing in the middle of the script", middle);
 

@@ -113,7 +113,36 @@ ScriptEditor::ScriptEditor(QWidget* parent) : QsciScintilla(parent) {
     setUpKeys();
     setUpBookmarks();
     setUpScrollHint();
+    setUpChangeSignals();
     completion_ = new CompletionList(this);
+}
+
+// The editor component tells accessibility where each insertion and deletion stands by counting
+// every character before it: a key on line 150,000 cost 20 ms, one near the end of a long script
+// more. It does so only for the notifications that follow a change, so the editor asks for the
+// ones that come before each change instead, and announces the change (textChanged, and
+// linesChanged when the line count moved) once the event that made it has been handled.
+void ScriptEditor::setUpChangeSignals() {
+    SendScintilla(SCI_SETMODEVENTMASK,
+                  SC_MOD_BEFOREINSERT | SC_MOD_BEFOREDELETE | SC_MOD_CHANGEMARKER);
+    connect(this, &QsciScintillaBase::SCN_MODIFIED, this,
+            [this](int position, int type) { noteModification(position, type); });
+}
+
+void ScriptEditor::noteModification(int, int type) {
+    if ((type & (SC_MOD_BEFOREINSERT | SC_MOD_BEFOREDELETE)) == 0 || !changeAnnounced_)
+        return;
+    changeAnnounced_ = false;
+    QMetaObject::invokeMethod(this, &ScriptEditor::announceChange, Qt::QueuedConnection);
+}
+
+void ScriptEditor::announceChange() {
+    changeAnnounced_ = true;
+    emit textChanged();
+    if (lines() != lineCount_) {
+        lineCount_ = lines();
+        emit linesChanged();
+    }
 }
 
 void ScriptEditor::setUpLook() {

@@ -83,6 +83,9 @@ private:
     void setUpKeys();
     void setUpBookmarks();
     void setUpScrollHint();
+    void setUpChangeSignals();
+    void noteModification(int position, int type);
+    void announceChange();
     bool handleOwnKey(QKeyEvent* event);
     void setBookmark(int number);
     void goToBookmark(int number);
@@ -97,4 +100,6 @@ private:
     CompletionList* completion_ = nullptr;
     std::array<int, 10> bookmarkColumns_{};
     bool lineNumbersShown_ = false;
+    bool changeAnnounced_ = true; // false while a change waits to be announced
+    int lineCount_ = 1;           // as last announced
 };

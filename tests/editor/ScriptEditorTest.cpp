@@ -7,6 +7,7 @@
 
 #include <QClipboard>
 #include <QLineEdit>
+#include <QSignalSpy>
 #include <QVBoxLayout>
 
 namespace {
@@ -132,6 +133,31 @@ private slots:
         editor_->setSelection(0, 1, 2, 2); // an anchor on another line counts from this one's start
         QCOMPARE(editor_->inputMethodQuery(Qt::ImAnchorPosition).toInt(), 0);
         QCOMPARE(editor_->inputMethodQuery(Qt::ImCursorPosition).toInt(), 2);
+    }
+
+    // Every change is announced once, after the event that made it: typing, Undo, a new line
+    // (which also moves the line count) and a whole new text.
+    void changes_areAnnouncedOnceTheyAreMade() {
+        editor_->setLines({"[1]", "title"});
+        QCoreApplication::processEvents();
+        QSignalSpy text(editor_, &QsciScintilla::textChanged);
+        QSignalSpy lines(editor_, &QsciScintilla::linesChanged);
+        QString seen;
+        connect(editor_, &QsciScintilla::textChanged, this, [&] { seen = editor_->text(); });
+        editor_->setCursorPosition(1, 5);
+        type(QStringLiteral("x"));
+        QTRY_COMPARE(text.count(), 1);
+        QCOMPARE(seen, QStringLiteral("[1]\ntitlex")); // the text as changed, not before
+        QCOMPARE(lines.count(), 0);
+        QTest::keyClick(editor_, Qt::Key_Return);
+        QTRY_COMPARE(lines.count(), 1);
+        QCOMPARE(text.count(), 2);
+        editor_->undo();
+        QTRY_COMPARE(text.count(), 3);
+        QTRY_COMPARE(lines.count(), 2);
+        editor_->setLines({"a"});
+        QTRY_COMPARE(text.count(), 4);
+        QCOMPARE(seen, QStringLiteral("a"));
     }
 
     void tabMovesTheFocus() {
