@@ -87,7 +87,7 @@ void MainWindow::showEvent(QShowEvent* event) {
 
 void MainWindow::startWorking() {
     const auto focus = qScopeGuard([this] { focusScriptIfInFront(); });
-    pages_->setCurrentIndex(0);
+    showPage(Page::Script);
     RunAfterFirstPaint(pages_, [this] { loadReferencePages(); });
     setCurrentFileName(kUnsavedText);
     offerRecoveredTexts();

@@ -44,6 +44,23 @@ public:
 
     static const QString kUnsavedText;
 
+    // The pages, in the order of their tabs.
+    enum class Page { Script, MissionTemplate, PedRemaps, CodeGenerator, FindAndFix, DebugMap };
+    static bool IsReferencePage(Page page) {
+        return page == Page::MissionTemplate || page == Page::PedRemaps;
+    }
+    Page currentPage() const;
+    void showPage(Page page);
+
+    // The menu's actions that code reaches after the menu is made.
+    struct KeptActions {
+        QAction* lineNumbers = nullptr;
+        QAction* liveCheck = nullptr;
+        QAction* problems = nullptr;
+        QAction* exit = nullptr;
+        QAction* recentFilesPlace = nullptr; // the separator the recent files stand before
+    };
+
     QString currentFileName() const { return currentFileName_; }
 
     // Where recovery files live: per user, among the program's data.
@@ -108,8 +125,11 @@ private:
     void createMenu();
     void createPages();
     void createComponents();
+    void addPage(Page page, QWidget* content, const QString& caption);
     void createReferencePages();
     void loadReferencePages();
+    // The reference page in front, loaded; nullptr when another page is.
+    HtmlView* referenceInFront();
     void createStatusBar();
     void createProblems();
     void showProblems();
@@ -181,6 +201,7 @@ private:
     bool referencePagesLoaded_ = false;
     ScriptFiles files_;
 
+    KeptActions actions_;
     QToolBar* toolbar_ = nullptr;
     QComboBox* sectionList_ = nullptr;
     QTabWidget* pages_ = nullptr;

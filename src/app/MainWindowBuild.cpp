@@ -42,6 +42,7 @@ struct MenuItem {
     const char* hint = "";
     Handler handler = nullptr;
     bool checkable = false;
+    QAction* MainWindow::KeptActions::*kept = nullptr; // where code finds the action later
 };
 
 struct Menu {
@@ -59,8 +60,9 @@ const std::vector<Menu>& MenuTable() {
           {"FileSaveItem", "&Save", "Ctrl+S", "Save current file", &MainWindow::saveFile},
           {"FileSaveAsItem", "Save &As...", "Ctrl+Shift+S", "Save current file under a new name",
            &MainWindow::saveFileAs},
-          {"N1", nullptr},
-          {"FileExitItem", "E&xit", "Ctrl+Alt+X; Ctrl+Q", "Exit this application", nullptr}}},
+          {"N1", nullptr, "", "", nullptr, false, &MainWindow::KeptActions::recentFilesPlace},
+          {"FileExitItem", "E&xit", "Ctrl+Alt+X; Ctrl+Q", "Exit this application", nullptr, false,
+           &MainWindow::KeptActions::exit}}},
         {"EditMenu",
          "&Edit",
          {{"Find1", "&Find", "Ctrl+F", "", &MainWindow::showFind},
@@ -85,7 +87,7 @@ const std::vector<Menu>& MenuTable() {
         {"ViewMenu",
          "&View",
          {{"ViewLineNumbersItem", "&Line numbers", "", "Show the line numbers beside the script",
-           &MainWindow::toggleLineNumbers, true},
+           &MainWindow::toggleLineNumbers, true, &MainWindow::KeptActions::lineNumbers},
           {"N4", nullptr},
           {"ViewZoomInItem", "Zoom &in", "Ctrl++; Ctrl+=; Ctrl+Num++",
            "Show the script and the output boxes larger", &MainWindow::zoomIn},
@@ -102,9 +104,9 @@ const std::vector<Menu>& MenuTable() {
            "Show the previous page", &MainWindow::showPreviousPage},
           {"N6", nullptr},
           {"ViewLiveCheckItem", "&Check while typing", "", "Mark the script's problems as you type",
-           &MainWindow::toggleLiveCheck, true},
+           &MainWindow::toggleLiveCheck, true, &MainWindow::KeptActions::liveCheck},
           {"ViewProblemsItem", "Pro&blems", "", "Show the list of the script's problems",
-           &MainWindow::toggleProblems, true},
+           &MainWindow::toggleProblems, true, &MainWindow::KeptActions::problems},
           {"ViewNextProblemItem", "Next p&roblem", "F8",
            "Move the caret to the next problem of the script", &MainWindow::goToNextProblem},
           {"ViewPreviousProblemItem", "Pre&vious problem", "Shift+F8",
@@ -202,10 +204,11 @@ void MainWindow::createMenu() {
             shortcuts << action->shortcuts();
             if (item.handler)
                 ConnectReportingErrors(action, &QAction::triggered, this, item.handler);
+            if (item.kept)
+                actions_.*item.kept = action;
         }
     }
-    connect(findChild<QAction*>(QStringLiteral("FileExitItem")), &QAction::triggered, this,
-            &QWidget::close);
+    connect(actions_.exit, &QAction::triggered, this, &QWidget::close);
     createRecentFilesMenu();
     new MenuShortcutsFirst(this, shortcuts);
 }
@@ -215,18 +218,18 @@ void MainWindow::createPages() {
     setCentralWidget(pages_);
     connect(pages_, &QTabWidget::currentChanged, this, &MainWindow::focusScriptIfInFront);
     connect(pages_, &QTabWidget::currentChanged, this, [this](int page) {
-        if (page == 1 || page == 2) // a reference page
+        if (IsReferencePage(static_cast<Page>(page)))
             loadReferencePages();
     });
 
     text_ = Named(new ScriptEditor, "text_");
     ConnectReportingErrors(text_, &ScriptEditor::filesDropped, this,
                            &MainWindow::openFilesDroppedOnEditor);
-    pages_->addTab(PageFilledWith(text_, "script"), tr("Script"));
+    addPage(Page::Script, PageFilledWith(text_, "script"), tr("Script"));
 
     createReferencePages();
 
-    pages_->addTab(Named(new CodeGeneratorPage, "TabSheet1"), tr("Code generator"));
+    addPage(Page::CodeGenerator, Named(new CodeGeneratorPage, "TabSheet1"), tr("Code generator"));
 
     fixer_ = Named(new FixerPage(text_), "Fixer");
     ConnectReportingErrors(fixer_, &FixerPage::jumpRequested, this, &MainWindow::goToReportedLine);
@@ -235,7 +238,7 @@ void MainWindow::createPages() {
                    : count == 1 ? tr("1 broken reference")
                                 : tr("%1 broken references").arg(count));
     });
-    pages_->addTab(fixer_, tr("Find && fix"));
+    addPage(Page::FindAndFix, fixer_, tr("Find && fix"));
 
     const DebugPage::Links debugLinks = {
         [this] { return goToChosenSection(); },
@@ -243,15 +246,21 @@ void MainWindow::createPages() {
         [this](std::size_t line) { showScriptLine(line); },
     };
     debugPage_ = Named(new DebugPage(text_, debugLinks), "TabSheet5");
-    pages_->addTab(debugPage_, tr("DE-bug"));
+    addPage(Page::DebugMap, debugPage_, tr("DE-bug"));
     pages_->setCurrentWidget(debugPage_);
+}
+
+// Pages are added in the order of their tabs, which Page names.
+void MainWindow::addPage(Page page, QWidget* content, const QString& caption) {
+    [[maybe_unused]] const int at = pages_->addTab(content, caption);
+    Q_ASSERT(at == static_cast<int>(page));
 }
 
 void MainWindow::createReferencePages() {
     missionTemplateView_ = Named(new HtmlView, "missionTemplate");
-    pages_->addTab(PageFilledWith(missionTemplateView_, "tab_mtd"), tr("MTD.DOC"));
+    addPage(Page::MissionTemplate, PageFilledWith(missionTemplateView_, "tab_mtd"), tr("MTD.DOC"));
     pedRemapsView_ = Named(new HtmlView, "pedRemaps");
-    pages_->addTab(PageFilledWith(pedRemapsView_, "tab_remaps"), tr("Ped remaps"));
+    addPage(Page::PedRemaps, PageFilledWith(pedRemapsView_, "tab_remaps"), tr("Ped remaps"));
 }
 
 void MainWindow::createComponents() {

@@ -79,23 +79,19 @@ void MainWindow::selectAllText() {
 
 void MainWindow::showFind() {
     // The two reference pages search themselves; every other page searches the script.
-    const int page = pages_->currentIndex();
-    if (page == 1 || page == 2) {
-        loadReferencePages();
-        (page == 1 ? missionTemplateView_ : pedRemapsView_)->showFindDialog();
+    if (HtmlView* reference = referenceInFront()) {
+        reference->showFindDialog();
         return;
     }
-    pages_->setCurrentIndex(0);
+    showPage(Page::Script);
     findDialog_->showInFront();
 }
 
 // The page in front is searched, as Find chose it: a reference page its own text, every other
 // page the script.
 void MainWindow::findNext() {
-    const int page = pages_->currentIndex();
-    if (page == 1 || page == 2) {
-        loadReferencePages();
-        (page == 1 ? missionTemplateView_ : pedRemapsView_)->findNext();
+    if (HtmlView* reference = referenceInFront()) {
+        reference->findNext();
         return;
     }
     findInScript(findDialog_);

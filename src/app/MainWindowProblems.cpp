@@ -37,15 +37,15 @@ void MainWindow::createProblems() {
     });
     connect(problemsDock_, &ProblemsDock::jumpRequested, this, &MainWindow::goToProblem);
     connect(problemsDock_, &ProblemsDock::closedByAuthor, this, [this] {
-        findChild<QAction*>(QStringLiteral("ViewProblemsItem"))->setChecked(false);
+        actions_.problems->setChecked(false);
         Settings::setProblemsShown(false);
     });
 
     const bool live = Settings::liveChecking();
-    findChild<QAction*>(QStringLiteral("ViewLiveCheckItem"))->setChecked(live);
+    actions_.liveCheck->setChecked(live);
     liveCheck_->setEnabled(live);
     const bool shown = Settings::problemsShown();
-    findChild<QAction*>(QStringLiteral("ViewProblemsItem"))->setChecked(shown);
+    actions_.problems->setChecked(shown);
     showProblemsDock(shown);
 }
 
@@ -84,19 +84,19 @@ void MainWindow::showProblems() {
 }
 
 void MainWindow::toggleLiveCheck() {
-    const bool live = findChild<QAction*>(QStringLiteral("ViewLiveCheckItem"))->isChecked();
+    const bool live = actions_.liveCheck->isChecked();
     liveCheck_->setEnabled(live);
     Settings::setLiveChecking(live);
 }
 
 void MainWindow::toggleProblems() {
-    const bool shown = findChild<QAction*>(QStringLiteral("ViewProblemsItem"))->isChecked();
+    const bool shown = actions_.problems->isChecked();
     showProblemsDock(shown);
     Settings::setProblemsShown(shown);
 }
 
 void MainWindow::goToProblem(std::size_t line, std::size_t column) {
-    pages_->setCurrentIndex(0);
+    showPage(Page::Script);
     text_->goToPlace(line, column);
     text_->setFocus();
 }

@@ -43,7 +43,7 @@ QString NumberedCaption(int index, const QString& path) {
 void MainWindow::createRecentFilesMenu() {
     auto* fileMenu = findChild<QMenu*>(QStringLiteral("FileMenu"));
     recentMenu_ = Named(new QMenu(tr("Recent &files"), fileMenu), "FileRecentMenu");
-    fileMenu->insertMenu(findChild<QAction*>(QStringLiteral("N1")), recentMenu_);
+    fileMenu->insertMenu(actions_.recentFilesPlace, recentMenu_);
     fillRecentFilesMenu();
 }
 

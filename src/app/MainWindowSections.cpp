@@ -78,7 +78,7 @@ void MainWindow::showSectionInfo() {
 // The script page, the caret at the start of a line of the script (the last line for a line
 // the text no longer has), nothing selected.
 void MainWindow::showScriptLine(std::size_t line) {
-    pages_->setCurrentIndex(0);
+    showPage(Page::Script);
     const int lastLine = std::max(text_->lines() - 1, 0);
     text_->goToLineStart(std::min(line, static_cast<std::size_t>(lastLine)));
     focusScriptIfInFront();
@@ -87,7 +87,7 @@ void MainWindow::showScriptLine(std::size_t line) {
 // A double click on a broken reference: the script page, and the caret at the start of the
 // first line where the listed text stands (at the start of the text when it stands nowhere).
 void MainWindow::goToReportedLine(const QByteArray& lineText) {
-    pages_->setCurrentIndex(0);
+    showPage(Page::Script);
     text_->setCursorPosition(0, 0);
     if (lineText.isEmpty())
         return;

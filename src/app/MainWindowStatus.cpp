@@ -71,6 +71,6 @@ void MainWindow::changeEvent(QEvent* event) {
 
 // Whenever the script page is in front, typing goes to the script.
 void MainWindow::focusScriptIfInFront() {
-    if (pages_->currentIndex() == 0)
+    if (currentPage() == Page::Script)
         text_->setFocus();
 }

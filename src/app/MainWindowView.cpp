@@ -3,6 +3,7 @@
 
 #include "app/MainWindow.h"
 #include "editor/ScriptEditor.h"
+#include "reference/HtmlView.h"
 
 #include <QAbstractScrollArea>
 #include <QAction>
@@ -43,20 +44,34 @@ void ZoomBox(QWidget* box, int steps) {
 }
 } // namespace
 
+MainWindow::Page MainWindow::currentPage() const {
+    return static_cast<Page>(pages_->currentIndex());
+}
+
+void MainWindow::showPage(Page page) {
+    pages_->setCurrentIndex(static_cast<int>(page));
+}
+
+HtmlView* MainWindow::referenceInFront() {
+    if (!IsReferencePage(currentPage()))
+        return nullptr;
+    loadReferencePages();
+    return currentPage() == Page::MissionTemplate ? missionTemplateView_ : pedRemapsView_;
+}
+
 void MainWindow::setUpView() {
     for (const char* name : kZoomedBoxes) {
         auto* box = findChild<QAbstractScrollArea*>(QString::fromLatin1(name));
         box->viewport()->installEventFilter(this);
         zoomedBoxes_ << box;
     }
-    auto* lineNumbers = findChild<QAction*>(QStringLiteral("ViewLineNumbersItem"));
-    lineNumbers->setChecked(Settings::lineNumbers());
-    text_->setLineNumbersShown(lineNumbers->isChecked());
+    actions_.lineNumbers->setChecked(Settings::lineNumbers());
+    text_->setLineNumbersShown(actions_.lineNumbers->isChecked());
     applyZoom(Settings::zoom());
 }
 
 void MainWindow::toggleLineNumbers() {
-    const bool shown = findChild<QAction*>(QStringLiteral("ViewLineNumbersItem"))->isChecked();
+    const bool shown = actions_.lineNumbers->isChecked();
     text_->setLineNumbersShown(shown);
     Settings::setLineNumbers(shown);
 }
@@ -125,7 +140,7 @@ void MainWindow::askForLineAndGo() {
     dialog.setIntRange(1, std::numeric_limits<int>::max());
     dialog.setIntValue(text_->caretLine() + 1);
     if (dialog.exec() == QDialog::Accepted) {
-        pages_->setCurrentIndex(0);
+        showPage(Page::Script);
         text_->goToLineStart(static_cast<std::size_t>(std::min(dialog.intValue(), lines) - 1));
     }
     focusScriptIfInFront();
