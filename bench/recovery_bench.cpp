@@ -2,6 +2,8 @@
 // a 200,000-line script: the copy that each recovery write takes on the GUI thread, and the
 // longest pause of the event loop while typing goes on for a while with the recovery timers
 // running. Run it with QT_QPA_PLATFORM=offscreen; it prints the figures.
+#include "WindowBench.h"
+
 #include "app/Application.h"
 #include "app/MainWindow.h"
 #include "editor/ScriptEditor.h"
@@ -92,14 +94,11 @@ void TypeAndWatchTheLoop(MainWindow& window, int milliseconds) {
 
 int main(int argc, char* argv[]) {
     QTemporaryDir dir;
-    qputenv("XDG_DATA_HOME", QFile::encodeName(dir.filePath("data")));
+    UseDataFolder(dir);
     Application app(argc, argv);
-    const QString mission = dir.filePath("mission.ini");
-    QFile file(mission);
-    if (!file.open(QIODevice::WriteOnly))
+    const QString mission = WriteMission(dir, GeneratedMission(200'000));
+    if (mission.isEmpty())
         return 1;
-    file.write(GeneratedMission(200'000));
-    file.close();
 
     MainWindow window({QStringLiteral("tessary"), mission});
     window.show();

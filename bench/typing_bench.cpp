@@ -4,6 +4,8 @@
 // after each word, so that checks and recovery writes run while typing goes on), into a section
 // in the middle of the script and on a new line at its end.
 // Run it with QT_QPA_PLATFORM=offscreen; it prints the median and the longest time.
+#include "WindowBench.h"
+
 #include "app/Application.h"
 #include "app/MainWindow.h"
 #include "editor/ScriptEditor.h"
@@ -87,15 +89,11 @@ void Report(const char* where, std::vector<double> times) {
 
 int main(int argc, char* argv[]) {
     QTemporaryDir dir;
-    qputenv("XDG_DATA_HOME", QFile::encodeName(dir.filePath("data")));
-    qputenv("XDG_CONFIG_HOME", QFile::encodeName(dir.filePath("config")));
+    UseDataFolder(dir);
     Application app(argc, argv);
-    const QString mission = dir.filePath("mission.ini");
-    QFile file(mission);
-    if (!file.open(QIODevice::WriteOnly))
+    const QString mission = WriteMission(dir, GeneratedMission(200'000));
+    if (mission.isEmpty())
         return 1;
-    file.write(GeneratedMission(200'000));
-    file.close();
 
     MainWindow window({QStringLiteral("tessary"), mission});
     window.show();
