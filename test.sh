@@ -5,22 +5,16 @@ set -euo pipefail
 cd "$(dirname "$0")"
 scripts/install-deps.sh test
 # A tool without sanitizers, for the one test that runs under a memory limit: unoptimised, as the
-# test needs nothing but its own memory use. It builds beside the tests, filling the gaps their
-# build leaves on the processors.
+# test needs nothing but its own memory use.
 cmake -S . -B build/plain -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-g0 \
     -DTESSARY_TESTS=OFF -DTESSARY_LINKER=lld >/dev/null
-cmake --build build/plain --target tessary-cli >build/plain.log 2>&1 &
-plain=$!
+cmake --build build/plain --target tessary-cli
 # Line tables are all the sanitizers' reports need, and lld links the test programs in a third of
 # the time.
 cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTESSARY_SANITIZE=ON \
     -DCMAKE_CXX_FLAGS_DEBUG=-g1 -DTESSARY_LINKER=lld \
     -DTESSARY_PLAIN_CLI="$PWD/build/plain/src/tessary-cli" >/dev/null
 cmake --build build/test
-if ! wait $plain; then
-    cat build/plain.log
-    exit 1
-fi
 export QT_QPA_PLATFORM=offscreen
 export ASAN_OPTIONS=detect_leaks=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1

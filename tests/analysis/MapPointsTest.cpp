@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 namespace {
-const std::vector<std::string_view> kScript = {
+const std::vector<std::string_view> kPointsScript = {
     "[1]",
     "1 (118,129,4) PLAYER 0 256",
     "12 (45,60,4) CAR 5 0 // the getaway car",
@@ -22,16 +22,16 @@ MapLineTable DrawnBy(const std::vector<std::string_view>& lines) {
 }
 
 TEST(MapPoints, describeTheLineThatDrewAMark_orJustTheBlock) {
-    const MapLineTable drawnBy = DrawnBy(kScript);
-    EXPECT_EQ(DescribeMapPoint(kScript, drawnBy, 45, 60),
+    const MapLineTable drawnBy = DrawnBy(kPointsScript);
+    EXPECT_EQ(DescribeMapPoint(kPointsScript, drawnBy, 45, 60),
               "file line 3, script line 12\n12 (45,60,4) CAR 5 0 // the getaway car\n"
               "block (45,60)");
-    EXPECT_EQ(DescribeMapPoint(kScript, drawnBy, 7, 7),
+    EXPECT_EQ(DescribeMapPoint(kPointsScript, drawnBy, 7, 7),
               "file line 4\n(7,7,4) CAR 5 0\nblock (7,7)"); // no number of its own
-    EXPECT_EQ(DescribeMapPoint(kScript, drawnBy, 97, 102), "file line 5, script line 3\n"
-                                                           "3 (100,100,2) TRIGGER 20 4\n"
-                                                           "block (97,102)");
-    EXPECT_EQ(DescribeMapPoint(kScript, drawnBy, 200, 3), "block (200,3)");
+    EXPECT_EQ(DescribeMapPoint(kPointsScript, drawnBy, 97, 102), "file line 5, script line 3\n"
+                                                                 "3 (100,100,2) TRIGGER 20 4\n"
+                                                                 "block (97,102)");
+    EXPECT_EQ(DescribeMapPoint(kPointsScript, drawnBy, 200, 3), "block (200,3)");
 }
 
 TEST(MapPoints, drawnLinesListEveryMarkRowByRowWithItsFileLine) {
@@ -55,7 +55,7 @@ TEST(MapPoints, usualLevelIsTheSectionsMostFrequentBlockLevel) {
         int level;
     };
     const std::vector<Case> cases = {
-        {kScript, 4},
+        {kPointsScript, 4},
         {{"[1]", "1 (1,1,2) CAR 1 0", "2 (1,1,3) CAR 1 0", "3 (2,2,3) PED 1 0"}, 3},
         {{"[1]", "1 (1,1,5) CAR 1 0", "2 (1,1,3) CAR 1 0"}, 3},        // a tie: the lower
         {{"[1]", "1 (64,64,256) OBJECT 1 0", "2 (1,1,2) CAR 1 0"}, 2}, // pixel triples skipped

@@ -9,11 +9,11 @@
 #include <vector>
 
 namespace {
-enum class LineKind { Header, Title, Settings, Object, Action, End };
+enum class GeneratedKind { Header, Title, Settings, Object, Action, End };
 
 struct GeneratedLine {
     std::string text;
-    LineKind kind;
+    GeneratedKind kind;
     std::size_t section;
     bool checksCar = false; // a CHECK_CAR: fields car, succ, fail
 };
@@ -31,9 +31,9 @@ Generated GenerateScript(std::mt19937& random) {
     for (int s = 0; s < sections; ++s) {
         const auto section = static_cast<std::size_t>(s);
         script.push_back(
-            {std::string("[") + std::to_string(s + 1) + "]", LineKind::Header, section});
-        script.push_back({"Liberty City, 22, nyc.cmp, 0,", LineKind::Title, section});
-        script.push_back({"100 1 1 1 1 0", LineKind::Settings, section});
+            {std::string("[") + std::to_string(s + 1) + "]", GeneratedKind::Header, section});
+        script.push_back({"Liberty City, 22, nyc.cmp, 0,", GeneratedKind::Title, section});
+        script.push_back({"100 1 1 1 1 0", GeneratedKind::Settings, section});
         std::vector<int> cars, players, counters, actions;
         int number = below(3);
         for (int i = 0, count = 4 + below(8); i < count; ++i, number += 1 + below(4)) {
@@ -53,9 +53,9 @@ Generated GenerateScript(std::mt19937& random) {
             } else {
                 text += "DUMMY 0 0";
             }
-            script.push_back({text, LineKind::Object, section});
+            script.push_back({text, GeneratedKind::Object, section});
         }
-        script.push_back({"-1", LineKind::End, section});
+        script.push_back({"-1", GeneratedKind::End, section});
         const int count = 4 + below(10);
         for (int i = 0, action = 1000; i < count; ++i, action += 10)
             actions.push_back(action);
@@ -68,18 +68,18 @@ Generated GenerateScript(std::mt19937& random) {
                 script.push_back({n + "CHECK_CAR " +
                                       std::to_string(cars[below(static_cast<int>(cars.size()))]) +
                                       " " + anyAction() + " " + anyAction() + " -1 0",
-                                  LineKind::Action, section, true});
+                                  GeneratedKind::Action, section, true});
             else if (i % 3 == 1 && !players.empty())
                 script.push_back(
                     {n + "KILL_PED " +
                          std::to_string(players[below(static_cast<int>(players.size()))]) + " 0 " +
                          anyAction() + " 0 100",
-                     LineKind::Action, section});
+                     GeneratedKind::Action, section});
             else
                 script.push_back({n + "MESSAGE_BRIEF 0 0 0 0 " + std::to_string(1001 + below(50)),
-                                  LineKind::Action, section});
+                                  GeneratedKind::Action, section});
         }
-        script.push_back({"-1", LineKind::End, section});
+        script.push_back({"-1", GeneratedKind::End, section});
     }
     return script;
 }
@@ -120,7 +120,7 @@ struct Slip {
 
 using Mutation = std::function<Slip(Generated&, std::mt19937&)>;
 
-std::vector<Diagnostic> Check(const std::vector<std::string>& lines) {
+std::vector<Diagnostic> CheckLines(const std::vector<std::string>& lines) {
     return CheckScript({lines.begin(), lines.end()});
 }
 
@@ -136,7 +136,7 @@ std::size_t Pick(const Generated& script, std::mt19937& random,
 }
 
 bool IsCommand(const GeneratedLine& line) {
-    return line.kind == LineKind::Object || line.kind == LineKind::Action;
+    return line.kind == GeneratedKind::Object || line.kind == GeneratedKind::Action;
 }
 
 // The word of a command line: after the number, the flag and the triple.
@@ -159,7 +159,7 @@ const std::vector<std::pair<const char*, Mutation>>& Mutations() {
         {"dropEndMarker",
          [](Generated& script, std::mt19937& random) {
              const std::size_t line =
-                 Pick(script, random, [](const auto& l) { return l.kind == LineKind::End; });
+                 Pick(script, random, [](const auto& l) { return l.kind == GeneratedKind::End; });
              script.erase(script.begin() + static_cast<std::ptrdiff_t>(line));
              return Slip{std::min(line, script.size() - 1), "missing-end"};
          }},
@@ -179,15 +179,15 @@ const std::vector<std::pair<const char*, Mutation>>& Mutations() {
          }},
         {"braceForBracket",
          [](Generated& script, std::mt19937& random) {
-             const std::size_t line =
-                 Pick(script, random, [](const auto& l) { return l.kind == LineKind::Object; });
+             const std::size_t line = Pick(
+                 script, random, [](const auto& l) { return l.kind == GeneratedKind::Object; });
              script[line].text[script[line].text.find('(')] = '{';
              return Slip{line, "unclosed-brace"};
          }},
         {"dotForComma",
          [](Generated& script, std::mt19937& random) {
-             const std::size_t line =
-                 Pick(script, random, [](const auto& l) { return l.kind == LineKind::Object; });
+             const std::size_t line = Pick(
+                 script, random, [](const auto& l) { return l.kind == GeneratedKind::Object; });
              script[line].text[script[line].text.find(',')] = '.';
              return Slip{line, "malformed-triple"};
          }},
@@ -232,7 +232,7 @@ TEST(ScriptMutation, generatedScriptsAreWellFormed) {
     std::mt19937 random(7);
     for (int round = 0; round < 50; ++round) {
         const std::vector<std::string> lines = Texts(GenerateScript(random));
-        EXPECT_TRUE(Check(lines).empty()) << Joined(lines);
+        EXPECT_TRUE(CheckLines(lines).empty()) << Joined(lines);
     }
 }
 
@@ -265,12 +265,12 @@ TEST(ScriptMutation, fileBytesAndLinesGiveTheSameFindings) {
                                                "10 CHECK_CAR 0 0 0 -1 0",
                                                "-1"};
     for (const std::string_view lineBreak : {"\n", "\r\n", "\r"})
-        EXPECT_EQ(CheckBytes(oddLines, lineBreak), Check(oddLines)) << lineBreak.size();
+        EXPECT_EQ(CheckBytes(oddLines, lineBreak), CheckLines(oddLines)) << lineBreak.size();
     std::mt19937 random(5);
     for (const auto& [name, mutate] : Mutations()) {
         Generated script = GenerateScript(random);
         mutate(script, random);
-        EXPECT_EQ(CheckBytes(Texts(script), "\r\n"), Check(Texts(script))) << name;
+        EXPECT_EQ(CheckBytes(Texts(script), "\r\n"), CheckLines(Texts(script))) << name;
     }
 }
 
@@ -281,7 +281,7 @@ TEST(ScriptMutation, eachSlipIsReportedAtItsLine) {
         for (int round = 0; round < kRounds; ++round) {
             Generated script = GenerateScript(random);
             const Slip slip = mutate(script, random);
-            const std::vector<Diagnostic> found = Check(Texts(script));
+            const std::vector<Diagnostic> found = CheckLines(Texts(script));
             const bool reported = std::any_of(found.begin(), found.end(), [&slip](const auto& d) {
                 return d.line == slip.line && d.rule == slip.rule;
             });

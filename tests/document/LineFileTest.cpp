@@ -7,33 +7,34 @@
 #include <gtest/gtest.h>
 
 namespace {
-struct SplitCase {
+struct LineSplitCase {
     const char* name;
     std::string bytes;
     Lines fileLines;
     Lines editorLines;
 };
 
-class LineSplit : public testing::TestWithParam<SplitCase> {};
+class LineSplit : public testing::TestWithParam<LineSplitCase> {};
 
 TEST_P(LineSplit, endsLinesAtLfCrLfAndLoneCr) {
-    const SplitCase& c = GetParam();
+    const LineSplitCase& c = GetParam();
     EXPECT_EQ(SplitFileLines(c.bytes), c.fileLines);
     EXPECT_EQ(SplitEditorText(c.bytes), c.editorLines);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Texts, LineSplit,
-    testing::Values(SplitCase{"empty", "", {}, {}},
-                    SplitCase{"noBreakAtEnd", "a\nb", {"a", "b"}, {"a", "b"}},
-                    SplitCase{"breakAtEnd", "a\nb\n", {"a", "b"}, {"a", "b", ""}},
-                    SplitCase{"crlf", "a\r\nb\r\n", {"a", "b"}, {"a", "b", ""}},
-                    SplitCase{"loneCrIsABreak", "a\rb\r\r\n", {"a", "b", ""}, {"a", "b", "", ""}},
-                    SplitCase{"loneCrAtEnd", "a\r", {"a"}, {"a", ""}},
-                    SplitCase{"loneCrBeforeCrLf", "a\r\r\n", {"a", ""}, {"a", "", ""}},
-                    SplitCase{"crLfAtStart", "\r\nb", {"", "b"}, {"", "b"}},
-                    SplitCase{"onlyBreak", "\n", {""}, {"", ""}},
-                    SplitCase{"emptyLines", "\n\n", {"", ""}, {"", "", ""}}),
+    testing::Values(LineSplitCase{"empty", "", {}, {}},
+                    LineSplitCase{"noBreakAtEnd", "a\nb", {"a", "b"}, {"a", "b"}},
+                    LineSplitCase{"breakAtEnd", "a\nb\n", {"a", "b"}, {"a", "b", ""}},
+                    LineSplitCase{"crlf", "a\r\nb\r\n", {"a", "b"}, {"a", "b", ""}},
+                    LineSplitCase{
+                        "loneCrIsABreak", "a\rb\r\r\n", {"a", "b", ""}, {"a", "b", "", ""}},
+                    LineSplitCase{"loneCrAtEnd", "a\r", {"a"}, {"a", ""}},
+                    LineSplitCase{"loneCrBeforeCrLf", "a\r\r\n", {"a", ""}, {"a", "", ""}},
+                    LineSplitCase{"crLfAtStart", "\r\nb", {"", "b"}, {"", "b"}},
+                    LineSplitCase{"onlyBreak", "\n", {""}, {"", ""}},
+                    LineSplitCase{"emptyLines", "\n\n", {"", ""}, {"", "", ""}}),
     [](const auto& info) { return info.param.name; });
 
 TEST(LineFile, joinsEveryLineWithItsBreak_lastOneIncluded) {

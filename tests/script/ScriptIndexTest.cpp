@@ -15,13 +15,13 @@
 #include <vector>
 
 namespace {
-using Lines = std::vector<std::string>;
+using ScriptLines = std::vector<std::string>;
 
-std::vector<std::string_view> Views(const Lines& lines) {
+std::vector<std::string_view> ViewsOf(const ScriptLines& lines) {
     return {lines.begin(), lines.end()};
 }
 
-const Lines kScript = {
+const ScriptLines kTwoSections = {
     "Mission pack",                  // 0: before the first section
     "[1]",                           // 1
     "Liberty City",                  // 2
@@ -46,16 +46,16 @@ std::string Where(const DeclaredLine* declared) {
 }
 
 TEST(ScriptIndex, sectionsHoldEveryLineOnceFromTheirHeaders) {
-    const ScriptIndex index = IndexScript(Views(kScript));
+    const ScriptIndex index = IndexScript(ViewsOf(kTwoSections));
     std::vector<std::pair<std::size_t, std::size_t>> spans;
     for (const ScriptSection& section : index.sections())
         spans.emplace_back(section.begin, section.end);
     EXPECT_EQ(spans, (std::vector<std::pair<std::size_t, std::size_t>>{{0, 1}, {1, 10}, {10, 17}}));
-    EXPECT_EQ(index.lineCount(), kScript.size());
+    EXPECT_EQ(index.lineCount(), kTwoSections.size());
 }
 
 TEST(ScriptIndex, fieldsLeadToTheLinesTheyNameInTheirOwnSection) {
-    const ScriptIndex index = IndexScript(Views(kScript));
+    const ScriptIndex index = IndexScript(ViewsOf(kTwoSections));
     struct Case {
         std::size_t line;
         std::size_t column;
@@ -80,7 +80,7 @@ TEST(ScriptIndex, fieldsLeadToTheLinesTheyNameInTheirOwnSection) {
 }
 
 TEST(ScriptIndex, aDeclaredLineKnowsEveryFieldThatNamesIt) {
-    const ScriptIndex index = IndexScript(Views(kScript));
+    const ScriptIndex index = IndexScript(ViewsOf(kTwoSections));
     const auto names = [&index](std::size_t line) {
         std::string found;
         const DeclaredLine* declared = index.declarationOn(line);
@@ -103,11 +103,11 @@ TEST(ScriptIndex, aDeclaredLineKnowsEveryFieldThatNamesIt) {
 }
 
 TEST(ScriptIndex, findingsAreTheCheckersInLineOrder) {
-    Lines script = kScript;
+    ScriptLines script = kTwoSections;
     script[8] = "1001 KILL_PED 12 0 1000 0 100"; // no object line 12
     script.erase(script.begin() + 16);           // the last action list has no end
-    EXPECT_EQ(IndexScript(Views(script)).findings(), CheckScript(Views(script)));
-    EXPECT_EQ(IndexScript(Views(script)).findings().size(), 2u);
+    EXPECT_EQ(IndexScript(ViewsOf(script)).findings(), CheckScript(ViewsOf(script)));
+    EXPECT_EQ(IndexScript(ViewsOf(script)).findings().size(), 2u);
 }
 
 // The sections of an index, written out in full, so that two indexes compare as text.
@@ -130,7 +130,7 @@ std::string Dump(const ScriptIndex& index) {
 }
 
 // The text after replacing lines [first, first + removed) by the given ones.
-Lines Edited(Lines lines, const LineEdit& edit, const Lines& added) {
+ScriptLines Edited(ScriptLines lines, const LineEdit& edit, const ScriptLines& added) {
     lines.erase(lines.begin() + static_cast<std::ptrdiff_t>(edit.first),
                 lines.begin() + static_cast<std::ptrdiff_t>(edit.first + edit.removed));
     lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(edit.first), added.begin(),
@@ -142,18 +142,18 @@ struct EditCase {
     const char* name;
     std::size_t first;
     std::size_t removed;
-    Lines added;
+    ScriptLines added;
 };
 
 class IndexUpdate : public testing::TestWithParam<EditCase> {};
 
 TEST_P(IndexUpdate, givesWhatReadingTheWholeTextGives) {
     const EditCase& c = GetParam();
-    ScriptIndex index = IndexScript(Views(kScript));
+    ScriptIndex index = IndexScript(ViewsOf(kTwoSections));
     const LineEdit edit{c.first, c.removed, c.added.size()};
-    const Lines after = Edited(kScript, edit, c.added);
-    UpdateIndex(index, Views(after), edit);
-    EXPECT_EQ(Dump(index), Dump(IndexScript(Views(after))));
+    const ScriptLines after = Edited(kTwoSections, edit, c.added);
+    UpdateIndex(index, ViewsOf(after), edit);
+    EXPECT_EQ(Dump(index), Dump(IndexScript(ViewsOf(after))));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -175,24 +175,25 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return info.param.name; });
 
 // Random edits, one after another, on a script of several sections: each update matches a fresh
-// reading. Lines are taken from the script itself, so headers, ends and references move around.
+// reading. ScriptLines are taken from the script itself, so headers, ends and references move
+// around.
 TEST(IndexUpdateRandom, manyEditsInARowMatchAFreshReading) {
     std::mt19937 random(2026);
     const auto below = [&random](std::size_t n) {
         return std::uniform_int_distribution<std::size_t>(0, n - 1)(random);
     };
-    Lines text = kScript;
-    ScriptIndex index = IndexScript(Views(text));
+    ScriptLines text = kTwoSections;
+    ScriptIndex index = IndexScript(ViewsOf(text));
     for (int step = 0; step < 400; ++step) {
         const std::size_t first = below(text.size() + 1);
         const std::size_t removed = std::min(below(4), text.size() - first);
-        Lines added;
+        ScriptLines added;
         for (std::size_t i = below(4); i > 0; --i)
-            added.push_back(kScript[below(kScript.size())]);
+            added.push_back(kTwoSections[below(kTwoSections.size())]);
         const LineEdit edit{first, removed, added.size()};
         text = Edited(text, edit, added);
-        UpdateIndex(index, Views(text), edit);
-        ASSERT_EQ(Dump(index), Dump(IndexScript(Views(text)))) << "step " << step;
+        UpdateIndex(index, ViewsOf(text), edit);
+        ASSERT_EQ(Dump(index), Dump(IndexScript(ViewsOf(text)))) << "step " << step;
     }
 }
 
