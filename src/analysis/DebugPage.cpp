@@ -135,7 +135,8 @@ void DebugPage::createViewChoices() {
     for (int zoom : kZoomChoices)
         zoomChoice_->addItem(zoom == MapView::kFit ? tr("fit")
                                                    : QStringLiteral("%1\u00d7").arg(zoom));
-    const auto stored = std::find(kZoomChoices.begin(), kZoomChoices.end(), Settings::mapZoom());
+    const auto stored =
+        std::find(kZoomChoices.begin(), kZoomChoices.end(), Settings::shared().mapZoom());
     zoomChoice_->setCurrentIndex(
         stored == kZoomChoices.end() ? 0 : static_cast<int>(stored - kZoomChoices.begin()));
     chooseZoom(zoomChoice_->currentIndex());
@@ -147,8 +148,16 @@ void DebugPage::createViewChoices() {
 
     followText_ = Named(new QCheckBox(tr("redraw while typing"), this), "redrawWhileTyping");
     followText_->setGeometry(3, 274, 195, 18);
-    followText_->setChecked(Settings::mapFollowsText());
+    followText_->setChecked(Settings::shared().mapFollowsText());
     connect(followText_, &QCheckBox::toggled, this, &DebugPage::followText);
+    // Both choices follow their settings, which they change.
+    connect(&Settings::shared(), &Settings::mapFollowsTextChanged, followText_,
+            &QCheckBox::setChecked);
+    connect(&Settings::shared(), &Settings::mapZoomChanged, this, [this](int zoom) {
+        const auto at = std::find(kZoomChoices.begin(), kZoomChoices.end(), zoom);
+        if (at != kZoomChoices.end())
+            zoomChoice_->setCurrentIndex(static_cast<int>(at - kZoomChoices.begin()));
+    });
 }
 
 void DebugPage::createDialogs() {
@@ -188,7 +197,7 @@ void DebugPage::show(std::shared_ptr<const DrawnMap> drawn) {
 void DebugPage::chooseZoom(int index) {
     const int zoom = kZoomChoices[static_cast<std::size_t>(std::max(index, 0))];
     mapView_->setZoom(zoom);
-    Settings::setMapZoom(zoom);
+    Settings::shared().setMapZoom(zoom);
 }
 
 // The map of the chosen section: white, or the background file when one can be loaded.
@@ -200,7 +209,7 @@ void DebugPage::drawMap() {
 }
 
 void DebugPage::followText(bool on) {
-    Settings::setMapFollowsText(on);
+    Settings::shared().setMapFollowsText(on);
     if (on) {
         pause_->start();
     } else {

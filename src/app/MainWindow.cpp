@@ -50,7 +50,7 @@ MainWindow::~MainWindow() = default;
 // of the program that are open already.
 void MainWindow::placeWindow() {
     const QRect designedPlace(QPoint(221, 188), QSize(720, 403 + statusBar()->sizeHint().height()));
-    const auto remembered = Settings::windowPlace();
+    const auto remembered = Settings::shared().windowPlace();
     QList<QRect> screens;
     for (const QScreen* screen : QGuiApplication::screens())
         screens << screen->availableGeometry();
@@ -70,7 +70,7 @@ void MainWindow::placeWindow() {
 }
 
 void MainWindow::rememberWindowPlace() {
-    Settings::setWindowPlace({normalGeometry(), isMaximized()});
+    Settings::shared().setWindowPlace({normalGeometry(), isMaximized()});
 }
 
 void MainWindow::setInitialChoices() {

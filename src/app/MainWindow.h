@@ -139,7 +139,10 @@ private:
     void goToNeighbourProblem(bool next);
     void createRecentFilesMenu();
     void setUpView();
+    void showLineNumbers(bool shown);
     void applyZoom(int steps);
+    void followLiveChecking(bool live);
+    void followProblemsShown(bool shown);
     void placeWindow();
     void rememberWindowPlace();
 

@@ -36,15 +36,23 @@ void MainWindow::createProblems() {
         showProblems();
     });
     connect(problemsDock_, &ProblemsDock::jumpRequested, this, &MainWindow::goToProblem);
-    connect(problemsDock_, &ProblemsDock::closedByAuthor, this, [this] {
-        actions_.problems->setChecked(false);
-        Settings::setProblemsShown(false);
-    });
+    connect(problemsDock_, &ProblemsDock::closedByAuthor, this,
+            [] { Settings::shared().setProblemsShown(false); });
 
-    const bool live = Settings::liveChecking();
+    // The menu's checks, the live check and the dock follow the settings, which the menu changes.
+    const Settings& settings = Settings::shared();
+    connect(&settings, &Settings::liveCheckingChanged, this, &MainWindow::followLiveChecking);
+    connect(&settings, &Settings::problemsShownChanged, this, &MainWindow::followProblemsShown);
+    followLiveChecking(settings.liveChecking());
+    followProblemsShown(settings.problemsShown());
+}
+
+void MainWindow::followLiveChecking(bool live) {
     actions_.liveCheck->setChecked(live);
     liveCheck_->setEnabled(live);
-    const bool shown = Settings::problemsShown();
+}
+
+void MainWindow::followProblemsShown(bool shown) {
     actions_.problems->setChecked(shown);
     showProblemsDock(shown);
 }
@@ -84,15 +92,11 @@ void MainWindow::showProblems() {
 }
 
 void MainWindow::toggleLiveCheck() {
-    const bool live = actions_.liveCheck->isChecked();
-    liveCheck_->setEnabled(live);
-    Settings::setLiveChecking(live);
+    Settings::shared().setLiveChecking(actions_.liveCheck->isChecked());
 }
 
 void MainWindow::toggleProblems() {
-    const bool shown = actions_.problems->isChecked();
-    showProblemsDock(shown);
-    Settings::setProblemsShown(shown);
+    Settings::shared().setProblemsShown(actions_.problems->isChecked());
 }
 
 void MainWindow::goToProblem(std::size_t line, std::size_t column) {

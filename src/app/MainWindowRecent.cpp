@@ -49,7 +49,7 @@ void MainWindow::createRecentFilesMenu() {
 
 void MainWindow::fillRecentFilesMenu() {
     recentMenu_->clear();
-    const QStringList recent = Settings::recentFiles();
+    const QStringList recent = Settings::shared().recentFiles();
     for (int i = 0; i < recent.size(); ++i) {
         QAction* action = recentMenu_->addAction(NumberedCaption(i, recent[i]));
         action->setStatusTip(recent[i]);
@@ -76,18 +76,18 @@ void MainWindow::openRecentFile(const QString& path) {
 }
 
 void MainWindow::rememberRecentFile(const QString& path) {
-    Settings::setRecentFiles(PathList(
-        WithRecentFile(CoreList(Settings::recentFiles()), CorePath(AbsoluteFilePath(path)))));
+    Settings::shared().setRecentFiles(PathList(WithRecentFile(
+        CoreList(Settings::shared().recentFiles()), CorePath(AbsoluteFilePath(path)))));
     fillRecentFilesMenu();
 }
 
 void MainWindow::forgetRecentFile(const QString& path) {
-    Settings::setRecentFiles(
-        PathList(WithoutRecentFile(CoreList(Settings::recentFiles()), CorePath(path))));
+    Settings::shared().setRecentFiles(
+        PathList(WithoutRecentFile(CoreList(Settings::shared().recentFiles()), CorePath(path))));
     fillRecentFilesMenu();
 }
 
 void MainWindow::clearRecentFiles() {
-    Settings::setRecentFiles({});
+    Settings::shared().setRecentFiles({});
     fillRecentFilesMenu();
 }

@@ -65,30 +65,33 @@ void MainWindow::setUpView() {
         box->viewport()->installEventFilter(this);
         zoomedBoxes_ << box;
     }
-    actions_.lineNumbers->setChecked(Settings::lineNumbers());
-    text_->setLineNumbersShown(actions_.lineNumbers->isChecked());
-    applyZoom(Settings::zoom());
+    // The menu's check and the editor follow the setting, which the menu changes.
+    const Settings& settings = Settings::shared();
+    connect(&settings, &Settings::lineNumbersChanged, this, &MainWindow::showLineNumbers);
+    connect(&settings, &Settings::zoomChanged, this, &MainWindow::applyZoom);
+    showLineNumbers(settings.lineNumbers());
+    applyZoom(settings.zoom());
+}
+
+void MainWindow::showLineNumbers(bool shown) {
+    actions_.lineNumbers->setChecked(shown);
+    text_->setLineNumbersShown(shown);
 }
 
 void MainWindow::toggleLineNumbers() {
-    const bool shown = actions_.lineNumbers->isChecked();
-    text_->setLineNumbersShown(shown);
-    Settings::setLineNumbers(shown);
+    Settings::shared().setLineNumbers(actions_.lineNumbers->isChecked());
 }
 
 void MainWindow::zoomIn() {
-    applyZoom(zoom_ + 1);
-    Settings::setZoom(zoom_);
+    Settings::shared().setZoom(std::clamp(zoom_ + 1, kMinZoom, kMaxZoom));
 }
 
 void MainWindow::zoomOut() {
-    applyZoom(zoom_ - 1);
-    Settings::setZoom(zoom_);
+    Settings::shared().setZoom(std::clamp(zoom_ - 1, kMinZoom, kMaxZoom));
 }
 
 void MainWindow::resetZoom() {
-    applyZoom(0);
-    Settings::setZoom(zoom_);
+    Settings::shared().setZoom(0);
 }
 
 void MainWindow::applyZoom(int steps) {

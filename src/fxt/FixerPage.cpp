@@ -131,7 +131,7 @@ void FixerPage::resetCommandWords() {
 }
 
 void FixerPage::loadFxtFile() {
-    if (const auto chosen = fxtdialog_->choose(Settings::lastFxtFile()))
+    if (const auto chosen = fxtdialog_->choose(Settings::shared().lastFxtFile()))
         loadFxt(*chosen);
 }
 
@@ -140,7 +140,7 @@ void FixerPage::loadFxt(const QString& path) {
     auto decoded = std::make_shared<const std::string>(DecodeFXTStream(file));
     fxtloaded_->setPlainText(Latin1(EditorTextOf(*decoded))); // one entry a line
     fxtText_ = std::move(decoded);
-    Settings::setLastFxtFile(path);
+    Settings::shared().setLastFxtFile(path);
 }
 
 void FixerPage::findBrokenReferences() {

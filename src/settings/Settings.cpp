@@ -29,87 +29,117 @@ QString PathFrom(const QVariant& value) {
 }
 } // namespace
 
-namespace Settings {
+Settings& Settings::shared() {
+    static Settings settings;
+    return settings;
+}
 
-QString folder(Folder which) {
+QString Settings::folder(Folder which) const {
     return PathFrom(QSettings().value(FolderKey(which)));
 }
 
-void setFolder(Folder which, const QString& folder) {
+void Settings::setFolder(Folder which, const QString& folder) {
+    if (folder == this->folder(which))
+        return;
     QSettings().setValue(FolderKey(which), PathValue(folder));
+    emit folderChanged(which);
 }
 
-QStringList recentFiles() {
+QStringList Settings::recentFiles() const {
     QStringList paths;
     for (const QVariant& value : QSettings().value(QStringLiteral("recentFiles")).toList())
         paths << PathFrom(value);
     return paths;
 }
 
-void setRecentFiles(const QStringList& paths) {
+void Settings::setRecentFiles(const QStringList& paths) {
+    if (paths == recentFiles())
+        return;
     QVariantList values;
     for (const QString& path : paths)
         values << PathValue(path);
     QSettings().setValue(QStringLiteral("recentFiles"), values);
+    emit recentFilesChanged();
 }
 
-bool lineNumbers() {
+bool Settings::lineNumbers() const {
     return QSettings().value(QStringLiteral("view/lineNumbers"), true).toBool();
 }
 
-void setLineNumbers(bool shown) {
+void Settings::setLineNumbers(bool shown) {
+    if (shown == lineNumbers())
+        return;
     QSettings().setValue(QStringLiteral("view/lineNumbers"), shown);
+    emit lineNumbersChanged(shown);
 }
 
-bool liveChecking() {
+bool Settings::liveChecking() const {
     return QSettings().value(QStringLiteral("view/liveChecking"), true).toBool();
 }
 
-void setLiveChecking(bool on) {
+void Settings::setLiveChecking(bool on) {
+    if (on == liveChecking())
+        return;
     QSettings().setValue(QStringLiteral("view/liveChecking"), on);
+    emit liveCheckingChanged(on);
 }
 
-bool problemsShown() {
+bool Settings::problemsShown() const {
     return QSettings().value(QStringLiteral("view/problemsShown"), false).toBool();
 }
 
-void setProblemsShown(bool shown) {
+void Settings::setProblemsShown(bool shown) {
+    if (shown == problemsShown())
+        return;
     QSettings().setValue(QStringLiteral("view/problemsShown"), shown);
+    emit problemsShownChanged(shown);
 }
 
-int zoom() {
+int Settings::zoom() const {
     return QSettings().value(QStringLiteral("view/zoom"), 0).toInt();
 }
 
-void setZoom(int steps) {
+void Settings::setZoom(int steps) {
+    if (steps == zoom())
+        return;
     QSettings().setValue(QStringLiteral("view/zoom"), steps);
+    emit zoomChanged(steps);
 }
 
-int mapZoom() {
+int Settings::mapZoom() const {
     return QSettings().value(QStringLiteral("debugMap/zoom"), 1).toInt();
 }
 
-void setMapZoom(int zoom) {
+void Settings::setMapZoom(int zoom) {
+    if (zoom == mapZoom())
+        return;
     QSettings().setValue(QStringLiteral("debugMap/zoom"), zoom);
+    emit mapZoomChanged(zoom);
 }
 
-bool mapFollowsText() {
+bool Settings::mapFollowsText() const {
     return QSettings().value(QStringLiteral("debugMap/redrawWhileTyping"), false).toBool();
 }
 
-void setMapFollowsText(bool on) {
+void Settings::setMapFollowsText(bool on) {
+    if (on == mapFollowsText())
+        return;
     QSettings().setValue(QStringLiteral("debugMap/redrawWhileTyping"), on);
+    emit mapFollowsTextChanged(on);
 }
 
-QString lastFxtFile() {
+QString Settings::lastFxtFile() const {
     return PathFrom(QSettings().value(QStringLiteral("fxt/lastFile")));
 }
 
-void setLastFxtFile(const QString& path) {
+void Settings::setLastFxtFile(const QString& path) {
+    if (path == lastFxtFile())
+        return;
     QSettings().setValue(QStringLiteral("fxt/lastFile"), PathValue(path));
+    emit lastFxtFileChanged();
 }
 
-std::optional<WindowPlace> windowPlace() {
+std::optional<Settings::WindowPlace> Settings::windowPlace() const {
     const QSettings settings;
     const QRect geometry = settings.value(QStringLiteral("window/geometry")).toRect();
     if (!geometry.isValid())
@@ -117,10 +147,9 @@ std::optional<WindowPlace> windowPlace() {
     return WindowPlace{geometry, settings.value(QStringLiteral("window/maximized")).toBool()};
 }
 
-void setWindowPlace(const WindowPlace& place) {
+void Settings::setWindowPlace(const WindowPlace& place) {
     QSettings settings;
     settings.setValue(QStringLiteral("window/geometry"), place.geometry);
     settings.setValue(QStringLiteral("window/maximized"), place.maximized);
+    emit windowPlaceChanged();
 }
-
-} // namespace Settings

@@ -21,7 +21,7 @@ QFileDialog* FileChooser::dialog() {
 
 std::optional<QString> FileChooser::choose(const QString& preselected) {
     QFileDialog* files = dialog();
-    if (const QString folder = Settings::folder(kind_.folder);
+    if (const QString folder = Settings::shared().folder(kind_.folder);
         !folder.isEmpty() && QDir(folder).exists())
         files->setDirectory(folder);
     if (!preselected.isEmpty())
@@ -31,7 +31,8 @@ std::optional<QString> FileChooser::choose(const QString& preselected) {
     if (answer != QDialog::Accepted || files->selectedFiles().isEmpty())
         return std::nullopt;
     const QString chosen = files->selectedFiles().constFirst();
-    Settings::setFolder(kind_.folder, QFileInfo(chosen).absolutePath()); // also for a typed path
+    Settings::shared().setFolder(kind_.folder,
+                                 QFileInfo(chosen).absolutePath()); // also for a typed path
     return chosen;
 }
 

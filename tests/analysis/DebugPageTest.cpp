@@ -70,8 +70,8 @@ private slots:
         goToSteps_ = 0;
         label_ = "[1]";
         shownLines_.clear();
-        Settings::setMapZoom(1);
-        Settings::setMapFollowsText(false);
+        Settings::shared().setMapZoom(1);
+        Settings::shared().setMapFollowsText(false);
         const DebugPage::Links links = {
             [this] {
                 ++goToSteps_;
@@ -172,7 +172,7 @@ private slots:
         QTRY_VERIFY(page_->mapView()->horizontalScrollBar()->isVisible());
         QCOMPARE(page_->mapView()->horizontalScrollBar()->maximum(),
                  770 - page_->mapView()->viewport()->width());
-        QCOMPARE(Settings::mapZoom(), 3);
+        QCOMPARE(Settings::shared().mapZoom(), 3);
 
         auto* viewport = page_->mapView()->viewport();
         QWheelEvent up({10, 10}, viewport->mapToGlobal(QPoint(10, 10)), {}, {0, 120}, Qt::NoButton,
@@ -189,7 +189,7 @@ private slots:
         QCOMPARE(report->size(), QSize(512, 512));
         page_->mapView()->resize(900, 800);
         QCOMPARE(report->size(), QSize(768, 768));
-        QCOMPARE(Settings::mapZoom(), 0);
+        QCOMPARE(Settings::shared().mapZoom(), 0);
     }
 
     // At any zoom, the pointer resting on a mark names its file line, the script's own line
@@ -235,7 +235,7 @@ private slots:
         QCOMPARE(page_->picture().pixel(50, 60), (Rgb{255, 255, 255})); // off by default
 
         find<QCheckBox>("redrawWhileTyping")->click();
-        QVERIFY(Settings::mapFollowsText());
+        QVERIFY(Settings::shared().mapFollowsText());
         QTRY_COMPARE(page_->picture().pixel(50, 60), (Rgb{0, 0, 255}));
         QCOMPARE(page_->picture().pixel(45, 60), (Rgb{255, 255, 255}));
         script->setLines({"intro", "[1]", "12 (51,60,4) CAR 5 0", "-1"});

@@ -32,6 +32,7 @@
 #include <QCompleter>
 #include <QCursor>
 #include <QDate>
+#include <QDockWidget>
 #include <QFile>
 #include <QFileDialog>
 #include <QFontInfo>
@@ -865,6 +866,30 @@ private slots:
         auto next = shownWindow();
         QVERIFY(!next->findChild<QAction*>("ViewLineNumbersItem")->isChecked());
         QVERIFY(!next->findChild<ScriptEditor*>("text_")->lineNumbersShown());
+        // Switched in one window, the setting changes the other's check and editor with it.
+        next->findChild<QAction*>("ViewLineNumbersItem")->trigger();
+        QVERIFY(item->isChecked());
+        QVERIFY(text->lineNumbersShown());
+        QVERIFY(Settings::shared().lineNumbers());
+    }
+
+    // The live check and the Problems list follow their settings wherever they change.
+    void viewSettings_moveTheMenuChecksAndWhatTheyGovern() {
+        auto w = shownWindow();
+        auto* live = w->findChild<QAction*>("ViewLiveCheckItem");
+        auto* problems = w->findChild<QAction*>("ViewProblemsItem");
+        auto* dock = w->findChild<QDockWidget*>();
+        QVERIFY(dock);
+        Settings::shared().setProblemsShown(true);
+        QVERIFY(problems->isChecked());
+        QVERIFY(dock->isVisible());
+        Settings::shared().setLiveChecking(false);
+        QVERIFY(!live->isChecked());
+        live->trigger();
+        QVERIFY(Settings::shared().liveChecking());
+        problems->trigger();
+        QVERIFY(!Settings::shared().problemsShown());
+        QVERIFY(!dock->isVisible());
     }
 
     void goToLine_movesTheCaretToALineStart_data() {
@@ -1124,7 +1149,7 @@ private slots:
         w->OpenDocument(mission);
         w->findChild<QAction*>("ViewZoomInItem")->trigger();
         QCOMPARE(w->currentFileName(), mission);
-        QVERIFY(Settings::recentFiles().isEmpty());
+        QVERIFY(Settings::shared().recentFiles().isEmpty());
         w->close();
     }
 
@@ -1186,7 +1211,7 @@ private slots:
         auto w = shownWindow();
         w->setGeometry(QRect(10, 20, 760, 450)); // on the offscreen screen of 800 x 600
         w->close();
-        const auto place = Settings::windowPlace();
+        const auto place = Settings::shared().windowPlace();
         QVERIFY(place);
         QCOMPARE(place->geometry.size(), QSize(760, 450));
         QCOMPARE(shownWindow()->size(), QSize(760, 450));
@@ -1209,8 +1234,8 @@ private slots:
         QCOMPARE(openedIn, dir_->filePath("missions"));
 
         const std::string latin1 = CorePath(dir_->path()) + "/caf\xe9.ini";
-        Settings::setRecentFiles({FromCorePath(latin1)});
-        QCOMPARE(CorePath(Settings::recentFiles().value(0)), latin1);
+        Settings::shared().setRecentFiles({FromCorePath(latin1)});
+        QCOMPARE(CorePath(Settings::shared().recentFiles().value(0)), latin1);
     }
 
     // At the designed size every control keeps its designed place; in a larger window the
