@@ -27,6 +27,14 @@ QVariant PathValue(const QString& path) {
 QString PathFrom(const QVariant& value) {
     return FromCorePath(value.toByteArray().toStdString());
 }
+
+// Stores a value that differs from the current one; true when it did.
+template <typename T> bool StoreChanged(const QString& key, const T& value, const T& current) {
+    if (value == current)
+        return false;
+    QSettings().setValue(key, value);
+    return true;
+}
 } // namespace
 
 Settings& Settings::shared() {
@@ -67,10 +75,8 @@ bool Settings::lineNumbers() const {
 }
 
 void Settings::setLineNumbers(bool shown) {
-    if (shown == lineNumbers())
-        return;
-    QSettings().setValue(QStringLiteral("view/lineNumbers"), shown);
-    emit lineNumbersChanged(shown);
+    if (StoreChanged(QStringLiteral("view/lineNumbers"), shown, lineNumbers()))
+        emit lineNumbersChanged(shown);
 }
 
 bool Settings::liveChecking() const {
@@ -78,10 +84,8 @@ bool Settings::liveChecking() const {
 }
 
 void Settings::setLiveChecking(bool on) {
-    if (on == liveChecking())
-        return;
-    QSettings().setValue(QStringLiteral("view/liveChecking"), on);
-    emit liveCheckingChanged(on);
+    if (StoreChanged(QStringLiteral("view/liveChecking"), on, liveChecking()))
+        emit liveCheckingChanged(on);
 }
 
 bool Settings::problemsShown() const {
@@ -89,10 +93,8 @@ bool Settings::problemsShown() const {
 }
 
 void Settings::setProblemsShown(bool shown) {
-    if (shown == problemsShown())
-        return;
-    QSettings().setValue(QStringLiteral("view/problemsShown"), shown);
-    emit problemsShownChanged(shown);
+    if (StoreChanged(QStringLiteral("view/problemsShown"), shown, problemsShown()))
+        emit problemsShownChanged(shown);
 }
 
 int Settings::zoom() const {
@@ -100,10 +102,8 @@ int Settings::zoom() const {
 }
 
 void Settings::setZoom(int steps) {
-    if (steps == zoom())
-        return;
-    QSettings().setValue(QStringLiteral("view/zoom"), steps);
-    emit zoomChanged(steps);
+    if (StoreChanged(QStringLiteral("view/zoom"), steps, zoom()))
+        emit zoomChanged(steps);
 }
 
 int Settings::mapZoom() const {
@@ -111,10 +111,8 @@ int Settings::mapZoom() const {
 }
 
 void Settings::setMapZoom(int zoom) {
-    if (zoom == mapZoom())
-        return;
-    QSettings().setValue(QStringLiteral("debugMap/zoom"), zoom);
-    emit mapZoomChanged(zoom);
+    if (StoreChanged(QStringLiteral("debugMap/zoom"), zoom, mapZoom()))
+        emit mapZoomChanged(zoom);
 }
 
 bool Settings::mapFollowsText() const {
@@ -122,10 +120,8 @@ bool Settings::mapFollowsText() const {
 }
 
 void Settings::setMapFollowsText(bool on) {
-    if (on == mapFollowsText())
-        return;
-    QSettings().setValue(QStringLiteral("debugMap/redrawWhileTyping"), on);
-    emit mapFollowsTextChanged(on);
+    if (StoreChanged(QStringLiteral("debugMap/redrawWhileTyping"), on, mapFollowsText()))
+        emit mapFollowsTextChanged(on);
 }
 
 QString Settings::lastFxtFile() const {
