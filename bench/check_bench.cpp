@@ -100,6 +100,25 @@ void BM_UpdateIndexAfterKeystroke(benchmark::State& state) {
 }
 BENCHMARK(BM_UpdateIndexAfterKeystroke)->Arg(200'000)->Unit(benchmark::kMillisecond);
 
+// The live check after a keystroke: the two texts' lines compared to find the edit, the index
+// brought up to date and its findings collected, as the window's worker does.
+void BM_LiveRecheckAfterKeystroke(benchmark::State& state) {
+    const std::string before = WellFormedScript(static_cast<std::size_t>(state.range(0)));
+    std::string after = before;
+    after[after.find(" KILL_PED ", after.size() / 2) + 10] = '5';
+    const std::vector<std::string_view> beforeLines = EditorLineViews(before);
+    const std::vector<std::string_view> afterLines = EditorLineViews(after);
+    const ScriptIndex fresh = IndexScript(beforeLines);
+    for (auto _ : state) {
+        state.PauseTiming();
+        ScriptIndex index = fresh;
+        state.ResumeTiming();
+        UpdateIndex(index, afterLines, EditBetween(beforeLines, afterLines));
+        benchmark::DoNotOptimize(index.findings());
+    }
+}
+BENCHMARK(BM_LiveRecheckAfterKeystroke)->Arg(200'000)->Unit(benchmark::kMillisecond);
+
 // The caret on a field in the middle of the script: the line it names, and every field that
 // names that line.
 void BM_DefinitionOfField(benchmark::State& state) {

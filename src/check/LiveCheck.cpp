@@ -8,6 +8,7 @@
 #include <QTimer>
 
 #include <string>
+#include <utility>
 
 namespace {
 constexpr int kPauseMilliseconds = 300;
@@ -28,6 +29,7 @@ LiveCheck::~LiveCheck() = default;
 void LiveCheck::setEnabled(bool enabled) {
     enabled_ = enabled;
     work_->cancel();
+    last_ = {};
     diagnostics_.clear();
     emit checked();
     if (enabled_)
@@ -43,16 +45,28 @@ void LiveCheck::textChanged() {
 }
 
 void LiveCheck::startCheck() {
-    work_->request<std::vector<Diagnostic>>(
-        [text = std::string(editor_->bytes())](const std::atomic<bool>& stop) {
-            return CheckScript(EditorLineViews(text), &stop);
-        },
-        [this](std::vector<Diagnostic> findings) { take(std::move(findings)); });
+    work_->request<Checked>([text = std::make_shared<const std::string>(editor_->bytes()),
+                             last = std::exchange(last_, {})](
+                                const std::atomic<bool>& stop) { return Check(text, last, stop); },
+                            [this](Checked result) { take(std::move(result)); });
 }
 
-void LiveCheck::take(std::vector<Diagnostic> findings) {
+// On the worker thread. A check that was stopped, or a result that was dropped, takes the last
+// index with it: the next check reads the whole text.
+LiveCheck::Checked LiveCheck::Check(std::shared_ptr<const std::string> text, Checked last,
+                                    const std::atomic<bool>& stop) {
+    const std::vector<std::string_view> lines = EditorLineViews(*text);
+    if (last.index) {
+        UpdateIndex(*last.index, lines, EditBetween(EditorLineViews(*last.text), lines));
+        return {std::move(text), std::move(last.index)};
+    }
+    return {std::move(text), std::make_shared<ScriptIndex>(IndexScript(lines, &stop))};
+}
+
+void LiveCheck::take(Checked result) {
     if (!enabled_)
         return;
-    diagnostics_ = std::move(findings);
+    diagnostics_ = result.index->findings();
+    last_ = std::move(result);
     emit checked();
 }

@@ -4,15 +4,20 @@
 
 #include <QObject>
 
+#include <atomic>
+#include <memory>
+#include <string>
 #include <vector>
 
 class LatestWork;
 class QTimer;
 class ScriptEditor;
+class ScriptIndex;
 
 // Checks the script editor's text as the author types. A short pause after the last change
 // starts a check of a copy of the text on a worker thread, so typing never waits for it; a
-// change stops a check under way, whose result is then dropped.
+// change stops a check under way, whose result is then dropped. The index of the text last
+// checked is kept, and the next check reads again only the sections that changed since.
 class LiveCheck : public QObject {
     Q_OBJECT
 public:
@@ -31,13 +36,22 @@ signals:
     void checked();
 
 private:
+    // A text and its index, which the next check starts from.
+    struct Checked {
+        std::shared_ptr<const std::string> text;
+        std::shared_ptr<ScriptIndex> index;
+    };
+    static Checked Check(std::shared_ptr<const std::string> text, Checked last,
+                         const std::atomic<bool>& stop);
+
     void textChanged();
     void startCheck();
-    void take(std::vector<Diagnostic> findings);
+    void take(Checked result);
 
     ScriptEditor* editor_;
     QTimer* pause_ = nullptr;
     LatestWork* work_ = nullptr;
+    Checked last_; // handed to the check under way, which gives it back with its result
     bool enabled_ = true;
     std::vector<Diagnostic> diagnostics_;
 };

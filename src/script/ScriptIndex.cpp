@@ -31,6 +31,19 @@ void ScriptSection::shift(std::ptrdiff_t lines) {
         finding.line = Shifted(finding.line, lines);
 }
 
+LineEdit EditBetween(const std::vector<std::string_view>& before,
+                     const std::vector<std::string_view>& after) {
+    const std::size_t shorter = std::min(before.size(), after.size());
+    std::size_t first = 0;
+    while (first < shorter && before[first] == after[first])
+        ++first;
+    std::size_t last = 0; // lines shared at the end, none of them also counted at the start
+    while (last < shorter - first &&
+           before[before.size() - 1 - last] == after[after.size() - 1 - last])
+        ++last;
+    return {first, before.size() - first - last, after.size() - first - last};
+}
+
 ScriptIndex::ScriptIndex(std::vector<ScriptSection> sections) : sections_(std::move(sections)) {}
 
 std::vector<Diagnostic> ScriptIndex::findings() const {

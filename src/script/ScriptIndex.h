@@ -6,6 +6,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <string_view>
 #include <vector>
 
 // What a script declares and what names it, section by section: the one reading of a script's
@@ -33,7 +34,7 @@ struct NamingField {
     TextPlace line = 0;
     TextPlace begin = 0; // columns of the field
     TextPlace end = 0;
-    std::int64_t number = 0; // as written, which may be no line's number
+    std::int64_t number = 0;              // as written, which may be no line's number
     const FieldTemplate* field = nullptr; // what the word's template says of it
 
     LineKind names() const {
@@ -66,7 +67,14 @@ struct LineEdit {
     std::size_t first = 0;
     std::size_t removed = 0;
     std::size_t added = 0;
+
+    bool operator==(const LineEdit&) const = default;
 };
+
+// The edit that turns one text's lines into another's: the lines between those the two share at
+// their start and at their end.
+LineEdit EditBetween(const std::vector<std::string_view>& before,
+                     const std::vector<std::string_view>& after);
 
 // A whole text's sections, which together hold each of its lines once, in order.
 class ScriptIndex {

@@ -197,6 +197,49 @@ TEST(IndexUpdateRandom, manyEditsInARowMatchAFreshReading) {
     }
 }
 
+TEST(EditBetween, takesTheLinesBetweenWhatTheTextsShareAtStartAndEnd) {
+    struct Case {
+        ScriptLines before, after;
+        LineEdit edit;
+    };
+    const Case cases[] = {
+        {{"a", "b", "c"}, {"a", "b", "c"}, {3, 0, 0}},
+        {{"a", "b", "c"}, {"a", "x", "c"}, {1, 1, 1}},
+        {{"a", "b", "c"}, {"a", "b", "x", "c"}, {2, 0, 1}},
+        {{"a", "b", "c"}, {"a", "c"}, {1, 1, 0}},
+        {{"a", "b"}, {"x", "y", "z"}, {0, 2, 3}},
+        {{"a", "a"}, {"a", "a", "a"}, {2, 0, 1}}, // a line is not shared twice
+        {{}, {"a"}, {0, 0, 1}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(EditBetween(ViewsOf(c.before), ViewsOf(c.after)), c.edit)
+            << c.before.size() << " to " << c.after.size();
+}
+
+// The window's live check finds the edit by comparing the texts before and after it.
+TEST(IndexUpdateRandom, editsFoundByComparingTheTextsMatchAFreshReading) {
+    std::mt19937 random(16);
+    const auto below = [&random](std::size_t n) {
+        return std::uniform_int_distribution<std::size_t>(0, n - 1)(random);
+    };
+    ScriptLines text = kTwoSections;
+    ScriptIndex index = IndexScript(ViewsOf(text));
+    for (int step = 0; step < 200; ++step) {
+        ScriptLines next = text;
+        for (std::size_t changes = 1 + below(3); changes > 0; --changes) {
+            const std::size_t at = below(next.size() + 1);
+            if (below(2) == 0 && at < next.size())
+                next.erase(next.begin() + static_cast<std::ptrdiff_t>(at));
+            else
+                next.insert(next.begin() + static_cast<std::ptrdiff_t>(at),
+                            kTwoSections[below(kTwoSections.size())]);
+        }
+        UpdateIndex(index, ViewsOf(next), EditBetween(ViewsOf(text), ViewsOf(next)));
+        text = next;
+        ASSERT_EQ(Dump(index), Dump(IndexScript(ViewsOf(text)))) << "step " << step;
+    }
+}
+
 TEST(CommandTemplates, everyWordTheirRulesNameIsACommandWord) {
     const std::vector<std::string_view> words = CommandWords();
     for (std::string_view word : WordsOfTemplateRules())
