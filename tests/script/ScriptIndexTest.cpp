@@ -12,6 +12,7 @@
 #include <random>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -175,8 +176,9 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return info.param.name; });
 
 // Random edits, one after another, on a script of several sections: each update matches a fresh
-// reading. ScriptLines are taken from the script itself, so headers, ends and references move
-// around.
+// reading, both with the edit as it was made and with the edit EditBetween finds by comparing the
+// texts, as the window's live check does. The lines are taken from the script itself, so headers,
+// ends and references move around.
 TEST(IndexUpdateRandom, manyEditsInARowMatchAFreshReading) {
     std::mt19937 random(2026);
     const auto below = [&random](std::size_t n) {
@@ -184,6 +186,7 @@ TEST(IndexUpdateRandom, manyEditsInARowMatchAFreshReading) {
     };
     ScriptLines text = kTwoSections;
     ScriptIndex index = IndexScript(ViewsOf(text));
+    ScriptIndex compared = index;
     for (int step = 0; step < 400; ++step) {
         const std::size_t first = below(text.size() + 1);
         const std::size_t removed = std::min(below(4), text.size() - first);
@@ -191,9 +194,12 @@ TEST(IndexUpdateRandom, manyEditsInARowMatchAFreshReading) {
         for (std::size_t i = below(4); i > 0; --i)
             added.push_back(kTwoSections[below(kTwoSections.size())]);
         const LineEdit edit{first, removed, added.size()};
-        text = Edited(text, edit, added);
+        const ScriptLines before = std::exchange(text, Edited(text, edit, added));
         UpdateIndex(index, ViewsOf(text), edit);
-        ASSERT_EQ(Dump(index), Dump(IndexScript(ViewsOf(text)))) << "step " << step;
+        UpdateIndex(compared, ViewsOf(text), EditBetween(ViewsOf(before), ViewsOf(text)));
+        const std::string fresh = Dump(IndexScript(ViewsOf(text)));
+        ASSERT_EQ(Dump(index), fresh) << "step " << step;
+        ASSERT_EQ(Dump(compared), fresh) << "step " << step;
     }
 }
 
@@ -214,30 +220,6 @@ TEST(EditBetween, takesTheLinesBetweenWhatTheTextsShareAtStartAndEnd) {
     for (const Case& c : cases)
         EXPECT_EQ(EditBetween(ViewsOf(c.before), ViewsOf(c.after)), c.edit)
             << c.before.size() << " to " << c.after.size();
-}
-
-// The window's live check finds the edit by comparing the texts before and after it.
-TEST(IndexUpdateRandom, editsFoundByComparingTheTextsMatchAFreshReading) {
-    std::mt19937 random(16);
-    const auto below = [&random](std::size_t n) {
-        return std::uniform_int_distribution<std::size_t>(0, n - 1)(random);
-    };
-    ScriptLines text = kTwoSections;
-    ScriptIndex index = IndexScript(ViewsOf(text));
-    for (int step = 0; step < 200; ++step) {
-        ScriptLines next = text;
-        for (std::size_t changes = 1 + below(3); changes > 0; --changes) {
-            const std::size_t at = below(next.size() + 1);
-            if (below(2) == 0 && at < next.size())
-                next.erase(next.begin() + static_cast<std::ptrdiff_t>(at));
-            else
-                next.insert(next.begin() + static_cast<std::ptrdiff_t>(at),
-                            kTwoSections[below(kTwoSections.size())]);
-        }
-        UpdateIndex(index, ViewsOf(next), EditBetween(ViewsOf(text), ViewsOf(next)));
-        text = next;
-        ASSERT_EQ(Dump(index), Dump(IndexScript(ViewsOf(text)))) << "step " << step;
-    }
 }
 
 TEST(CommandTemplates, everyWordTheirRulesNameIsACommandWord) {
