@@ -65,21 +65,21 @@ void BM_RecheckAfterKeystroke(benchmark::State& state) {
 BENCHMARK(BM_RecheckAfterKeystroke)->Arg(3'000)->Unit(benchmark::kMillisecond);
 
 // The index of a script and its findings, read whole; the same lines checked alone beside it.
-void BM_CheckScript(benchmark::State& state) {
+template <typename Read> void ReadWholeScript(benchmark::State& state, Read read) {
     const std::string text = WellFormedScript(static_cast<std::size_t>(state.range(0)));
     const std::vector<std::string_view> lines = EditorLineViews(text);
     for (auto _ : state)
-        benchmark::DoNotOptimize(CheckScript(lines));
+        benchmark::DoNotOptimize(read(lines));
     state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
+void BM_CheckScript(benchmark::State& state) {
+    ReadWholeScript(state, [](const auto& lines) { return CheckScript(lines); });
 }
 BENCHMARK(BM_CheckScript)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
 
 void BM_IndexScript(benchmark::State& state) {
-    const std::string text = WellFormedScript(static_cast<std::size_t>(state.range(0)));
-    const std::vector<std::string_view> lines = EditorLineViews(text);
-    for (auto _ : state)
-        benchmark::DoNotOptimize(IndexScript(lines));
-    state.SetItemsProcessed(state.iterations() * state.range(0));
+    ReadWholeScript(state, [](const auto& lines) { return IndexScript(lines); });
 }
 BENCHMARK(BM_IndexScript)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
 

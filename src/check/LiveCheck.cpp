@@ -55,12 +55,13 @@ void LiveCheck::startCheck() {
 // index with it: the next check reads the whole text.
 LiveCheck::Checked LiveCheck::Check(std::shared_ptr<const std::string> text, Checked last,
                                     const std::atomic<bool>& stop) {
-    const std::vector<std::string_view> lines = EditorLineViews(*text);
+    std::vector<std::string_view> lines = EditorLineViews(*text);
     if (last.index) {
-        UpdateIndex(*last.index, lines, EditBetween(EditorLineViews(*last.text), lines));
-        return {std::move(text), std::move(last.index)};
+        UpdateIndex(*last.index, lines, EditBetween(last.lines, lines));
+        return {std::move(text), std::move(lines), std::move(last.index)};
     }
-    return {std::move(text), std::make_shared<ScriptIndex>(IndexScript(lines, &stop))};
+    auto index = std::make_shared<ScriptIndex>(IndexScript(lines, &stop));
+    return {std::move(text), std::move(lines), std::move(index)};
 }
 
 void LiveCheck::take(Checked result) {

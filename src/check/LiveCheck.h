@@ -7,6 +7,7 @@
 #include <atomic>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class LatestWork;
@@ -36,9 +37,10 @@ signals:
     void checked();
 
 private:
-    // A text and its index, which the next check starts from.
+    // A text, its lines and its index, which the next check starts from.
     struct Checked {
         std::shared_ptr<const std::string> text;
+        std::vector<std::string_view> lines; // views into text
         std::shared_ptr<ScriptIndex> index;
     };
     static Checked Check(std::shared_ptr<const std::string> text, Checked last,

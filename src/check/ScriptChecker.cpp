@@ -148,19 +148,6 @@ void AddLines(ScriptChecker& checker, const std::vector<std::string_view>& lines
         checker.addLine(lines[i]);
     }
 }
-
-// The section of the index that holds the line; the last one for a line past them.
-std::size_t SectionHolding(const std::vector<ScriptSection>& sections, std::size_t line) {
-    const auto after = std::upper_bound(
-        sections.begin(), sections.end(), line,
-        [](std::size_t wanted, const ScriptSection& section) { return wanted < section.begin; });
-    return after == sections.begin() ? 0 : static_cast<std::size_t>(after - sections.begin()) - 1;
-}
-
-std::size_t SectionStartingAt(const std::vector<ScriptSection>& sections, std::size_t line) {
-    const std::size_t at = SectionHolding(sections, line);
-    return sections[at].begin == line ? at : sections.size();
-}
 } // namespace
 
 std::vector<Diagnostic> CheckScript(const std::vector<std::string_view>& lines,
@@ -190,7 +177,7 @@ void UpdateIndex(ScriptIndex& index, const std::vector<std::string_view>& lines,
         index = IndexScript(lines);
         return;
     }
-    const std::size_t first = SectionHolding(sections, edit.first == 0 ? 0 : edit.first - 1);
+    const std::size_t first = index.sectionHolding(edit.first == 0 ? 0 : edit.first - 1);
     const std::size_t start = sections[first].begin;
     const std::size_t unchanged = edit.first + edit.added; // in the text after the edit
     const std::ptrdiff_t shift =
@@ -202,8 +189,9 @@ void UpdateIndex(ScriptIndex& index, const std::vector<std::string_view>& lines,
     for (std::size_t line = start; line < lines.size(); ++line) {
         checker.addLine(lines[line]);
         if (line >= unchanged && line > start && checker.sectionStart() == line) {
-            const std::size_t last = SectionStartingAt(
-                sections, static_cast<std::size_t>(static_cast<std::ptrdiff_t>(line) - shift));
+            // An unchanged header: it starts one of the old sections, `shift` lines higher.
+            const std::size_t last = index.sectionHolding(
+                static_cast<std::size_t>(static_cast<std::ptrdiff_t>(line) - shift));
             index.replace(first, last, std::move(fresh), shift);
             return;
         }

@@ -126,10 +126,10 @@ void ScriptEditor::setUpChangeSignals() {
     SendScintilla(SCI_SETMODEVENTMASK,
                   SC_MOD_BEFOREINSERT | SC_MOD_BEFOREDELETE | SC_MOD_CHANGEMARKER);
     connect(this, &QsciScintillaBase::SCN_MODIFIED, this,
-            [this](int position, int type) { noteModification(position, type); });
+            [this](int, int type) { noteModification(type); });
 }
 
-void ScriptEditor::noteModification(int, int type) {
+void ScriptEditor::noteModification(int type) {
     if ((type & (SC_MOD_BEFOREINSERT | SC_MOD_BEFOREDELETE)) == 0 || !changeAnnounced_)
         return;
     changeAnnounced_ = false;

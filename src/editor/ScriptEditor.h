@@ -84,7 +84,7 @@ private:
     void setUpBookmarks();
     void setUpScrollHint();
     void setUpChangeSignals();
-    void noteModification(int position, int type);
+    void noteModification(int type);
     void announceChange();
     bool handleOwnKey(QKeyEvent* event);
     void setBookmark(int number);

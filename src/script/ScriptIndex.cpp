@@ -57,14 +57,18 @@ std::vector<Diagnostic> ScriptIndex::findings() const {
     return all;
 }
 
-const ScriptSection* ScriptIndex::sectionOf(std::size_t line) const {
+std::size_t ScriptIndex::sectionHolding(std::size_t line) const {
     const auto after = std::upper_bound(
         sections_.begin(), sections_.end(), line,
         [](std::size_t wanted, const ScriptSection& section) { return wanted < section.begin; });
-    if (after == sections_.begin())
+    return after == sections_.begin() ? 0 : static_cast<std::size_t>(after - sections_.begin()) - 1;
+}
+
+const ScriptSection* ScriptIndex::sectionOf(std::size_t line) const {
+    if (sections_.empty())
         return nullptr;
-    const ScriptSection& section = *std::prev(after);
-    return line < section.end ? &section : nullptr;
+    const ScriptSection& section = sections_[sectionHolding(line)];
+    return line >= section.begin && line < section.end ? &section : nullptr;
 }
 
 const NamingField* ScriptIndex::namingFieldAt(std::size_t line, std::size_t column) const {

@@ -89,6 +89,8 @@ public:
 
     // The section that holds the line; nullptr past the text.
     const ScriptSection* sectionOf(std::size_t line) const;
+    // Its place among the sections; the last one for a line past the text. The index has sections.
+    std::size_t sectionHolding(std::size_t line) const;
     // The field that names a line at this place of the text (the column within the field or
     // just after it); nullptr when there is none.
     const NamingField* namingFieldAt(std::size_t line, std::size_t column) const;
