@@ -40,20 +40,20 @@ void TimeTheCopies(MainWindow& window) {
     QElapsedTimer timer;
     for (int i = 0; i < 20; ++i) {
         timer.start();
-        window.recovery()->writeNow();
+        window.document()->recovery()->writeNow();
         times.push_back(timer.nsecsElapsed());
-        window.recovery()->waitForWrites();
+        window.document()->recovery()->waitForWrites();
     }
     std::sort(times.begin(), times.end());
     std::printf("recovery write, GUI thread part (copy and hand-off), 20 writes: median %.2f ms, "
                 "longest %.2f ms\n",
                 Milliseconds(times[times.size() / 2]), Milliseconds(times.back()));
     timer.start();
-    window.recovery()->writeNow();
-    window.recovery()->waitForWrites();
+    window.document()->recovery()->writeNow();
+    window.document()->recovery()->waitForWrites();
     std::printf("recovery write including the worker's write to disk: %.1f ms (%lld bytes)\n",
                 Milliseconds(timer.nsecsElapsed()),
-                static_cast<long long>(QFileInfo(window.recovery()->filePath()).size()));
+                static_cast<long long>(QFileInfo(window.document()->recovery()->filePath()).size()));
 }
 
 // Types a character every 10 ms for the given time while a 1 ms heartbeat measures the gaps of
@@ -68,13 +68,13 @@ void TypeAndWatchTheLoop(MainWindow& window, int milliseconds) {
     QElapsedTimer sinceBeat;
     qint64 longestGap = 0;
     int writes = 0;
-    QDateTime lastWrite = QFileInfo(window.recovery()->filePath()).lastModified();
+    QDateTime lastWrite = QFileInfo(window.document()->recovery()->filePath()).lastModified();
     QTimer heartbeat;
     heartbeat.setTimerType(Qt::PreciseTimer);
     QObject::connect(&heartbeat, &QTimer::timeout, [&] {
         longestGap = std::max(longestGap, sinceBeat.nsecsElapsed());
         sinceBeat.start();
-        const QDateTime written = QFileInfo(window.recovery()->filePath()).lastModified();
+        const QDateTime written = QFileInfo(window.document()->recovery()->filePath()).lastModified();
         if (written != lastWrite) {
             ++writes;
             lastWrite = written;

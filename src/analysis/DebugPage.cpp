@@ -205,7 +205,7 @@ void DebugPage::drawMap() {
     const std::size_t anchor = links_.goToSection();
     background_ = DebugMapBackground(CorePath(backgroundFile_));
     redraw_->cancel();
-    show(DrawSection(std::string(script_->bytes()), anchor, background_, tickedCategories()));
+    show(DrawSection(SharedText(links_.text()), anchor, background_, tickedCategories()));
 }
 
 void DebugPage::followText(bool on) {
@@ -227,7 +227,7 @@ void DebugPage::textChanged() {
 void DebugPage::redraw() {
     const SectionEntry section = links_.chosenSection();
     if (!section.label.empty())
-        redraw_->request(std::string(script_->bytes()), section, background_, tickedCategories());
+        redraw_->request(SharedText(links_.text()), section, background_, tickedCategories());
 }
 
 void DebugPage::describePoint(QPoint pixel, QPoint globalPos) {
@@ -262,7 +262,7 @@ void DebugPage::chooseBackground(const QString& path) {
     background_ = PixelBuffer(kMapSize, kMapSize);
     background_ = LoadBitmapFile(CorePath(path));
     redraw_->cancel();
-    show(std::make_shared<const DrawnMap>(std::string(), background_));
+    show(std::make_shared<const DrawnMap>(std::make_shared<const std::string>(), background_));
 }
 
 void DebugPage::exportMap() {

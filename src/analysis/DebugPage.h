@@ -2,6 +2,7 @@
 
 #include "analysis/DrawnMap.h"
 #include "analysis/SectionIndex.h"
+#include "document/DocumentText.h"
 
 #include <QWidget>
 
@@ -31,6 +32,7 @@ public:
         std::function<std::size_t()> goToSection;    // the go-to step: the chosen section's anchor
         std::function<SectionEntry()> chosenSection; // its header and label, nothing moved
         std::function<void(std::size_t)> showLine;   // the script, caret at a line's start
+        SnapshotSource text;                         // the script's text as it is now
     };
 
     // script: the editor whose section is drawn.

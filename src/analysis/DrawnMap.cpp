@@ -3,8 +3,8 @@
 #include "analysis/SectionIndex.h"
 #include "document/LineFile.h"
 
-DrawnMap::DrawnMap(std::string drawnText, PixelBuffer background)
-    : text(std::move(drawnText)), lines(EditorLineViews(text)), picture(std::move(background)) {}
+DrawnMap::DrawnMap(std::shared_ptr<const std::string> drawnText, PixelBuffer background)
+    : text(std::move(drawnText)), lines(EditorLineViews(*text)), picture(std::move(background)) {}
 
 namespace {
 std::shared_ptr<const DrawnMap> Draw(std::shared_ptr<DrawnMap> map, std::size_t anchor,
@@ -15,14 +15,14 @@ std::shared_ptr<const DrawnMap> Draw(std::shared_ptr<DrawnMap> map, std::size_t 
 }
 } // namespace
 
-std::shared_ptr<const DrawnMap> DrawSection(std::string text, std::size_t anchor,
-                                            const PixelBuffer& background,
+std::shared_ptr<const DrawnMap> DrawSection(std::shared_ptr<const std::string> text,
+                                            std::size_t anchor, const PixelBuffer& background,
                                             const MapCategorySet& ticked) {
     return Draw(std::make_shared<DrawnMap>(std::move(text), background), anchor, ticked);
 }
 
-std::shared_ptr<const DrawnMap> DrawLabelledSection(std::string text, std::string_view header,
-                                                    std::string_view label,
+std::shared_ptr<const DrawnMap> DrawLabelledSection(std::shared_ptr<const std::string> text,
+                                                    std::string_view header, std::string_view label,
                                                     const PixelBuffer& background,
                                                     const MapCategorySet& ticked) {
     auto map = std::make_shared<DrawnMap>(std::move(text), background);

@@ -6,8 +6,8 @@ MapRedraw::MapRedraw(QObject* parent) : QObject(parent), work_(new LatestWork(th
 
 MapRedraw::~MapRedraw() = default;
 
-void MapRedraw::request(std::string text, SectionEntry section, PixelBuffer background,
-                        MapCategorySet ticked) {
+void MapRedraw::request(std::shared_ptr<const std::string> text, SectionEntry section,
+                        PixelBuffer background, MapCategorySet ticked) {
     work_->request<std::shared_ptr<const DrawnMap>>(
         [text = std::move(text), section = std::move(section), background = std::move(background),
          ticked](const std::atomic<bool>&) mutable {

@@ -18,8 +18,8 @@ public:
     explicit MapRedraw(QObject* parent = nullptr);
     ~MapRedraw() override; // waits for a drawing under way; its map is dropped
 
-    void request(std::string text, SectionEntry section, PixelBuffer background,
-                 MapCategorySet ticked);
+    void request(std::shared_ptr<const std::string> text, SectionEntry section,
+                 PixelBuffer background, MapCategorySet ticked);
     void cancel(); // the map of a request still under way is dropped
 
 signals:

@@ -25,8 +25,6 @@
 #include <QTabWidget>
 #include <Qsci/qsciglobal.h>
 
-const QString MainWindow::kUnsavedText = QStringLiteral("unsaved text");
-
 MainWindow::MainWindow(const QStringList& arguments) : arguments_(arguments) {
     setObjectName(QStringLiteral("ini_wnd"));
     setWindowTitle(QStringLiteral("Tessary[*]"));
@@ -34,12 +32,12 @@ MainWindow::MainWindow(const QStringList& arguments) : arguments_(arguments) {
     createMenu();
     createPages();
     createComponents();
+    createDocument();
     createStatusBar();
     createProblems();
     setUpView();
     placeWindow();
     text_->setLines(WelcomeText());
-    createRecovery();
     setInitialChoices();
 }
 
@@ -89,25 +87,17 @@ void MainWindow::startWorking() {
     const auto focus = qScopeGuard([this] { focusScriptIfInFront(); });
     showPage(Page::Script);
     RunAfterFirstPaint(pages_, [this] { loadReferencePages(); });
-    setCurrentFileName(kUnsavedText);
-    offerRecoveredTexts();
-    if (arguments_.size() > 1 && !isRestored(arguments_[1]) && maySaveChanges()) {
+    showDocumentName();
+    if (document_->offerRecoveredTexts())
+        refreshSections(); // the section list, as after Open
+    if (arguments_.size() > 1 && !document_->isRestored(arguments_[1]) &&
+        document_->maySaveChanges()) {
         if (IsRegularFilePath(arguments_[1]))
             OpenDocument(arguments_[1]);
         else if (!IsExistingPath(arguments_[1]))
             startNewFile(arguments_[1]);
     }
     fixer_->resetCommandWords();
-}
-
-// A file named on the command line that is not there yet: an empty document under its name,
-// which Save creates, as code editors do.
-void MainWindow::startNewFile(const QString& path) {
-    text_->setLines({});
-    setCurrentFileName(path);
-    rememberDiskState();
-    documentSettled();
-    showStatus(tr("%1 is a new file: Save creates it").arg(documentName()));
 }
 
 // The reference pages take long to lay out and the window's first sight does not show them: they

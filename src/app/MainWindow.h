@@ -3,9 +3,7 @@
 #include "script/Diagnostic.h"
 
 #include "analysis/SectionIndex.h"
-#include "document/DiskState.h"
-#include "document/RecoveryStore.h"
-#include "document/ScriptFiles.h"
+#include "document/ScriptDocument.h"
 
 #include <QMainWindow>
 
@@ -34,15 +32,14 @@ class FileDropTarget;
 class ErrorReportDialog;
 
 // The main window: the toolbar, the menu and the six pages. Its handlers read the controls,
-// call the core with plain values and write the results back.
-class MainWindow : public QMainWindow {
+// call the core with plain values and write the results back. It asks the document's questions
+// with dialogs.
+class MainWindow : public QMainWindow, private DocumentQuestions {
     Q_OBJECT
 public:
     // arguments: the program's command line, the program's name first.
     explicit MainWindow(const QStringList& arguments = {});
     ~MainWindow() override;
-
-    static const QString kUnsavedText;
 
     // The pages, in the order of their tabs.
     enum class Page { Script, MissionTemplate, PedRemaps, CodeGenerator, FindAndFix, DebugMap };
@@ -61,15 +58,14 @@ public:
         QAction* recentFilesPlace = nullptr; // the separator the recent files stand before
     };
 
-    QString currentFileName() const { return currentFileName_; }
+    ScriptDocument* document() const { return document_; }
 
     // Where recovery files live: per user, among the program's data.
     static QString RecoveryFolder();
-    RecoveryStore* recovery() const { return recovery_; }
 
-    // The document.
+    // The document opened from path or saved under it, with what the window shows of it.
     void OpenDocument(const QString& path);
-    // Saves the pair; false when the author declined to replace an unreadable comments file.
+    // False when the author declined a question on the way.
     bool SaveDocument(const QString& path);
 
     // Handlers.
@@ -148,17 +144,15 @@ private:
 
     void fillRecentFilesMenu();
     void openRecentFile(const QString& path);
-    void rememberRecentFile(const QString& path);
-    void forgetRecentFile(const QString& path);
 
     void showCaretPlace();
     void showLineBreak();
     void showStatus(const QString& message);
     void focusScriptIfInFront();
 
-    void setCurrentFileName(const QString& path);
+    void createDocument();
+    void showDocumentName();
     void startNewFile(const QString& path);
-    QString documentName() const;
     // Where a section that cannot be found is reported: the author's own section commands
     // show a message box, opening a file says it in the status bar.
     enum class SectionNotFound { InMessageBox, InStatusBar };
@@ -167,42 +161,24 @@ private:
     SectionEntry chosenSection() const;
     void runEditCommand(EditCommand command);
     void showMessage(const QString& text);
-    QString chooseSaveName();
-    bool saveUnderCurrentName();
-    bool maySaveChanges();
-
-    void createRecovery();
-    void keepUnsavedTextNow();
-    bool documentModified() const;
-    bool isRestored(const QString& path) const;
-    void followModification();
-    void documentSettled();
     void showRecoveryProblem(const QString& message);
-    void offerRecoveredTexts();
-    void offerRecoveredText(RecoveryStore::Orphan& orphan);
-    enum class RestoreAnswer { Restore, Discard, Later };
-    RestoreAnswer askToRestore(const RecoveryRecord& record);
-    void restore(RecoveryStore::Orphan& orphan);
-    static QString RestoredFileName(const QString& recordedName);
-    bool mayReplacePair(const QString& mission);
-    void offerInterruptedSave(const QString& path);
-    void rememberDiskState();
-    std::optional<DiskState> changeOnDisk(const QString& path) const;
-    bool mayOverwriteChangesOnDisk(const QString& path);
     void catchUpWithDisk();
     void reloadDocument();
-    bool mayReplaceUnreadableComments(const QString& mission);
+
+    // The document's questions, asked with dialogs.
+    SaveAnswer askToSaveChanges(const QString& documentName) override;
+    std::optional<QString> askForSaveName() override;
+    bool askToReplaceFiles(const QStringList& fileNames) override;
+    bool askToReplaceUnreadableComments(const QString& documentName) override;
+    bool askToOverwriteChangeOnDisk(const QString& documentName) override;
+    bool askToReloadChangeOnDisk(const QString& documentName) override;
+    bool askToRestoreInterruptedSave(const QString& fileName, const QString& copyPath) override;
+    RestoreAnswer askToRestore(const RecoveryRecord& record) override;
 
     QStringList arguments_;
-    QString currentFileName_;
-    QString unreadableComments_;   // the comments file that Open could not read, until a save
-    bool restoredUnsaved_ = false; // a recovered text that is on no disk yet
-    RecoveryStore* recovery_ = nullptr;
-    std::optional<DiskState> diskState_;         // the files as last opened or saved
-    std::optional<DiskState> declinedDiskState_; // a change the author chose not to reload
+    ScriptDocument* document_ = nullptr;
     bool shown_ = false;
     bool referencePagesLoaded_ = false;
-    ScriptFiles files_;
 
     KeptActions actions_;
     QToolBar* toolbar_ = nullptr;

@@ -231,7 +231,10 @@ void MainWindow::createPages() {
 
     addPage(Page::CodeGenerator, Named(new CodeGeneratorPage, "TabSheet1"), tr("Code generator"));
 
-    fixer_ = Named(new FixerPage(text_), "Fixer");
+    const auto snapshots = [this] {
+        return document_->snapshot();
+    };
+    fixer_ = Named(new FixerPage(text_, snapshots), "Fixer");
     ConnectReportingErrors(fixer_, &FixerPage::jumpRequested, this, &MainWindow::goToReportedLine);
     connect(fixer_, &FixerPage::referencesListed, this, [this](int count) {
         showStatus(count == 0   ? tr("no broken references found")
@@ -244,6 +247,7 @@ void MainWindow::createPages() {
         [this] { return goToChosenSection(); },
         [this] { return chosenSection(); },
         [this](std::size_t line) { showScriptLine(line); },
+        snapshots,
     };
     debugPage_ = Named(new DebugPage(text_, debugLinks), "TabSheet5");
     addPage(Page::DebugMap, debugPage_, tr("DE-bug"));

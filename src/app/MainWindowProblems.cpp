@@ -21,7 +21,7 @@
 #include <algorithm>
 
 void MainWindow::createProblems() {
-    liveCheck_ = new LiveCheck(text_);
+    liveCheck_ = new LiveCheck(text_, [this] { return document_->snapshot(); });
     problemMarks_ = new ProblemMarks(text_);
     problemsDock_ = new ProblemsDock(this);
     addDockWidget(Qt::BottomDockWidgetArea, problemsDock_);

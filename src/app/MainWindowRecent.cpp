@@ -5,27 +5,11 @@
 #include "adapters/Named.h"
 #include "app/MainWindow.h"
 #include "document/FileNames.h"
-#include "document/RecentFiles.h"
-#include "errors/Exceptions.h"
 #include "errors/RunReportingErrors.h"
 
 #include <QMenu>
 
 namespace {
-std::vector<std::string> CoreList(const QStringList& paths) {
-    std::vector<std::string> list;
-    for (const QString& path : paths)
-        list.push_back(CorePath(path));
-    return list;
-}
-
-QStringList PathList(const std::vector<std::string>& list) {
-    QStringList paths;
-    for (const std::string& path : list)
-        paths << FromCorePath(path);
-    return paths;
-}
-
 QString WithoutAccessKeys(QString text) {
     return text.replace(QLatin1Char('&'), QStringLiteral("&&"));
 }
@@ -45,6 +29,8 @@ void MainWindow::createRecentFilesMenu() {
     recentMenu_ = Named(new QMenu(tr("Recent &files"), fileMenu), "FileRecentMenu");
     fileMenu->insertMenu(actions_.recentFilesPlace, recentMenu_);
     fillRecentFilesMenu();
+    connect(&Settings::shared(), &Settings::recentFilesChanged, this,
+            &MainWindow::fillRecentFilesMenu);
 }
 
 void MainWindow::fillRecentFilesMenu() {
@@ -66,28 +52,12 @@ void MainWindow::fillRecentFilesMenu() {
 
 // Opened as Open opens; a file that is gone is reported as Open reports it, and leaves the list.
 void MainWindow::openRecentFile(const QString& path) {
-    if (!maySaveChanges())
+    if (!document_->maySaveChanges())
         return;
-    if (!IsRegularFilePath(path)) {
-        forgetRecentFile(path);
-        throw EFOpenError(CorePath(path));
-    }
+    document_->requireRecentFile(path);
     OpenDocument(path);
 }
 
-void MainWindow::rememberRecentFile(const QString& path) {
-    Settings::shared().setRecentFiles(PathList(WithRecentFile(
-        CoreList(Settings::shared().recentFiles()), CorePath(AbsoluteFilePath(path)))));
-    fillRecentFilesMenu();
-}
-
-void MainWindow::forgetRecentFile(const QString& path) {
-    Settings::shared().setRecentFiles(
-        PathList(WithoutRecentFile(CoreList(Settings::shared().recentFiles()), CorePath(path))));
-    fillRecentFilesMenu();
-}
-
 void MainWindow::clearRecentFiles() {
-    Settings::shared().setRecentFiles({});
-    fillRecentFilesMenu();
+    document_->clearRecentFiles();
 }

@@ -60,7 +60,7 @@ std::size_t MainWindow::goToChosenSection(SectionNotFound report) {
     else if (report == SectionNotFound::InMessageBox)
         showMessage(tr("cannot find section, try refresh button."));
     else
-        showStatus(tr("no known section header in %1").arg(documentName()));
+        showStatus(tr("no known section header in %1").arg(document_->displayName()));
     return static_cast<std::size_t>(text_->caretLine());
 }
 

@@ -43,8 +43,8 @@ void MainWindow::showCaretPlace() {
 }
 
 void MainWindow::showLineBreak() {
-    lineBreakStatus_->setText(files_.lineBreak() == LineBreak::CrLf ? QStringLiteral("CRLF")
-                                                                    : QStringLiteral("LF"));
+    lineBreakStatus_->setText(document_->lineBreak() == LineBreak::CrLf ? QStringLiteral("CRLF")
+                                                                        : QStringLiteral("LF"));
 }
 
 void MainWindow::showStatus(const QString& message) {

@@ -14,8 +14,9 @@ namespace {
 constexpr int kPauseMilliseconds = 300;
 } // namespace
 
-LiveCheck::LiveCheck(ScriptEditor* editor)
-    : QObject(editor), editor_(editor), pause_(new QTimer(this)), work_(new LatestWork(this)) {
+LiveCheck::LiveCheck(ScriptEditor* editor, SnapshotSource text)
+    : QObject(editor), editor_(editor), text_(std::move(text)), pause_(new QTimer(this)),
+      work_(new LatestWork(this)) {
     pause_->setSingleShot(true);
     pause_->setInterval(kPauseMilliseconds);
     connect(pause_, &QTimer::timeout, this, &LiveCheck::startCheck);
@@ -45,8 +46,7 @@ void LiveCheck::textChanged() {
 }
 
 void LiveCheck::startCheck() {
-    work_->request<Checked>([text = std::make_shared<const std::string>(editor_->bytes()),
-                             last = std::exchange(last_, {})](
+    work_->request<Checked>([text = SharedText(text_()), last = std::exchange(last_, {})](
                                 const std::atomic<bool>& stop) { return Check(text, last, stop); },
                             [this](Checked result) { take(std::move(result)); });
 }

@@ -2,6 +2,8 @@
 
 #include "script/Diagnostic.h"
 
+#include "document/DocumentText.h"
+
 #include <QObject>
 
 #include <atomic>
@@ -16,13 +18,14 @@ class ScriptEditor;
 class ScriptIndex;
 
 // Checks the script editor's text as the author types. A short pause after the last change
-// starts a check of a copy of the text on a worker thread, so typing never waits for it; a
+// starts a check of a snapshot of the text on a worker thread, so typing never waits for it; a
 // change stops a check under way, whose result is then dropped. The index of the text last
 // checked is kept, and the next check reads again only the sections that changed since.
 class LiveCheck : public QObject {
     Q_OBJECT
 public:
-    explicit LiveCheck(ScriptEditor* editor);
+    // editor: whose changes start a check; text: snapshots of its text.
+    LiveCheck(ScriptEditor* editor, SnapshotSource text);
     ~LiveCheck() override; // stops a running check and waits for it to end
 
     // Off: the findings are cleared and the text is no longer checked.
@@ -51,6 +54,7 @@ private:
     void take(Checked result);
 
     ScriptEditor* editor_;
+    SnapshotSource text_;
     QTimer* pause_ = nullptr;
     LatestWork* work_ = nullptr;
     Checked last_; // handed to the check under way, which gives it back with its result

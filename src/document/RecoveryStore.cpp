@@ -75,7 +75,7 @@ void RecoveryStore::writeNow() {
     const std::string savedAt = QDateTime::currentDateTimeUtc().toString(Qt::ISODate).toStdString();
     worker_.start([this, path = path_, head = EncodeRecoveryHead(document.fileName, savedAt),
                    text = std::move(document.text)] {
-        const QString error = WriteRecoveryFile(path, head, text);
+        const QString error = WriteRecoveryFile(path, head, text->text);
         if (!error.isEmpty())
             QMetaObject::invokeMethod(this, [this, error] { reportFailure(error); });
     });

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "document/DocumentText.h"
 #include "document/RecoveryFile.h"
 
 #include <QElapsedTimer>
@@ -14,10 +15,10 @@
 
 // Keeps a modified document in a recovery file of its own, so that a run that ends without a
 // save (a crash, a kill, a power cut) loses nothing. A write is due a while after the last
-// change, and at least every maxWait while changes keep coming; the document is copied on the
-// GUI thread and written on a worker, so typing never waits for the disk. The file is guarded
-// by a lock for as long as the store lives: another window never offers, overwrites or deletes
-// it.
+// change, and at least every maxWait while changes keep coming; the document's snapshot is taken
+// on the GUI thread and written on a worker, so typing never waits for the disk. The file is
+// guarded by a lock for as long as the store lives: another window never offers, overwrites or
+// deletes it.
 class RecoveryStore : public QObject {
     Q_OBJECT
 public:
@@ -27,7 +28,7 @@ public:
     };
     struct Document {
         std::string fileName; // a path, or "unsaved text"
-        std::string text;
+        std::shared_ptr<const TextSnapshot> text;
     };
     using Snapshot = std::function<Document()>;
 
@@ -37,7 +38,7 @@ public:
 
     // The document changed: a write comes when the changes pause, or after maxWait at the latest.
     void documentChanged();
-    // Writes the document now (the copy here, the file on the worker).
+    // Writes the document now (the snapshot here, the file on the worker).
     void writeNow();
     // The document was saved or given up: its recovery file goes.
     void discard();

@@ -130,7 +130,10 @@ void ScriptEditor::setUpChangeSignals() {
 }
 
 void ScriptEditor::noteModification(int type) {
-    if ((type & (SC_MOD_BEFOREINSERT | SC_MOD_BEFOREDELETE)) == 0 || !changeAnnounced_)
+    if ((type & (SC_MOD_BEFOREINSERT | SC_MOD_BEFOREDELETE)) == 0)
+        return;
+    ++changeCount_;
+    if (!changeAnnounced_)
         return;
     changeAnnounced_ = false;
     QMetaObject::invokeMethod(this, &ScriptEditor::announceChange, Qt::QueuedConnection);

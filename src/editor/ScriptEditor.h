@@ -1,5 +1,6 @@
 #pragma once
 
+#include "document/DocumentText.h"
 #include "document/LineFile.h"
 
 #include <Qsci/qsciscintilla.h>
@@ -14,18 +15,21 @@ struct TextMatch;
 // The script editor. It holds the script as bytes, one character per byte, so every byte
 // value other than the line breaks comes back out as it went in. It highlights with the
 // script lexer, offers the command completion list, keeps ten bookmarks, and runs the find
-// and replace commands from its caret.
-class ScriptEditor : public QsciScintilla {
+// and replace commands from its caret. It is the text of the open document.
+class ScriptEditor : public QsciScintilla, public DocumentText {
     Q_OBJECT
 public:
     explicit ScriptEditor(QWidget* parent = nullptr);
 
     // The editor's text as bytes. The view is valid until the next change.
-    std::string_view bytes() const;
+    std::string_view bytes() const override;
+    std::uint64_t changeCount() const override { return changeCount_; }
     Lines scriptLines() const;
     // Replaces the whole text; the undo history is emptied, the caret goes to the start and
     // the text counts as unmodified.
-    void setBytes(std::string_view text);
+    void setBytes(std::string_view text) override;
+    bool isModified() const override { return QsciScintilla::isModified(); }
+    void setModified(bool modified) override { QsciScintilla::setModified(modified); }
     void setLines(const Lines& lines);
 
     // Selects a match, puts the caret at its end and scrolls its line into view (centred when
@@ -100,6 +104,7 @@ private:
     CompletionList* completion_ = nullptr;
     std::array<int, 10> bookmarkColumns_{};
     bool lineNumbersShown_ = false;
+    std::uint64_t changeCount_ = 0;
     bool changeAnnounced_ = true; // false while a change waits to be announced
     int lineCount_ = 1;           // as last announced
 };

@@ -10,7 +10,8 @@ namespace {
 struct ScanStopped {};
 } // namespace
 
-BrokenReferenceScan::BrokenReferenceScan(std::string script, std::string commandWords,
+BrokenReferenceScan::BrokenReferenceScan(std::shared_ptr<const std::string> script,
+                                         std::string commandWords,
                                          std::shared_ptr<const std::string> fxtText)
     : script_(std::move(script)), commandWords_(std::move(commandWords)),
       fxtText_(std::move(fxtText)), thread_(QThread::create([this] { run(); })) {
@@ -28,7 +29,7 @@ void BrokenReferenceScan::start() {
 
 void BrokenReferenceScan::run() {
     try {
-        broken_ = FindBrokenReferenceLines(EditorLineViews(script_), commandWords_, *fxtText_,
+        broken_ = FindBrokenReferenceLines(EditorLineViews(*script_), commandWords_, *fxtText_,
                                            [this](double done) {
                                                if (stop_)
                                                    throw ScanStopped();

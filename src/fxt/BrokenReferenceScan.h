@@ -12,14 +12,14 @@
 
 class QThread;
 
-// The broken-reference scan on a thread of its own, over its own copies of the script and the
-// command word list, so the window stays responsive. done() can be read at any time; when the
-// thread has finished, finished() is emitted on the thread that started it. Destroying a running
-// scan stops it and waits for its thread.
+// The broken-reference scan on a thread of its own, over a snapshot of the script and its own copy
+// of the command word list, so the window stays responsive. done() can be read at any time; when
+// the thread has finished, finished() is emitted on the thread that started it. Destroying a
+// running scan stops it and waits for its thread.
 class BrokenReferenceScan : public QObject {
     Q_OBJECT
 public:
-    BrokenReferenceScan(std::string script, std::string commandWords,
+    BrokenReferenceScan(std::shared_ptr<const std::string> script, std::string commandWords,
                         std::shared_ptr<const std::string> fxtText);
     ~BrokenReferenceScan() override;
 
@@ -35,7 +35,7 @@ signals:
 private:
     void run();
 
-    const std::string script_;
+    const std::shared_ptr<const std::string> script_;
     const std::string commandWords_;
     const std::shared_ptr<const std::string> fxtText_;
     std::atomic<double> done_ = 0;

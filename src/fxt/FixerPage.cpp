@@ -48,8 +48,8 @@ QImage ButtonPicture(bool magnifier) {
 }
 } // namespace
 
-FixerPage::FixerPage(const ScriptEditor* script, QWidget* parent)
-    : QWidget(parent), script_(script) {
+FixerPage::FixerPage(const ScriptEditor* script, SnapshotSource text, QWidget* parent)
+    : QWidget(parent), script_(script), text_(std::move(text)) {
     output_ = Named(new QListWidget(this), "output");
     connect(output_, &QListWidget::itemDoubleClicked, this, [this] {
         const QListWidgetItem* item = output_->currentItem();
@@ -153,7 +153,7 @@ void FixerPage::findBrokenReferences() {
     startScan();
 }
 
-// The scan runs on its own thread over a copy of the script. Meanwhile the FXT view is hidden,
+// The scan runs on its own thread over a snapshot of the script. Meanwhile the FXT view is hidden,
 // the result list empty and the find button off; the progress bar moves. Afterwards, also when
 // the scan fails, the view is shown again with its caret at the start and the bar stands at 0.
 void FixerPage::startScan() {
@@ -166,7 +166,7 @@ void FixerPage::startScan() {
     fxtloaded_->hide();
     btn_findfxt_->setEnabled_(false);
     scan_ = std::make_unique<BrokenReferenceScan>(
-        std::string(script_->bytes()), CoreBytes(fxtmatchtest_->toPlainText()), fxtText_);
+        SharedText(text_()), CoreBytes(fxtmatchtest_->toPlainText()), fxtText_);
     connect(scan_.get(), &BrokenReferenceScan::finished, this,
             [this] { RunReportingErrors([this] { finishScan(); }); });
     scan_->start();

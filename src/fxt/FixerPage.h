@@ -1,5 +1,6 @@
 #pragma once
 
+#include "document/DocumentText.h"
 #include "fxt/BrokenReferences.h"
 
 #include <QWidget>
@@ -24,7 +25,8 @@ class FixerPage : public QWidget {
     Q_OBJECT
 public:
     // script: the editor whose lines the scan reads.
-    explicit FixerPage(const ScriptEditor* script, QWidget* parent = nullptr);
+    // script: the editor whose lines are scanned; text: snapshots of its text.
+    FixerPage(const ScriptEditor* script, SnapshotSource text, QWidget* parent = nullptr);
     ~FixerPage() override; // stops a running scan
 
     // Puts the ten default words back into the command word list.
@@ -54,6 +56,7 @@ private:
     void finishScan();
 
     const ScriptEditor* script_;
+    SnapshotSource text_;
     std::shared_ptr<const std::string> fxtText_; // the decoded game text shown in fxtloaded
     std::unique_ptr<BrokenReferenceScan> scan_;  // the scan running on its own thread
     std::vector<BrokenReference> references_;

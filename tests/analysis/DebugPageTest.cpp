@@ -81,6 +81,7 @@ private slots:
                 return SectionEntry{{}, label_, label_};
             },
             [this](std::size_t line) { shownLines_.push_back(line); },
+            host_->snapshots(),
         };
         page_ = host_->show(new DebugPage(host_->script(), links));
         page_->checkAllCategories();

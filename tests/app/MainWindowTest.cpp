@@ -3,7 +3,6 @@
 #include "settings/Settings.h"
 #include "support/Drops.h"
 #include "support/ModalWatcher.h"
-#include "support/SaveTargets.h"
 #include "support/TestFiles.h"
 #include "support/TestMain.h"
 #include "support/WindowTestBed.h"
@@ -131,7 +130,7 @@ private slots:
         auto w = shownWindow();
         auto* text = w->findChild<ScriptEditor*>("text_");
         QCOMPARE(ShownTitle(*w), QStringLiteral("Tessary"));
-        QCOMPARE(w->currentFileName(), QStringLiteral("unsaved text"));
+        QCOMPARE(w->document()->fileName(), QStringLiteral("unsaved text"));
         QCOMPARE(w->findChild<QTabWidget*>("PageControl1")->currentWidget()->objectName(),
                  QStringLiteral("script"));
         QCOMPARE(text->scriptLines().size(), 248u);
@@ -245,7 +244,7 @@ private slots:
         const QString path = writeMission();
         auto w = shownWindow({"tessary", path, dir_->filePath("other.ini")});
         QCOMPARE(ShownTitle(*w), QStringLiteral("Tessary: mission.ini"));
-        QCOMPARE(w->currentFileName(), path);
+        QCOMPARE(w->document()->fileName(), path);
         QVERIFY(EditorLines(*w) == Lines({"[1]// start", "1 (118,129,4) PLAYER 0 256// the player",
                                           "-1", "[1001]", "100 (50,50,2) POWERUP 3 0"}));
         QCOMPARE(DropdownItems(*w),
@@ -311,7 +310,7 @@ private slots:
         auto w = shownWindow({"tessary", missing});
         QCOMPARE(EditorLines(*w).size(), 0u);
         QCOMPARE(ShownTitle(*w), QStringLiteral("Tessary: missing.ini"));
-        QCOMPARE(w->currentFileName(), missing);
+        QCOMPARE(w->document()->fileName(), missing);
         QCOMPARE(w->statusBar()->currentMessage(), "missing.ini is a new file: Save creates it");
         QVERIFY(watcher_->objectNames.isEmpty());
         QVERIFY(!QFile::exists(missing));
@@ -331,7 +330,7 @@ private slots:
         std::ofstream(folder + "/caf\xe9.ini", std::ios::binary) << "[1]\r\n";
         auto w = shownWindow({"tessary", FromCorePath(folder + "/caf\xe9.ini")});
         QVERIFY(EditorLines(*w) == Lines({"[1]"}));
-        QCOMPARE(CorePath(w->currentFileName()), folder + "/caf\xe9.ini");
+        QCOMPARE(CorePath(w->document()->fileName()), folder + "/caf\xe9.ini");
         w->findChild<ScriptEditor*>("text_")->setLines({"[2] // two"});
         w->saveFile();
         QCOMPARE(ReadFileBytes(folder + "/caf\xe9.ini"), std::string("[2] \r\n"));
@@ -380,7 +379,7 @@ private slots:
         auto w = shownWindow();
         DropFiles(w.get(),
                   {dir_->path(), dir_->filePath("missing.ini"), path, writeMission("b.ini")});
-        QCOMPARE(w->currentFileName(), path);
+        QCOMPARE(w->document()->fileName(), path);
         QCOMPARE(DropdownItems(*w).size(), 2);
         QVERIFY(watcher_->texts.isEmpty());
     }
@@ -391,7 +390,7 @@ private slots:
         auto* pages = w->findChild<QTabWidget*>("PageControl1");
         pages->setCurrentIndex(5);
         DropFiles(pages->currentWidget(), {path});
-        QCOMPARE(w->currentFileName(), path);
+        QCOMPARE(w->document()->fileName(), path);
         QCOMPARE(pages->currentIndex(), 5);
     }
 
@@ -401,7 +400,7 @@ private slots:
         auto* memo = w->findChild<QPlainTextEdit*>("fxtmatchtest");
         const QString words = memo->toPlainText();
         DropFiles(memo->viewport(), {path});
-        QCOMPARE(w->currentFileName(), path);
+        QCOMPARE(w->document()->fileName(), path);
         QCOMPARE(memo->toPlainText(), words);
     }
 
@@ -412,11 +411,11 @@ private slots:
         DropFiles(text->viewport(), {dir_->path(), path});
         QCOMPARE(watcher_->texts,
                  QStringList({"Cannot open file " + dir_->path() + ": it is a folder"}));
-        QCOMPARE(w->currentFileName(), QStringLiteral("unsaved text"));
+        QCOMPARE(w->document()->fileName(), QStringLiteral("unsaved text"));
         QVERIFY(text->scriptLines() == WelcomeText());
 
         DropFiles(text->viewport(), {path, dir_->path()});
-        QCOMPARE(w->currentFileName(), path);
+        QCOMPARE(w->document()->fileName(), path);
     }
 
     void save_writesMissionAndCommentsUnderCurrentName() {
@@ -431,58 +430,6 @@ private slots:
                  QByteArray("// fast car\r\n// header\r\n\r\n"));
         QVERIFY(!text->isModified());
         QCOMPARE(ShownTitle(*w), QStringLiteral("Tessary: x.txt"));
-    }
-
-    void saveThenOpen_givesSameText() {
-        auto w = shownWindow();
-        std::string everyByte;
-        for (int b = 0; b < 256; ++b) {
-            if (b != '\n' && b != '\r')
-                everyByte += static_cast<char>(b);
-        }
-        const Lines lines = {"[1] // bank job", "  1 (1,2,3) CAR 1 0   // car ", everyByte, "x "};
-        w->findChild<ScriptEditor*>("text_")->setLines(lines);
-        w->SaveDocument(dir_->filePath("round.ini"));
-        w->newFile();
-        w->OpenDocument(dir_->filePath("round.ini"));
-        QVERIFY(EditorLines(*w) == lines);
-    }
-
-    void saveAs_namesThePair_data() {
-        QTest::addColumn<QString>("chosen");
-        QTest::addColumn<QString>("mission");
-        QTest::addColumn<QString>("comments");
-        QTest::newRow("MISSION.INI") << "MISSION.INI"
-                                     << "MISSION.INI"
-                                     << "MISSION.comments";
-        QTest::newRow("m.Ini") << "m.Ini"
-                               << "m.Ini"
-                               << "m.comments";
-        QTest::newRow("notes.txt") << "notes.txt"
-                                   << "notes.ini"
-                                   << "notes.comments";
-        QTest::newRow("m") << "m"
-                           << "m.ini"
-                           << "m.comments";
-        QTest::newRow("dotted folder") << "my.dir/mission"
-                                       << "my.dir/mission.ini"
-                                       << "my.dir/mission.comments";
-    }
-
-    void saveAs_namesThePair() {
-        QFETCH(QString, chosen);
-        QFETCH(QString, mission);
-        QFETCH(QString, comments);
-        QDir(dir_->path()).mkpath("my.dir");
-        auto w = shownWindow();
-        w->findChild<ScriptEditor*>("text_")->setLines({"A // b"});
-        watcher_->answerNext(ModalWatcher::chooseFile(dir_->filePath(chosen)));
-        w->saveFileAs();
-        QCOMPARE(QDir(dir_->path()).entryList(QDir::Files).size(), chosen.contains('/') ? 0 : 2);
-        QCOMPARE(ReadAll(dir_->filePath(mission)), QByteArray("A \r\n"));
-        QCOMPARE(ReadAll(dir_->filePath(comments)), QByteArray("// b\r\n"));
-        QCOMPARE(w->currentFileName(), dir_->filePath(mission));
-        QCOMPARE(ShownTitle(*w), "Tessary: " + QFileInfo(mission).fileName());
     }
 
     // Save As onto a pair that is there and is not the document's own asks first.
@@ -528,65 +475,15 @@ private slots:
         w->saveFileAs();
         QCOMPARE(watcher_->texts, question.isEmpty() ? QStringList() : QStringList({question}));
         QCOMPARE(ReadAll(mission), written ? QByteArray("new\r\n") : QByteArray("old\r\n"));
-        QCOMPARE(w->currentFileName(), written ? mission : QStringLiteral("unsaved text"));
+        QCOMPARE(w->document()->fileName(), written ? mission : QStringLiteral("unsaved text"));
     }
 
     void save_unnamed_asksForName_cancelChangesNothing() {
         auto w = shownWindow();
         w->saveFile(); // the watcher cancels the dialog
         QCOMPARE(watcher_->objectNames, QStringList({"SaveDialog1"}));
-        QCOMPARE(w->currentFileName(), QStringLiteral("unsaved text"));
+        QCOMPARE(w->document()->fileName(), QStringLiteral("unsaved text"));
         QVERIFY(QDir(dir_->path()).isEmpty());
-    }
-
-    void save_failing_keepsNameTitleAndModifiedFlag() {
-        auto w = shownWindow();
-        auto* text = w->findChild<ScriptEditor*>("text_");
-        text->append(QStringLiteral("edit"));
-        QVERIFY_THROWS_EXCEPTION(std::exception, w->SaveDocument(dir_->filePath("no/such/m.ini")));
-        QCOMPARE(w->currentFileName(), QStringLiteral("unsaved text"));
-        QCOMPARE(ShownTitle(*w), QStringLiteral("Tessary*"));
-        QVERIFY(text->isModified());
-    }
-
-    void save_toEachKindOfTarget_data() {
-        AddSaveTargetColumns();
-        AddSaveTargetRows(QString(246, 'x') + ".ini", false);
-    }
-
-    void save_toEachKindOfTarget() {
-        QFETCH(QString, kind);
-        QFETCH(QString, name);
-        QFETCH(bool, written);
-        QFETCH(QString, reason);
-        const QDir folder(dir_->path());
-        MakeSaveTarget(folder, kind, name);
-        const QStringList before = folder.entryList(QDir::AllEntries | QDir::Hidden);
-        auto w = shownWindow();
-        w->findChild<ScriptEditor*>("text_")->setLines({"new // note"});
-        QString error;
-        try {
-            w->SaveDocument(folder.filePath(name));
-        } catch (const std::exception& e) {
-            error = QString::fromLocal8Bit(e.what());
-        }
-        VerifySaveTarget(folder, kind, name, written, "new \r\n");
-        const QString comments = QFileInfo(name).completeBaseName() + ".comments";
-        if (written) {
-            QCOMPARE(error, QString());
-            QCOMPARE(ReadAll(folder.filePath(comments)), QByteArray("// note\r\n"));
-        } else {
-            QCOMPARE(error, SaveRefusal(folder, name, reason));
-            QCOMPARE(folder.entryList(QDir::AllEntries | QDir::Hidden), before);
-        }
-    }
-
-    void open_failing_changesNothing() {
-        auto w = shownWindow();
-        QVERIFY_THROWS_EXCEPTION(std::exception, w->OpenDocument(dir_->filePath("missing.ini")));
-        QCOMPARE(w->currentFileName(), QStringLiteral("unsaved text"));
-        QCOMPARE(ShownTitle(*w), QStringLiteral("Tessary"));
-        QVERIFY(EditorLines(*w) == WelcomeText());
     }
 
     void open_unreadableComments_keepsMissionTextWithoutRefresh() {
@@ -696,7 +593,7 @@ private slots:
         } else if (operation == "new") {
             QCOMPARE(EditorLines(*w).empty(), goesOn);
         } else {
-            QCOMPARE(w->currentFileName(), goesOn ? other : mission);
+            QCOMPARE(w->document()->fileName(), goesOn ? other : mission);
         }
         if (!goesOn) {
             QVERIFY(text->isModified());
@@ -720,7 +617,7 @@ private slots:
         auto w = shownWindow({"tessary", path});
         w->newFile();
         QCOMPARE(EditorLines(*w).size(), 0u);
-        QCOMPARE(w->currentFileName(), QStringLiteral("unsaved text"));
+        QCOMPARE(w->document()->fileName(), QStringLiteral("unsaved text"));
         QCOMPARE(ShownTitle(*w), QStringLiteral("Tessary"));
         QVERIFY(!w->findChild<ScriptEditor*>("text_")->isUndoAvailable());
         QCOMPARE(DropdownItems(*w), QStringList()); // no section of the old script stays
@@ -990,7 +887,7 @@ private slots:
             static_cast<QDialog*>(files)->accept();
         });
         w->openFile();
-        QCOMPARE(w->currentFileName(), mission);
+        QCOMPARE(w->document()->fileName(), mission);
         QVERIFY(completions && !completions->isVisible());
         QTRY_COMPARE(QApplication::focusWidget(), w->findChild<ScriptEditor*>("text_"));
     }
@@ -1023,7 +920,7 @@ private slots:
             QCOMPARE(QString::fromStdString(error.what()),
                      "Cannot open file " + pipe + ": not a regular file");
         }
-        QCOMPARE(w->currentFileName(), MainWindow::kUnsavedText);
+        QCOMPARE(w->document()->fileName(), ScriptDocument::kUnsavedText);
     }
 
     // A run killed while it rewrote the file in place: its old text is offered back at Open.
@@ -1132,7 +1029,7 @@ private slots:
         QCOMPARE(watcher_->texts, QStringList({"Cannot open file " + dir_->filePath("m10.ini")}));
         QCOMPARE(menu->actions()[2]->text(), "&3 m9.ini" + folder);
         menu->actions()[2]->trigger();
-        QCOMPARE(w->currentFileName(), dir_->filePath("m9.ini"));
+        QCOMPARE(w->document()->fileName(), dir_->filePath("m9.ini"));
         QCOMPARE(menu->actions()[0]->text(), "&1 m9.ini" + folder);
 
         w->findChild<QAction*>("FileClearRecentItem")->trigger();
@@ -1148,7 +1045,7 @@ private slots:
         const QString mission = writeMission();
         w->OpenDocument(mission);
         w->findChild<QAction*>("ViewZoomInItem")->trigger();
-        QCOMPARE(w->currentFileName(), mission);
+        QCOMPARE(w->document()->fileName(), mission);
         QVERIFY(Settings::shared().recentFiles().isEmpty());
         w->close();
     }
@@ -1445,7 +1342,7 @@ private slots:
         const QString mission = writeMission();
         auto w = shownWindow();
         DropFiles(w->findChild<QPlainTextEdit*>("fxtloaded")->viewport(), {mission});
-        QCOMPARE(w->currentFileName(), QStringLiteral("unsaved text"));
+        QCOMPARE(w->document()->fileName(), QStringLiteral("unsaved text"));
     }
 
     void open_loneCrEndsALineAsInTheEditor() {

@@ -32,8 +32,8 @@ QStringList RecoveryFiles() {
 
 // Waits until the window's recovery file holds the editor's text.
 bool WaitForRecoveryFile(const MainWindow& window, const QByteArray& typed) {
-    return QTest::qWaitFor([&] { return ReadAll(window.recovery()->filePath()).contains(typed); },
-                           15000);
+    return QTest::qWaitFor(
+        [&] { return ReadAll(window.document()->recovery()->filePath()).contains(typed); }, 15000);
 }
 
 ModalWatcher::Answer Click(const QString& caption) {
@@ -131,7 +131,7 @@ private slots:
         auto* text = window->findChild<ScriptEditor*>("text_");
         QCOMPARE(QByteArray(text->bytes().data(), text->bytes().size()),
                  "[1]\n" + typed + "1 (118,129,4) PLAYER 0 256");
-        QCOMPARE(window->currentFileName(), mission_);
+        QCOMPARE(window->document()->fileName(), mission_);
         QVERIFY(window->isWindowModified());
         QCOMPARE(ReadAll(mission_), kMission);          // nothing written until the author saves
         QVERIFY(WaitForRecoveryFile(*window, "typed")); // its own now
@@ -140,7 +140,7 @@ private slots:
         window->saveFile();
         QCOMPARE(ReadAll(mission_), "[1]\r\n" + typed + "1 (118,129,4) PLAYER 0 256\r\n");
         QVERIFY(!window->isWindowModified());
-        window->recovery()->waitForWrites();
+        window->document()->recovery()->waitForWrites();
         QVERIFY(RecoveryFiles().isEmpty());
     }
 
@@ -158,7 +158,7 @@ private slots:
         MainWindow window;
         window.show();
         QVERIFY(watcher_->texts.value(0).contains(dir_->path()));
-        QCOMPARE(window.currentFileName(), mission_);
+        QCOMPARE(window.document()->fileName(), mission_);
         window.saveFile();
         QCOMPARE(ReadAll(otherMod.filePath("mission.ini")), otherText);
         QVERIFY(!QFile::exists(otherMod.filePath("mission.comments")));
@@ -175,7 +175,7 @@ private slots:
         watcher_->answerNext(Click("Restore"));
         MainWindow window;
         window.show();
-        QCOMPARE(window.currentFileName(), MainWindow::kUnsavedText);
+        QCOMPARE(window.document()->fileName(), ScriptDocument::kUnsavedText);
         QVERIFY(window.isWindowModified());
         QVERIFY(window.findChild<ScriptEditor*>("text_")->text().contains("typed"));
     }
@@ -204,12 +204,14 @@ private slots:
         MainWindow window({"tessary", mission_});
         window.show();
         window.findChild<ScriptEditor*>("text_")->append(QStringLiteral("secret"));
-        window.recovery()->writeNow();
+        window.document()->recovery()->writeNow();
         QVERIFY(WaitForRecoveryFile(window, "secret"));
         struct stat folder {
         }, file{};
         QCOMPARE(::stat(QFile::encodeName(MainWindow::RecoveryFolder()).constData(), &folder), 0);
-        QCOMPARE(::stat(QFile::encodeName(window.recovery()->filePath()).constData(), &file), 0);
+        QCOMPARE(
+            ::stat(QFile::encodeName(window.document()->recovery()->filePath()).constData(), &file),
+            0);
         QCOMPARE(folder.st_mode & 07777, mode_t(0700));
         QCOMPARE(file.st_mode & 07777, mode_t(0600));
     }
@@ -229,7 +231,7 @@ private slots:
         MainWindow first({"tessary", mission_});
         first.show();
         first.findChild<ScriptEditor*>("text_")->append(QStringLiteral("edit"));
-        first.recovery()->writeNow();
+        first.document()->recovery()->writeNow();
         QVERIFY(WaitForRecoveryFile(first, "edit"));
         MainWindow second;
         second.show();
@@ -242,18 +244,18 @@ private slots:
         window.show();
         auto* text = window.findChild<ScriptEditor*>("text_");
         QTest::keyClicks(text, "edit");
-        window.recovery()->writeNow();
+        window.document()->recovery()->writeNow();
         QVERIFY(WaitForRecoveryFile(window, "edit"));
         text->undo(); // back to the text on disk
         QVERIFY(!text->isModified());
-        window.recovery()->waitForWrites();
+        window.document()->recovery()->waitForWrites();
         QVERIFY(RecoveryFiles().isEmpty());
         QTest::keyClicks(text, "edit");
-        window.recovery()->writeNow();
+        window.document()->recovery()->writeNow();
         QVERIFY(WaitForRecoveryFile(window, "edit"));
         watcher_->answerNext(ModalWatcher::press(QMessageBox::Discard));
         QVERIFY(window.close());
-        window.recovery()->waitForWrites();
+        window.document()->recovery()->waitForWrites();
         QVERIFY(RecoveryFiles().isEmpty());
     }
 
@@ -264,7 +266,8 @@ private slots:
             dir_->filePath("store"),
             [&] {
                 ++snapshots;
-                return RecoveryStore::Document{"m.ini", "text"};
+                return RecoveryStore::Document{
+                    "m.ini", std::make_shared<const TextSnapshot>(TextSnapshot{"text", 1})};
             },
             {1000, 300}, nullptr);
         QElapsedTimer changing;
@@ -289,9 +292,9 @@ private slots:
         window.show();
         auto* text = window.findChild<ScriptEditor*>("text_");
         text->append(QStringLiteral("one"));
-        window.recovery()->writeNow();
+        window.document()->recovery()->writeNow();
         text->append(QStringLiteral("two"));
-        window.recovery()->writeNow();
+        window.document()->recovery()->writeNow();
         QVERIFY(QTest::qWaitFor([&] { return window.findChild<QMessageBox*>("recoveryProblem"); }));
         QCOMPARE(window.findChildren<QMessageBox*>("recoveryProblem").size(), 1);
         QVERIFY(!window.findChild<QMessageBox*>("recoveryProblem")->isModal());

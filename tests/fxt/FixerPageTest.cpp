@@ -58,7 +58,7 @@ private slots:
         dir_ = std::make_unique<QTemporaryDir>();
         watcher_ = std::make_unique<ModalWatcher>();
         host_ = std::make_unique<PageHost>();
-        page_ = host_->show(new FixerPage(host_->script()));
+        page_ = host_->show(new FixerPage(host_->script(), host_->snapshots()));
     }
 
     void startsWithTheTenDefaultCommandWords() {
@@ -126,7 +126,7 @@ private slots:
     void loadDialog_startsOnTheLastGameTextFile() {
         loadThroughTheDialog("[1]x\n");
         auto next = std::make_unique<PageHost>();
-        next->show(new FixerPage(next->script()));
+        next->show(new FixerPage(next->script(), next->snapshots()));
         QCOMPARE(next->find<QPlainTextEdit>("fxtloaded")->toPlainText(), QString());
         QStringList selected;
         QString folder;

@@ -15,6 +15,13 @@ PageHost::PageHost() {
     script_->setObjectName(QStringLiteral("text_"));
     script_->setFixedHeight(120);
     layout_->addWidget(script_);
+    snapshots_ = std::make_unique<TextSnapshots>(*script_);
+}
+
+SnapshotSource PageHost::snapshots() {
+    return [this] {
+        return snapshots_->current();
+    };
 }
 
 void PageHost::addPage(QWidget* page) {

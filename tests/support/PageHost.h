@@ -1,7 +1,11 @@
 #pragma once
 
+#include "document/DocumentText.h"
+
 #include <QString>
 #include <QWidget>
+
+#include <memory>
 
 class QVBoxLayout;
 class ScriptEditor;
@@ -13,6 +17,8 @@ public:
     PageHost();
 
     ScriptEditor* script() const { return script_; }
+    // Snapshots of the script's text, as the window's document hands them out.
+    SnapshotSource snapshots();
 
     // Shows page below the script and hands it back.
     template <typename Page> Page* show(Page* page) {
@@ -28,5 +34,6 @@ private:
     void addPage(QWidget* page);
 
     ScriptEditor* script_ = nullptr;
+    std::unique_ptr<TextSnapshots> snapshots_;
     QVBoxLayout* layout_ = nullptr;
 };
