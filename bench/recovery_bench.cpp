@@ -51,9 +51,10 @@ void TimeTheCopies(MainWindow& window) {
     timer.start();
     window.document()->recovery()->writeNow();
     window.document()->recovery()->waitForWrites();
-    std::printf("recovery write including the worker's write to disk: %.1f ms (%lld bytes)\n",
-                Milliseconds(timer.nsecsElapsed()),
-                static_cast<long long>(QFileInfo(window.document()->recovery()->filePath()).size()));
+    std::printf(
+        "recovery write including the worker's write to disk: %.1f ms (%lld bytes)\n",
+        Milliseconds(timer.nsecsElapsed()),
+        static_cast<long long>(QFileInfo(window.document()->recovery()->filePath()).size()));
 }
 
 // Types a character every 10 ms for the given time while a 1 ms heartbeat measures the gaps of
@@ -74,7 +75,8 @@ void TypeAndWatchTheLoop(MainWindow& window, int milliseconds) {
     QObject::connect(&heartbeat, &QTimer::timeout, [&] {
         longestGap = std::max(longestGap, sinceBeat.nsecsElapsed());
         sinceBeat.start();
-        const QDateTime written = QFileInfo(window.document()->recovery()->filePath()).lastModified();
+        const QDateTime written =
+            QFileInfo(window.document()->recovery()->filePath()).lastModified();
         if (written != lastWrite) {
             ++writes;
             lastWrite = written;
