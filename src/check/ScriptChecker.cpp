@@ -158,12 +158,11 @@ std::vector<Diagnostic> CheckScript(const std::vector<std::string_view>& lines,
 }
 
 ScriptIndex IndexScript(const std::vector<std::string_view>& lines, const std::atomic<bool>* stop) {
-    std::vector<ScriptSection> sections;
-    ScriptChecker checker(
-        [&sections](ScriptSection& section) { sections.push_back(std::move(section)); });
+    ScriptIndex index;
+    ScriptChecker checker([&index](ScriptSection& section) { index.append(section); });
     AddLines(checker, lines, stop);
     checker.finish();
-    return ScriptIndex(std::move(sections));
+    return index;
 }
 
 // A section's findings and what it declares depend on its own lines and on what ends it: the
@@ -184,8 +183,7 @@ void UpdateIndex(ScriptIndex& index, const std::vector<std::string_view>& lines,
         static_cast<std::ptrdiff_t>(edit.added) - static_cast<std::ptrdiff_t>(edit.removed);
 
     std::vector<ScriptSection> fresh;
-    ScriptChecker checker([&fresh](ScriptSection& section) { fresh.push_back(std::move(section)); },
-                          start);
+    ScriptChecker checker([&fresh](ScriptSection& section) { fresh.push_back(section); }, start);
     for (std::size_t line = start; line < lines.size(); ++line) {
         checker.addLine(lines[line]);
         if (line >= unchanged && line > start && checker.sectionStart() == line) {

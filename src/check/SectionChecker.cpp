@@ -71,7 +71,7 @@ void SectionChecker::declare(std::size_t line, const Field& number, const Comman
     if (!value)
         return;
     const LineKind kind = KindOf(object);
-    std::vector<DeclaredLine>& lines = section_->declaredLines(kind);
+    auto& lines = section_->declaredLines(kind);
     std::int16_t& at = declarationAt_[static_cast<std::size_t>(kind)][*value];
     if (at >= 0) {
         report(Severity::Warning, line, {number.begin, number.end}, "duplicate-number",

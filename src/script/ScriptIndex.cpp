@@ -1,5 +1,7 @@
 #include "script/ScriptIndex.h"
 
+#include "script/IndexMemory.h"
+
 #include <algorithm>
 #include <iterator>
 
@@ -12,7 +14,7 @@ template <typename Place> Place Shifted(Place line, std::ptrdiff_t lines) {
 // Declarations are few in a section and each number is declared once: a look along them answers
 // as quickly as a table would, and costs nothing to build.
 const DeclaredLine* ScriptSection::declaration(LineKind kind, std::int64_t number) const {
-    const std::vector<DeclaredLine>& lines = declaredLines(kind);
+    const auto& lines = declaredLines(kind);
     const auto found = std::find_if(lines.begin(), lines.end(),
                                     [number](const DeclaredLine& d) { return d.number == number; });
     return found == lines.end() ? nullptr : &*found;
@@ -44,7 +46,38 @@ LineEdit EditBetween(const std::vector<std::string_view>& before,
     return {first, before.size() - first - last, after.size() - first - last};
 }
 
-ScriptIndex::ScriptIndex(std::vector<ScriptSection> sections) : sections_(std::move(sections)) {}
+ScriptSection::ScriptSection(const ScriptSection& other, std::pmr::memory_resource* memory)
+    : begin(other.begin),
+      end(other.end), declared{std::pmr::vector<DeclaredLine>(other.declared[0], memory),
+                               std::pmr::vector<DeclaredLine>(other.declared[1], memory)},
+      naming(other.naming, memory), findings(other.findings) {}
+
+ScriptIndex::ScriptIndex(std::vector<ScriptSection> sections)
+    : memory_(NewIndexMemory()), sections_(std::move(sections)) {}
+
+ScriptIndex::ScriptIndex(const ScriptIndex& other) : memory_(NewIndexMemory()) {
+    sections_.reserve(other.sections_.size());
+    for (const ScriptSection& section : other.sections_)
+        append(section);
+}
+
+ScriptIndex::ScriptIndex(ScriptIndex&& other) noexcept
+    : memory_(std::move(other.memory_)), sections_(std::move(other.sections_)) {}
+
+// Swapped whole, so that no section is ever left with memory that has gone.
+ScriptIndex& ScriptIndex::operator=(ScriptIndex other) noexcept {
+    memory_.swap(other.memory_);
+    sections_.swap(other.sections_);
+    return *this;
+}
+
+ScriptIndex::~ScriptIndex() = default;
+
+void ScriptIndex::append(const ScriptSection& section) {
+    if (!memory_) // moved from
+        memory_ = NewIndexMemory();
+    sections_.emplace_back(section, memory_.get());
+}
 
 std::vector<Diagnostic> ScriptIndex::findings() const {
     std::size_t count = 0;
@@ -124,8 +157,14 @@ void ScriptIndex::replace(std::size_t first, std::size_t last, std::vector<Scrip
              section != sections_.end(); ++section)
             section->shift(shift);
     }
-    const auto at = sections_.erase(sections_.begin() + static_cast<std::ptrdiff_t>(first),
-                                    sections_.begin() + static_cast<std::ptrdiff_t>(last));
-    sections_.insert(at, std::make_move_iterator(sections.begin()),
-                     std::make_move_iterator(sections.end()));
+    // Moved into a vector of their own rather than shifted along this one: a section moved into
+    // place by assignment would copy its entries when its memory is not the index's.
+    std::vector<ScriptSection> next;
+    next.reserve(sections_.size() - (last - first) + sections.size());
+    const auto firstOld = sections_.begin() + static_cast<std::ptrdiff_t>(first);
+    const auto lastOld = sections_.begin() + static_cast<std::ptrdiff_t>(last);
+    std::move(sections_.begin(), firstOld, std::back_inserter(next));
+    std::move(sections.begin(), sections.end(), std::back_inserter(next));
+    std::move(lastOld, sections_.end(), std::back_inserter(next));
+    sections_ = std::move(next);
 }

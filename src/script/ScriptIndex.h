@@ -6,6 +6,8 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
+#include <memory_resource>
 #include <string_view>
 #include <vector>
 
@@ -45,16 +47,24 @@ struct NamingField {
 // A run of lines from a section header up to the next (the lines before the first header are one
 // too, with nothing in them): what its lines declare and name, and the checker's findings there.
 struct ScriptSection {
-    std::size_t begin = 0;                             // the header's line
-    std::size_t end = 0;                               // one past its last line
-    std::array<std::vector<DeclaredLine>, 2> declared; // by LineKind, in line order
-    std::vector<NamingField> naming;                   // in line order
-    std::vector<Diagnostic> findings;                  // in line order
+    ScriptSection() = default;
+    ScriptSection(const ScriptSection&) = default;
+    ScriptSection(ScriptSection&&) noexcept = default;
+    ScriptSection& operator=(const ScriptSection&) = default;
+    ScriptSection& operator=(ScriptSection&&) noexcept = default;
+    // A copy whose entries live in memory.
+    ScriptSection(const ScriptSection& other, std::pmr::memory_resource* memory);
 
-    std::vector<DeclaredLine>& declaredLines(LineKind kind) {
+    std::size_t begin = 0;                                  // the header's line
+    std::size_t end = 0;                                    // one past its last line
+    std::array<std::pmr::vector<DeclaredLine>, 2> declared; // by LineKind, in line order
+    std::pmr::vector<NamingField> naming;                   // in line order
+    std::vector<Diagnostic> findings;                       // in line order
+
+    std::pmr::vector<DeclaredLine>& declaredLines(LineKind kind) {
         return declared[static_cast<std::size_t>(kind)];
     }
-    const std::vector<DeclaredLine>& declaredLines(LineKind kind) const {
+    const std::pmr::vector<DeclaredLine>& declaredLines(LineKind kind) const {
         return declared[static_cast<std::size_t>(kind)];
     }
     // The line that declares the number; nullptr when none does.
@@ -76,10 +86,18 @@ struct LineEdit {
 LineEdit EditBetween(const std::vector<std::string_view>& before,
                      const std::vector<std::string_view>& after);
 
-// A whole text's sections, which together hold each of its lines once, in order.
+// A whole text's sections, which together hold each of its lines once, in order. The entries of
+// the sections appended to it live in memory of its own (IndexMemory.h).
 class ScriptIndex {
 public:
     explicit ScriptIndex(std::vector<ScriptSection> sections = {});
+    ScriptIndex(const ScriptIndex& other);
+    ScriptIndex(ScriptIndex&& other) noexcept;
+    ScriptIndex& operator=(ScriptIndex other) noexcept;
+    ~ScriptIndex();
+
+    // Copies the section into the index's memory, after the last one.
+    void append(const ScriptSection& section);
 
     const std::vector<ScriptSection>& sections() const { return sections_; }
     std::size_t lineCount() const { return sections_.empty() ? 0 : sections_.back().end; }
@@ -107,5 +125,6 @@ public:
                  std::ptrdiff_t shift);
 
 private:
+    std::unique_ptr<std::pmr::memory_resource> memory_; // outlives the sections that use it
     std::vector<ScriptSection> sections_;
 };
