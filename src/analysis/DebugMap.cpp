@@ -5,20 +5,12 @@
 
 #include <algorithm>
 
-namespace {
-struct MapWord {
-    std::string_view word;
-    bool pixelUnits = false; // coordinates in pixels, 64 to a block
-};
-
-struct CategoryWords {
-    MapCategory category;
-    std::vector<MapWord> words;
-};
-
-// The categories in the order they are tested; a later mark overwrites an earlier one.
-const std::vector<CategoryWords>& TestOrder() {
-    static const std::vector<CategoryWords> order = {
+// The words are command words of the script model. Which of them are placed in pixels is the
+// map's own older list: the checker reads PED and FUTUREPED positions in pixels too, the map in
+// blocks. The map keeps its reading, so that the maps authors have drawn stay as they were;
+// DebugMapTest pins the difference.
+const std::vector<MapCategoryWords>& DebugMapWords() {
+    static const std::vector<MapCategoryWords> order = {
         {MapCategory::Triggers,
          {{"TRIGGER"},
           {"DUM_PED_BLOCK_TRIG"},
@@ -41,6 +33,7 @@ const std::vector<CategoryWords>& TestOrder() {
     return order;
 }
 
+namespace {
 constexpr int kPixelsPerBlock = 64;
 constexpr int kLargestTriggerRange = 128;
 
@@ -83,7 +76,7 @@ void DrawLine(MapCanvas& canvas, std::string_view raw, const MapCategorySet& tic
     const auto triple = ParseCoordinates(line);
     if (!triple)
         return;
-    for (const CategoryWords& category : TestOrder()) {
+    for (const MapCategoryWords& category : DebugMapWords()) {
         if (!ticked[static_cast<std::size_t>(category.category)])
             continue;
         const Rgb colour = MapCategoryLooks()[static_cast<std::size_t>(category.category)].colour;

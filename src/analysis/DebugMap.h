@@ -22,6 +22,19 @@ struct MapCategoryLook {
 };
 const std::array<MapCategoryLook, kMapCategoryCount>& MapCategoryLooks();
 
+// The command words the map draws, with the category each draws in and whether the map reads
+// its position in pixels.
+struct MapWord {
+    std::string_view word;
+    bool pixelUnits = false; // coordinates in pixels, 64 to a block
+};
+struct MapCategoryWords {
+    MapCategory category;
+    std::vector<MapWord> words;
+};
+// In the order the map tests them: a later mark overwrites an earlier one.
+const std::vector<MapCategoryWords>& DebugMapWords();
+
 // One past the last line the map of the section below the anchor line (0-based) draws from:
 // the walk starts at the line after the anchor (taken even when it is an end marker) and stops
 // before the next end marker line or after the last line.

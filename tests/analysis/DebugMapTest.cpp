@@ -1,5 +1,9 @@
 #include "analysis/DebugMap.h"
 
+#include "script/CommandTemplates.h"
+#include "script/CommandWords.h"
+
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <optional>
 #include <string>
@@ -168,5 +172,24 @@ TEST(DebugMap, drawsOnAPictureOfAnotherSize) {
     const PixelBuffer small = Draw({"1 (45,60,1) CAR 1 0", "2 (5,5,1) CAR 1 0"}, kAll, 50);
     EXPECT_EQ(small.pixel(5, 5), kBlue);
     EXPECT_EQ(CountOf(small, kWhite), 50 * 50 - 1); // 45,60 lies outside
+}
+
+// The map draws command words of the script model, and reads their positions as the checker's
+// templates do, except for two words it has always placed in blocks.
+TEST(DebugMapWords, areCommandWordsPlacedAsTheTemplatesSayButPedsInBlocks) {
+    const std::vector<std::string_view> commandWords = CommandWords();
+    const std::vector<std::string_view> placedInBlocksByTheMapOnly = {"PED", "FUTUREPED"};
+    std::vector<std::string_view> differing;
+    for (const MapCategoryWords& category : DebugMapWords()) {
+        for (const MapWord& word : category.words) {
+            EXPECT_TRUE(std::binary_search(commandWords.begin(), commandWords.end(), word.word))
+                << word.word;
+            const CommandTemplate* command = FindCommandTemplate(word.word);
+            ASSERT_NE(command, nullptr) << word.word;
+            if (word.pixelUnits != (command->coordinates == CoordinateKind::Pixels))
+                differing.push_back(word.word);
+        }
+    }
+    EXPECT_EQ(differing, placedInBlocksByTheMapOnly);
 }
 } // namespace
