@@ -80,9 +80,9 @@ void SectionChecker::declare(std::size_t line, const Field& number, const Comman
         return;
     }
     at = static_cast<std::int16_t>(lines.size());
-    lines.push_back({kind, static_cast<std::int16_t>(*value), static_cast<TextPlace>(line),
-                     static_cast<TextPlace>(number.begin), static_cast<TextPlace>(number.end),
-                     command});
+    lines.push_back({static_cast<TextPlace>(line), static_cast<TextPlace>(number.begin),
+                     static_cast<TextPlace>(number.end), static_cast<std::int16_t>(*value), kind,
+                     command ? command->id : DeclaredLine::kUnknownWord});
 }
 
 const CommandTemplate* SectionChecker::knownWord(std::size_t line, const Field& word,
@@ -288,13 +288,12 @@ void SectionChecker::checkObjectReference(const NamingField& reference) {
         report(Severity::Warning, reference.line, span, "object-declared-later",
                named() + ", which is declared further down (line " +
                    std::to_string(declaration->line + 1) + ")");
-    } else if (declaration->command && meant.names != ObjectFamily::Any &&
-               declaration->command->family != ObjectFamily::Any &&
-               declaration->command->family != meant.names) {
+    } else if (const CommandTemplate* command = declaration->command();
+               command && meant.names != ObjectFamily::Any &&
+               command->family != ObjectFamily::Any && command->family != meant.names) {
         report(Severity::Warning, reference.line, span, "object-family",
-               named() + ", which is " + std::string(FamilyName(declaration->command->family)) +
-                   " (" + std::string(declaration->command->word) + "), not " +
-                   std::string(FamilyName(meant.names)));
+               named() + ", which is " + std::string(FamilyName(command->family)) + " (" +
+                   std::string(command->word) + "), not " + std::string(FamilyName(meant.names)));
     }
 }
 

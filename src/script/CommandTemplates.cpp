@@ -13,6 +13,7 @@
 
 namespace {
 constexpr std::size_t kActionFields = 5;
+static_assert(kCommandEntryCount < 0xFF, "a template's id is one byte");
 
 struct PlaceholderMeaning {
     std::string_view name;
@@ -240,10 +241,14 @@ public:
         for (std::string_view word : kPixelWords)
             find(word).coordinates = CoordinateKind::Pixels;
         for (auto& [word, command] : templates_) {
+            command.id = static_cast<std::uint8_t>(byId_.size());
+            byId_.push_back(&command);
             byWord_.insert(&command);
             byUpperWord_.emplace(UpperAscii(word), &command);
         }
     }
+
+    const CommandTemplate& byId(std::uint8_t id) const { return *byId_.at(id); }
 
     const CommandTemplate* exact(std::string_view word) const { return byWord_.find(word); }
 
@@ -266,6 +271,7 @@ private:
 
     std::unordered_map<std::string_view, CommandTemplate> templates_; // node-based: stable
     WordTable byWord_;
+    std::vector<const CommandTemplate*> byId_;
     std::unordered_map<std::string, const CommandTemplate*> byUpperWord_;
 };
 
@@ -287,6 +293,10 @@ std::vector<std::string_view> WordsOfTemplateRules() {
         words.push_back(family.word);
     words.insert(words.end(), std::begin(kPixelWords), std::end(kPixelWords));
     return words;
+}
+
+const CommandTemplate& CommandTemplateById(std::uint8_t id) {
+    return Templates().byId(id);
 }
 
 const CommandTemplate* FindCommandTemplate(std::string_view word) {

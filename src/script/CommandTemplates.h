@@ -52,11 +52,15 @@ struct LineTemplate {
 
 struct CommandTemplate {
     std::string_view word;
-    LineTemplate object;                     // the line "<n> [1] (x,y,z) WORD fields"
-    LineTemplate action;                     // the line "<n> WORD five fields"
+    std::uint8_t id = 0; // its place among the templates, which CommandTemplateById gives back
+    LineTemplate object; // the line "<n> [1] (x,y,z) WORD fields"
+    LineTemplate action; // the line "<n> WORD five fields"
     ObjectFamily family = ObjectFamily::Any; // what its object line makes
     CoordinateKind coordinates = CoordinateKind::Blocks;
 };
+
+// The template of that id.
+const CommandTemplate& CommandTemplateById(std::uint8_t id);
 
 // The template of the word spelled exactly so; nullptr for every other text.
 const CommandTemplate* FindCommandTemplate(std::string_view word);

@@ -22,14 +22,23 @@ enum class LineKind : std::uint8_t { Object, Action };
 using TextPlace = std::uint32_t;
 
 // A line's own number: the line that declares it, where the number stands and what its word is.
+// An index holds one for most lines of a script: it is kept to 16 bytes.
 struct DeclaredLine {
-    LineKind kind = LineKind::Object;
-    std::int16_t number = 0; // 0 to 32767
+    static constexpr std::uint8_t kUnknownWord = 0xFF;
+
     TextPlace line = 0;
     TextPlace begin = 0; // columns of the number
     TextPlace end = 0;
-    const CommandTemplate* command = nullptr; // nullptr: a word the checker does not know
+    std::int16_t number = 0; // 0 to 32767
+    LineKind kind = LineKind::Object;
+    std::uint8_t commandId = kUnknownWord;
+
+    // nullptr: a word the checker does not know.
+    const CommandTemplate* command() const {
+        return commandId == kUnknownWord ? nullptr : &CommandTemplateById(commandId);
+    }
 };
+static_assert(sizeof(DeclaredLine) == 16);
 
 // A field whose value is the number of a line of its section.
 struct NamingField {

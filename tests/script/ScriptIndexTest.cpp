@@ -100,7 +100,7 @@ TEST(ScriptIndex, aDeclaredLineKnowsEveryFieldThatNamesIt) {
     ASSERT_NE(car, nullptr);
     EXPECT_EQ(car->kind, LineKind::Object);
     EXPECT_EQ(car->number, 10);
-    EXPECT_EQ(car->command->word, "CAR");
+    EXPECT_EQ(car->command()->word, "CAR");
 }
 
 TEST(ScriptIndex, findingsAreTheCheckersInLineOrder) {
