@@ -138,14 +138,17 @@ bool SectionChecker::readValues(std::size_t line, const LineFields& fields, std:
 }
 
 void SectionChecker::keepReferences(std::size_t line, const LineFields& fields, std::size_t first,
-                                    const LineTemplate& form, const Values& values) {
+                                    const CommandTemplate& command, LineKind form,
+                                    const Values& values) {
+    const LineTemplate& fieldsOf = form == LineKind::Object ? command.object : command.action;
     for (std::size_t i = 0; i + first < fields.count; ++i) {
-        const FieldTemplate& field = form.fields[i];
+        const FieldTemplate& field = fieldsOf.fields[i];
         const bool goesOn = field.kind == FieldKind::Jump && (values[i] == 0 || values[i] == -1);
         if (NamesALine(field.kind) && !goesOn)
-            section_->naming.push_back(
-                {static_cast<TextPlace>(line), static_cast<TextPlace>(fields[first + i].begin),
-                 static_cast<TextPlace>(fields[first + i].end), values[i], &field});
+            section_->naming.push_back({static_cast<TextPlace>(line),
+                                        static_cast<TextPlace>(fields[first + i].begin),
+                                        static_cast<TextPlace>(fields[first + i].end), command.id,
+                                        form, static_cast<std::uint8_t>(i), values[i]});
     }
 }
 
@@ -207,7 +210,7 @@ bool SectionChecker::objectLine(std::size_t line, const LineFields& fields) {
         return true;
     Values values{};
     if (readValues(line, fields, wordAt + 1, command->object, values))
-        keepReferences(line, fields, wordAt + 1, command->object, values);
+        keepReferences(line, fields, wordAt + 1, *command, LineKind::Object, values);
     return true;
 }
 
@@ -237,7 +240,7 @@ void SectionChecker::actionLine(std::size_t line, const LineFields& fields) {
     Values values{};
     if (readValues(line, fields, 2, command->action, values)) {
         checkActionValues(line, fields, *command);
-        keepReferences(line, fields, 2, command->action, values);
+        keepReferences(line, fields, 2, *command, LineKind::Action, values);
     }
 }
 
@@ -270,12 +273,12 @@ const DeclaredLine* SectionChecker::declared(LineKind kind, std::int64_t number)
 void SectionChecker::checkJump(const NamingField& reference) {
     if (!declared(LineKind::Action, reference.number))
         report(Severity::Warning, reference.line, {reference.begin, reference.end}, "missing-jump",
-               std::string(reference.field->name) + " names line " +
+               std::string(reference.field().name) + " names line " +
                    std::to_string(reference.number) + ", which is no action line of this section");
 }
 
 void SectionChecker::checkObjectReference(const NamingField& reference) {
-    const FieldTemplate& meant = *reference.field;
+    const FieldTemplate& meant = reference.field();
     const Span span{reference.begin, reference.end};
     const auto named = [&meant, &reference] {
         return std::string(meant.name) + " names line " + std::to_string(reference.number);

@@ -54,7 +54,7 @@ private:
     bool readValues(std::size_t line, const LineFields& fields, std::size_t first,
                     const LineTemplate& form, Values& values);
     void keepReferences(std::size_t line, const LineFields& fields, std::size_t first,
-                        const LineTemplate& form, const Values& values);
+                        const CommandTemplate& command, LineKind form, const Values& values);
     void checkPosition(std::size_t line, const Field& triple, const CommandTemplate& command);
     void checkActionValues(std::size_t line, const LineFields& fields,
                            const CommandTemplate& command);

@@ -40,18 +40,27 @@ struct DeclaredLine {
 };
 static_assert(sizeof(DeclaredLine) == 16);
 
-// A field whose value is the number of a line of its section.
+// A field whose value is the number of a line of its section. An index holds one or more for
+// many lines of a script: it is kept to 24 bytes.
 struct NamingField {
     TextPlace line = 0;
     TextPlace begin = 0; // columns of the field
     TextPlace end = 0;
-    std::int64_t number = 0;              // as written, which may be no line's number
-    const FieldTemplate* field = nullptr; // what the word's template says of it
+    std::uint8_t commandId = 0; // the template of the line's word
+    LineKind form = LineKind::Object;
+    std::uint8_t fieldIndex = 0; // among the form's fields
+    std::int64_t number = 0;     // as written, which may be no line's number
 
+    // What the word's template says of it.
+    const FieldTemplate& field() const {
+        const CommandTemplate& command = CommandTemplateById(commandId);
+        return (form == LineKind::Object ? command.object : command.action).fields[fieldIndex];
+    }
     LineKind names() const {
-        return field->kind == FieldKind::ObjectLine ? LineKind::Object : LineKind::Action;
+        return field().kind == FieldKind::ObjectLine ? LineKind::Object : LineKind::Action;
     }
 };
+static_assert(sizeof(NamingField) == 24);
 
 // A run of lines from a section header up to the next (the lines before the first header are one
 // too, with nothing in them): what its lines declare and name, and the checker's findings there.

@@ -123,7 +123,7 @@ std::string Dump(const ScriptIndex& index) {
         }
         for (const NamingField& f : section.naming)
             out << " names " << f.number << " at " << f.line << ":" << f.begin << "-" << f.end
-                << " " << f.field->name << "\n";
+                << " " << f.field().name << "\n";
         for (const Diagnostic& d : section.findings)
             out << " finding " << d.line << ":" << d.beginColumn << " " << d.rule << "\n";
     }
