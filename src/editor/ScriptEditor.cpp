@@ -4,6 +4,7 @@
 #include "document/FileDropTarget.h"
 #include "editor/CompletionEntries.h"
 #include "editor/CompletionList.h"
+#include "editor/EditorAccessibility.h"
 #include "editor/ScriptLexer.h"
 #include "editor/SearchReplace.h"
 
@@ -103,6 +104,7 @@ const std::vector<KeyBinding>& KeyBindings() {
 } // namespace
 
 ScriptEditor::ScriptEditor(QWidget* parent) : QsciScintilla(parent) {
+    KeepEditorAccessibilityForAssistiveTechnology();
     setUtf8(false); // bytes, shown as Latin-1 characters
     setEolMode(EolUnix);
     setProperty(FileDropTarget::kTakesFileDrops, true);

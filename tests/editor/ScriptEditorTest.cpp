@@ -3,8 +3,10 @@
 #include "support/TestMain.h"
 
 #include "editor/CompletionList.h"
+#include "editor/EditorAccessibility.h"
 #include "editor/ScriptLexer.h"
 
+#include <QAccessible>
 #include <QClipboard>
 #include <QLineEdit>
 #include <QSignalSpy>
@@ -383,6 +385,22 @@ private slots:
         const QRect second = list->visualItemRect(list->item(1));
         QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, second.center());
         QCOMPARE(Text(*editor_), QStringLiteral("WRECK_CURR_TRAIN 0 [succ] [fail] 0 [score]"));
+    }
+
+    // While no assistive technology listens, the editor's accessible interface is a plain one:
+    // the component's own counts every character before the caret at each key and paint. Once
+    // one listens, the component's own (with the text) is made.
+    void accessibleInterface_isPlainUntilAnAssistiveTechnologyListens() {
+        QVERIFY(!QAccessible::isActive());
+        QAccessibleInterface* made = QAccessible::queryAccessibleInterface(editor_);
+        QVERIFY(made);
+        QCOMPARE(made->role(), QAccessible::EditableText);
+        QVERIFY(!made->textInterface());
+        QAccessibleInterface* plain = ScriptEditorAccessible(editor_, false);
+        QVERIFY(plain && !plain->textInterface());
+        QAccessible::deleteAccessibleInterface(QAccessible::registerAccessibleInterface(plain));
+        QCOMPARE(ScriptEditorAccessible(editor_, true), nullptr);
+        QCOMPARE(ScriptEditorAccessible(neighbour_, false), nullptr);
     }
 };
 
