@@ -78,10 +78,16 @@ void BM_CheckScript(benchmark::State& state) {
 }
 BENCHMARK(BM_CheckScript)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
 
+// On every core, as the window reads a long script; and on one thread alone.
 void BM_IndexScript(benchmark::State& state) {
     ReadWholeScript(state, [](const auto& lines) { return IndexScript(lines); });
 }
-BENCHMARK(BM_IndexScript)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_IndexScript)->Arg(1'000'000)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_IndexScriptOnOneThread(benchmark::State& state) {
+    ReadWholeScript(state, [](const auto& lines) { return IndexScriptInRuns(lines, 1); });
+}
+BENCHMARK(BM_IndexScriptOnOneThread)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
 
 // A keystroke in the middle of the script: the index and the findings brought up to date by
 // reading again the section it touched.

@@ -5,7 +5,10 @@
 #include "check/SectionChecker.h"
 
 #include <algorithm>
+#include <future>
 #include <iterator>
+#include <optional>
+#include <thread>
 
 namespace {
 constexpr std::size_t kSettingsNumbers = 6;
@@ -139,14 +142,54 @@ std::vector<Diagnostic> ScriptChecker::finish() {
 }
 
 namespace {
-void AddLines(ScriptChecker& checker, const std::vector<std::string_view>& lines,
-              const std::atomic<bool>* stop) {
+// Lines [first, last) of the text; false when the stop flag was raised on the way.
+bool AddLines(ScriptChecker& checker, const std::vector<std::string_view>& lines,
+              const std::atomic<bool>* stop, std::size_t first = 0,
+              std::size_t last = std::size_t(-1)) {
     constexpr std::size_t kLinesBetweenLooks = 4096;
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        if (stop && i % kLinesBetweenLooks == 0 && stop->load(std::memory_order_relaxed))
-            break;
+    last = std::min(last, lines.size());
+    for (std::size_t i = first; i < last; ++i) {
+        if (stop && (i - first) % kLinesBetweenLooks == 0 && stop->load(std::memory_order_relaxed))
+            return false;
         checker.addLine(lines[i]);
     }
+    return true;
+}
+
+// The first line from `from` on, and before `limit`, that starts a section; nothing when none does.
+std::optional<std::size_t> SectionStartFrom(const std::vector<std::string_view>& lines,
+                                            std::size_t from, std::size_t limit) {
+    for (std::size_t line = from; line < std::min(limit, lines.size()); ++line) {
+        if (IsSectionHeader(SplitLineFields(lines[line])))
+            return line;
+    }
+    return std::nullopt;
+}
+
+// The lines [first, last) where each starts a section or the text, and ends one or the text.
+// They are read as a reading of the whole text reads them: the header at `last` ends the last of
+// them, and the section it starts is left to the run that begins there.
+ScriptIndex IndexRun(const std::vector<std::string_view>& lines, std::size_t first,
+                     std::size_t last, const std::atomic<bool>* stop) {
+    ScriptIndex index;
+    ScriptChecker checker(
+        [&index, last](ScriptSection& section) {
+            if (section.begin < last)
+                index.append(section);
+        },
+        first);
+    if (AddLines(checker, lines, stop, first, last) && last < lines.size())
+        checker.addLine(lines[last]);
+    checker.finish();
+    return index;
+}
+
+// A text is read in one run for each core, of at least this many lines.
+constexpr std::size_t kLinesPerRun = 50'000;
+
+std::size_t RunsFor(std::size_t lines) {
+    const std::size_t cores = std::max(1U, std::thread::hardware_concurrency());
+    return std::clamp<std::size_t>(lines / kLinesPerRun, 1, cores);
 }
 } // namespace
 
@@ -158,10 +201,28 @@ std::vector<Diagnostic> CheckScript(const std::vector<std::string_view>& lines,
 }
 
 ScriptIndex IndexScript(const std::vector<std::string_view>& lines, const std::atomic<bool>* stop) {
-    ScriptIndex index;
-    ScriptChecker checker([&index](ScriptSection& section) { index.append(section); });
-    AddLines(checker, lines, stop);
-    checker.finish();
+    return IndexScriptInRuns(lines, RunsFor(lines.size()), stop);
+}
+
+// Sections depend on nothing outside their own lines: runs of whole sections are read apart, each
+// on a thread of its own but the first, and their indexes joined in order.
+ScriptIndex IndexScriptInRuns(const std::vector<std::string_view>& lines, std::size_t runs,
+                              const std::atomic<bool>* stop) {
+    std::vector<std::size_t> starts = {0};
+    const std::size_t share = lines.size() / std::max<std::size_t>(runs, 1);
+    for (std::size_t run = 1; run < runs; ++run) {
+        const std::size_t from = std::max(starts.back() + 1, run * share);
+        if (const auto start = SectionStartFrom(lines, from, from + share))
+            starts.push_back(*start);
+    }
+    starts.push_back(lines.size());
+    std::vector<std::future<ScriptIndex>> later;
+    for (std::size_t run = 1; run + 1 < starts.size(); ++run)
+        later.push_back(std::async(std::launch::async, IndexRun, std::cref(lines), starts[run],
+                                   starts[run + 1], stop));
+    ScriptIndex index = IndexRun(lines, 0, starts[1], stop);
+    for (std::future<ScriptIndex>& run : later)
+        index.absorb(run.get());
     return index;
 }
 

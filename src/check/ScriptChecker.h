@@ -71,8 +71,13 @@ std::vector<Diagnostic> CheckScript(const std::vector<std::string_view>& lines,
                                     const std::atomic<bool>* stop = nullptr);
 
 // The index of a script's lines, with the checker's findings in it; ends early as CheckScript.
+// A long script is read on as many threads as the machine has cores.
 ScriptIndex IndexScript(const std::vector<std::string_view>& lines,
                         const std::atomic<bool>* stop = nullptr);
+
+// The same read in up to `runs` runs of whole sections at once.
+ScriptIndex IndexScriptInRuns(const std::vector<std::string_view>& lines, std::size_t runs,
+                              const std::atomic<bool>* stop = nullptr);
 
 // Brings the index of a text up to date after an edit that made `lines` of it, reading again only
 // the sections the edit touched.

@@ -62,16 +62,27 @@ ScriptIndex::ScriptIndex(const ScriptIndex& other) : memory_(NewIndexMemory()) {
 }
 
 ScriptIndex::ScriptIndex(ScriptIndex&& other) noexcept
-    : memory_(std::move(other.memory_)), sections_(std::move(other.sections_)) {}
+    : memory_(std::move(other.memory_)), absorbedMemory_(std::move(other.absorbedMemory_)),
+      sections_(std::move(other.sections_)) {}
 
 // Swapped whole, so that no section is ever left with memory that has gone.
 ScriptIndex& ScriptIndex::operator=(ScriptIndex other) noexcept {
     memory_.swap(other.memory_);
+    absorbedMemory_.swap(other.absorbedMemory_);
     sections_.swap(other.sections_);
     return *this;
 }
 
 ScriptIndex::~ScriptIndex() = default;
+
+void ScriptIndex::absorb(ScriptIndex&& later) {
+    absorbedMemory_.push_back(std::move(later.memory_));
+    std::move(later.absorbedMemory_.begin(), later.absorbedMemory_.end(),
+              std::back_inserter(absorbedMemory_));
+    sections_.reserve(sections_.size() + later.sections_.size());
+    std::move(later.sections_.begin(), later.sections_.end(), std::back_inserter(sections_));
+    later.sections_.clear();
+}
 
 void ScriptIndex::append(const ScriptSection& section) {
     if (!memory_) // moved from

@@ -116,6 +116,8 @@ public:
 
     // Copies the section into the index's memory, after the last one.
     void append(const ScriptSection& section);
+    // The sections of the index of the lines that follow this one's, after its own.
+    void absorb(ScriptIndex&& later);
 
     const std::vector<ScriptSection>& sections() const { return sections_; }
     std::size_t lineCount() const { return sections_.empty() ? 0 : sections_.back().end; }
@@ -143,6 +145,8 @@ public:
                  std::ptrdiff_t shift);
 
 private:
-    std::unique_ptr<std::pmr::memory_resource> memory_; // outlives the sections that use it
+    // Both outlive the sections that use them.
+    std::unique_ptr<std::pmr::memory_resource> memory_;
+    std::vector<std::unique_ptr<std::pmr::memory_resource>> absorbedMemory_;
     std::vector<ScriptSection> sections_;
 };

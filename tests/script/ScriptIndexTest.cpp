@@ -177,8 +177,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 // Random edits, one after another, on a script of several sections: each update matches a fresh
 // reading, both with the edit as it was made and with the edit EditBetween finds by comparing the
-// texts, as the window's live check does. The lines are taken from the script itself, so headers,
-// ends and references move around.
+// texts, as the window's live check does; so does a reading in two to four runs on threads. The
+// lines are taken from the script itself, so headers, ends and references move around.
 TEST(IndexUpdateRandom, manyEditsInARowMatchAFreshReading) {
     std::mt19937 random(2026);
     const auto below = [&random](std::size_t n) {
@@ -200,6 +200,9 @@ TEST(IndexUpdateRandom, manyEditsInARowMatchAFreshReading) {
         const std::string fresh = Dump(IndexScript(ViewsOf(text)));
         ASSERT_EQ(Dump(index), fresh) << "step " << step;
         ASSERT_EQ(Dump(compared), fresh) << "step " << step;
+        if (step % 8 == 0) // threads are slow to start under the sanitizers
+            ASSERT_EQ(Dump(IndexScriptInRuns(ViewsOf(text), 2 + step / 8 % 3)), fresh)
+                << "step " << step;
     }
 }
 
