@@ -1,6 +1,5 @@
 // The document's handlers: open, save, new, drops, the title, the recovery file's problems and
 // catching up with the disk. The document decides; the window shows.
-#include "adapters/CoreText.h"
 #include "app/MainWindow.h"
 #include "editor/ScriptEditor.h"
 #include "errors/ErrorReportDialog.h"

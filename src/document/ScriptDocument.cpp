@@ -157,17 +157,14 @@ bool ScriptDocument::maySaveChanges() {
 }
 
 void ScriptDocument::startNew() {
-    setFileName(kUnsavedText);
-    rememberDiskState();
-    unreadableComments_.clear();
-    text_.setBytes({});
-    settled();
+    startNewFile(kUnsavedText);
 }
 
 void ScriptDocument::startNewFile(const QString& path) {
     text_.setBytes({});
     setFileName(path);
     rememberDiskState();
+    unreadableComments_.clear();
     settled();
 }
 

@@ -10,11 +10,9 @@
 namespace {
 constexpr std::size_t kLargePage = std::size_t{2} << 20;
 
-// Blocks of whole large pages, aligned to them; smaller requests as new would serve them.
+// Blocks of whole large pages, aligned to them (the index's memory asks for 2 MiB at least).
 class LargePageMemory : public std::pmr::memory_resource {
-    void* do_allocate(std::size_t bytes, std::size_t alignment) override {
-        if (bytes < kLargePage)
-            return ::operator new(bytes, std::align_val_t(alignment));
+    void* do_allocate(std::size_t bytes, std::size_t) override {
         const std::size_t size = (bytes + kLargePage - 1) / kLargePage * kLargePage;
         void* block = std::aligned_alloc(kLargePage, size);
         if (!block)
@@ -25,11 +23,8 @@ class LargePageMemory : public std::pmr::memory_resource {
         return block;
     }
 
-    void do_deallocate(void* block, std::size_t bytes, std::size_t alignment) override {
-        if (bytes < kLargePage)
-            ::operator delete(block, bytes, std::align_val_t(alignment));
-        else
-            std::free(block);
+    void do_deallocate(void* block, std::size_t, std::size_t) override {
+        std::free(block);
     }
 
     bool do_is_equal(const std::pmr::memory_resource& other) const noexcept override {

@@ -52,23 +52,20 @@ ScriptSection::ScriptSection(const ScriptSection& other, std::pmr::memory_resour
                                std::pmr::vector<DeclaredLine>(other.declared[1], memory)},
       naming(other.naming, memory), findings(other.findings) {}
 
-ScriptIndex::ScriptIndex(std::vector<ScriptSection> sections)
-    : memory_(NewIndexMemory()), sections_(std::move(sections)) {}
+ScriptIndex::ScriptIndex(std::vector<ScriptSection> sections) : sections_(std::move(sections)) {}
 
-ScriptIndex::ScriptIndex(const ScriptIndex& other) : memory_(NewIndexMemory()) {
+ScriptIndex::ScriptIndex(const ScriptIndex& other) {
     sections_.reserve(other.sections_.size());
     for (const ScriptSection& section : other.sections_)
         append(section);
 }
 
 ScriptIndex::ScriptIndex(ScriptIndex&& other) noexcept
-    : memory_(std::move(other.memory_)), absorbedMemory_(std::move(other.absorbedMemory_)),
-      sections_(std::move(other.sections_)) {}
+    : memory_(std::move(other.memory_)), sections_(std::move(other.sections_)) {}
 
 // Swapped whole, so that no section is ever left with memory that has gone.
 ScriptIndex& ScriptIndex::operator=(ScriptIndex other) noexcept {
     memory_.swap(other.memory_);
-    absorbedMemory_.swap(other.absorbedMemory_);
     sections_.swap(other.sections_);
     return *this;
 }
@@ -76,18 +73,16 @@ ScriptIndex& ScriptIndex::operator=(ScriptIndex other) noexcept {
 ScriptIndex::~ScriptIndex() = default;
 
 void ScriptIndex::absorb(ScriptIndex&& later) {
-    absorbedMemory_.push_back(std::move(later.memory_));
-    std::move(later.absorbedMemory_.begin(), later.absorbedMemory_.end(),
-              std::back_inserter(absorbedMemory_));
+    std::move(later.memory_.begin(), later.memory_.end(), std::back_inserter(memory_));
     sections_.reserve(sections_.size() + later.sections_.size());
     std::move(later.sections_.begin(), later.sections_.end(), std::back_inserter(sections_));
     later.sections_.clear();
 }
 
 void ScriptIndex::append(const ScriptSection& section) {
-    if (!memory_) // moved from
-        memory_ = NewIndexMemory();
-    sections_.emplace_back(section, memory_.get());
+    if (memory_.empty()) // made empty, or moved from
+        memory_.push_back(NewIndexMemory());
+    sections_.emplace_back(section, memory_.front().get());
 }
 
 std::vector<Diagnostic> ScriptIndex::findings() const {

@@ -145,8 +145,7 @@ public:
                  std::ptrdiff_t shift);
 
 private:
-    // Both outlive the sections that use them.
-    std::unique_ptr<std::pmr::memory_resource> memory_;
-    std::vector<std::unique_ptr<std::pmr::memory_resource>> absorbedMemory_;
+    // Its own first, then those of the indexes it absorbed: they outlive the sections using them.
+    std::vector<std::unique_ptr<std::pmr::memory_resource>> memory_;
     std::vector<ScriptSection> sections_;
 };

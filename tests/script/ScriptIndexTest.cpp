@@ -200,9 +200,10 @@ TEST(IndexUpdateRandom, manyEditsInARowMatchAFreshReading) {
         const std::string fresh = Dump(IndexScript(ViewsOf(text)));
         ASSERT_EQ(Dump(index), fresh) << "step " << step;
         ASSERT_EQ(Dump(compared), fresh) << "step " << step;
-        if (step % 8 == 0) // threads are slow to start under the sanitizers
+        if (step % 8 == 0) { // threads are slow to start under the sanitizers
             ASSERT_EQ(Dump(IndexScriptInRuns(ViewsOf(text), 2 + step / 8 % 3)), fresh)
                 << "step " << step;
+        }
     }
 }
 
