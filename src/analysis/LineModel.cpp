@@ -1,5 +1,7 @@
 #include "analysis/LineModel.h"
 
+#include "script/LineFields.h"
+
 #include "document/CommentSplit.h"
 #include "text/ByteText.h"
 
@@ -70,29 +72,16 @@ int FindOffset(std::string_view text, std::string_view word) {
     return offset == std::string_view::npos ? -1 : static_cast<int>(offset);
 }
 
+// The position is read as the checker reads it, so that a line the map leaves out is one the
+// checker reports.
 std::optional<Coordinates> ParseCoordinates(std::string_view line) {
-    const int open = FindOffset(line, "(");
-    const int close = FindOffset(line, ")");
-    if (open < 0 || close < 0 || close < open)
+    const std::size_t open = line.find('(');
+    const std::size_t close = line.find(')');
+    if (open == std::string_view::npos || close == std::string_view::npos || close < open)
         return std::nullopt;
-    const std::string_view triple = line.substr(open, close - open + 1);
-
-    const std::string_view inner = triple.substr(0, triple.size() - 1);
-    const std::size_t zComma = inner.rfind(',');
-    const std::string_view zText =
-        zComma == std::string_view::npos ? inner : inner.substr(zComma + 1);
-    const std::string_view beforeZ =
-        zComma == std::string_view::npos ? inner : inner.substr(0, zComma);
-    const std::size_t yComma = beforeZ.rfind(',');
-    const std::string_view yText =
-        yComma == std::string_view::npos ? beforeZ : beforeZ.substr(yComma + 1);
-    const std::string_view xText =
-        yComma == std::string_view::npos ? std::string_view{} : beforeZ.substr(1, yComma - 1);
-
-    const auto x = ToInteger(xText);
-    const auto y = ToInteger(yText);
-    const auto z = ToInteger(zText);
-    if (!x || !y || !z)
+    const std::optional<Triple> triple = ParseTriple(line.substr(open, close - open + 1));
+    if (!triple)
         return std::nullopt;
-    return Coordinates{*x, *y, *z};
+    return Coordinates{static_cast<std::int32_t>(triple->x), static_cast<std::int32_t>(triple->y),
+                       static_cast<std::int32_t>(triple->z)};
 }

@@ -29,5 +29,6 @@ struct Coordinates {
     bool operator==(const Coordinates&) const = default;
 };
 
-// The triple "(x,y,z)" between the first "(" and the first ")" of a normalised line.
+// The triple "(x,y,z)" between the first "(" and the first ")" of a normalised line, read as
+// ParseTriple reads a position.
 std::optional<Coordinates> ParseCoordinates(std::string_view line);

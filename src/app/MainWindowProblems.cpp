@@ -10,6 +10,7 @@
 #include "check/ProblemsDock.h"
 #include "check/TextReferenceWarnings.h"
 #include "document/LineFile.h"
+#include "document/ScriptDocument.h"
 #include "editor/ScriptEditor.h"
 #include "fxt/FixerPage.h"
 
@@ -73,14 +74,24 @@ void MainWindow::takeTextWarnings() {
 }
 
 // A text that is no script at all can have a problem on every line: the first few thousand are
-// marked and listed, which keeps the window responsive; the count and F8 take them all.
+// marked and listed, which keeps the window responsive; the count and F8 take them all. A text
+// without a section header is said to be none in the status bar alone, once the author has
+// opened or typed it: the untouched welcome text and a new empty document stay quiet.
 void MainWindow::showProblems() {
     constexpr std::size_t kMostShown = 5000;
     problems_ = MergedInLineOrder(liveCheck_->diagnostics(), textWarnings_);
+    const bool noScript = std::erase_if(problems_, [](const Diagnostic& problem) {
+                              return problem.rule == "no-section";
+                          }) > 0;
     const std::vector<Diagnostic> shown(problems_.begin(),
                                         problems_.begin() + std::min(problems_.size(), kMostShown));
     problemMarks_->show(shown);
     problemsDock_->setProblems(shown, problems_.size());
+    if (noScript) {
+        problemStatus_->setText(tr("no section header found: not a mission script?"));
+        problemStatus_->setVisible(!document_->isUnsaved() || document_->isModified());
+        return;
+    }
     const auto errors = std::count_if(problems_.begin(), problems_.end(), [](const auto& problem) {
         return problem.severity == Severity::Error;
     });

@@ -1,24 +1,122 @@
 #include "check/DiagnosticFormat.h"
 
-#include <array>
+#include "script/CheckRules.h"
+
+#include <algorithm>
+#include <cstdint>
 
 namespace {
-void WriteJsonString(std::ostream& out, std::string_view text) {
-    constexpr std::array<char, 16> kHex = {'0', '1', '2', '3', '4', '5', '6', '7',
-                                           '8', '9', 'a', 'b', 'c', 'd', 'e', 'f'};
+constexpr std::string_view kHex = "0123456789abcdef";
+constexpr std::string_view kUpperHex = "0123456789ABCDEF";
+
+// The length of the well-formed UTF-8 sequence that starts at `at`, or 0.
+std::size_t Utf8SequenceAt(std::string_view text, std::size_t at) {
+    const auto byte = [&text](std::size_t i) {
+        return static_cast<std::uint8_t>(text[i]);
+    };
+    const std::uint8_t lead = byte(at);
+    std::size_t length = 0;
+    std::uint8_t low = 0x80, high = 0xBF; // the second byte's range
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        length = 2;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        length = 3;
+        low = lead == 0xE0 ? 0xA0 : 0x80;
+        high = lead == 0xED ? 0x9F : 0xBF;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        length = 4;
+        low = lead == 0xF0 ? 0x90 : 0x80;
+        high = lead == 0xF4 ? 0x8F : 0xBF;
+    } else {
+        return 0;
+    }
+    if (at + length > text.size() || byte(at + 1) < low || byte(at + 1) > high)
+        return 0;
+    for (std::size_t i = 2; i < length; ++i) {
+        if (byte(at + i) < 0x80 || byte(at + i) > 0xBF)
+            return 0;
+    }
+    return length;
+}
+
+enum class Bytes { Latin1, Utf8 };
+
+void WriteJsonString(std::ostream& out, std::string_view text, Bytes bytes = Bytes::Latin1) {
     out.put('"');
-    for (const char c : text) {
+    for (std::size_t i = 0; i < text.size();) {
+        const char c = text[i];
         const auto byte = static_cast<unsigned char>(c);
         if (c == '"' || c == '\\') {
             out.put('\\');
             out.put(c);
+        } else if (const std::size_t utf8 =
+                       bytes == Bytes::Utf8 && byte >= 0x80 ? Utf8SequenceAt(text, i) : 0;
+                   utf8 > 0) {
+            out.write(text.data() + i, static_cast<std::streamsize>(utf8));
+            i += utf8;
+            continue;
         } else if (byte < 0x20 || byte >= 0x7f) {
             out << "\\u00" << kHex[byte >> 4] << kHex[byte & 0xf];
         } else {
             out.put(c);
         }
+        ++i;
     }
     out.put('"');
+}
+
+// A path as a URI reference: relative paths stay relative, absolute ones become file URIs; every
+// byte but the unreserved ones and "/" is percent-encoded.
+std::string PathUri(std::string_view path) {
+    std::string uri = path.starts_with('/') ? "file://" : "";
+    for (const char c : path) {
+        const auto byte = static_cast<unsigned char>(c);
+        const bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') ||
+                           (c >= '0' && c <= '9') || c == '-' || c == '.' || c == '_' || c == '~' ||
+                           c == '/';
+        if (plain) {
+            uri += c;
+        } else {
+            uri += '%';
+            uri += kUpperHex[byte >> 4];
+            uri += kUpperHex[byte & 0xf];
+        }
+    }
+    return uri;
+}
+
+std::string_view SarifLevel(Severity severity) {
+    return severity == Severity::Error ? "error" : "warning";
+}
+
+void WriteSarifRules(std::ostream& out) {
+    const char* separator = "\n";
+    for (const CheckRule& rule : CheckRules()) {
+        out << separator << "            {\"id\": \"" << rule.name
+            << "\", \"shortDescription\": {\"text\": ";
+        WriteJsonString(out, rule.summary);
+        out << "}, \"defaultConfiguration\": {\"level\": \""
+            << (rule.severity == "warning" ? "warning" : "error") << "\"}}";
+        separator = ",\n";
+    }
+}
+
+std::size_t RuleIndex(std::string_view name) {
+    const std::vector<CheckRule>& rules = CheckRules();
+    const auto found = std::find_if(rules.begin(), rules.end(),
+                                    [name](const CheckRule& rule) { return rule.name == name; });
+    return static_cast<std::size_t>(found - rules.begin());
+}
+
+void WriteSarifResult(std::ostream& out, std::string_view uri, const Diagnostic& found) {
+    out << "        {\"ruleId\": \"" << found.rule << "\", \"ruleIndex\": " << RuleIndex(found.rule)
+        << ", \"level\": \"" << SarifLevel(found.severity) << "\", \"message\": {\"text\": ";
+    WriteJsonString(out, found.message);
+    out << "}, \"locations\": [{\"physicalLocation\": {\"artifactLocation\": {\"uri\": ";
+    WriteJsonString(out, uri);
+    out << "}, \"region\": {\"startLine\": " << found.line + 1
+        << ", \"startColumn\": " << found.beginColumn + 1
+        << ", \"endColumn\": " << std::max(found.endColumn, found.beginColumn) + 1 << "}}}]}";
 }
 } // namespace
 
@@ -36,7 +134,7 @@ void WriteDiagnosticsJson(std::ostream& out, std::string_view path,
     const char* separator = "\n";
     for (const Diagnostic& found : diagnostics) {
         out << separator << "  {\"file\": ";
-        WriteJsonString(out, path);
+        WriteJsonString(out, path, Bytes::Utf8);
         out << ", \"line\": " << found.line + 1 << ", \"column\": " << found.beginColumn + 1
             << ", \"end_column\": " << found.endColumn + 1 << ", \"severity\": \""
             << SeverityName(found.severity) << "\", \"rule\": \"" << found.rule
@@ -46,4 +144,21 @@ void WriteDiagnosticsJson(std::ostream& out, std::string_view path,
         separator = ",\n";
     }
     out << (diagnostics.empty() ? "]\n" : "\n]\n");
+}
+
+void WriteDiagnosticsSarif(std::ostream& out, std::string_view path,
+                           const std::vector<Diagnostic>& diagnostics, std::string_view version) {
+    out << "{\n  \"version\": \"2.1.0\",\n  \"runs\": [{\n    \"tool\": {\"driver\": {\n"
+           "        \"name\": \"tessary-cli\",\n        \"version\": \"";
+    out << version << "\",\n        \"rules\": [";
+    WriteSarifRules(out);
+    out << "\n        ]\n    }},\n    \"results\": [";
+    const std::string uri = PathUri(path);
+    const char* separator = "\n";
+    for (const Diagnostic& found : diagnostics) {
+        out << separator;
+        WriteSarifResult(out, uri, found);
+        separator = ",\n";
+    }
+    out << (diagnostics.empty() ? "]\n" : "\n    ]\n") << "  }]\n}\n";
 }

@@ -6,13 +6,20 @@
 #include <string_view>
 #include <vector>
 
-// Findings as editors and build systems read them. Lines and columns count from 1 here.
+// Findings as editors, build systems and code-scanning services read them. Lines and columns
+// count from 1 here.
 
 // "path:line:column: error|warning: message [rule]", one line each.
 void WriteDiagnosticLines(std::ostream& out, std::string_view path,
                           const std::vector<Diagnostic>& diagnostics);
 
 // One JSON array of objects with file, line, column, end_column (exclusive), severity, rule and
-// message; bytes outside ASCII are written as \u00XX, their Latin-1 character.
+// message. The path is written as the file system has it: UTF-8 as it is, any other byte as
+// \u00XX; script text in a message is read as Latin-1, every byte outside ASCII as \u00XX.
 void WriteDiagnosticsJson(std::ostream& out, std::string_view path,
                           const std::vector<Diagnostic>& diagnostics);
+
+// A SARIF 2.1.0 log of one run of the tool `version`: every rule of the checker with its id and
+// short description, and each finding with its rule, level, message and region.
+void WriteDiagnosticsSarif(std::ostream& out, std::string_view path,
+                           const std::vector<Diagnostic>& diagnostics, std::string_view version);

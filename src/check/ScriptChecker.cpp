@@ -1,5 +1,6 @@
 #include "check/ScriptChecker.h"
 
+#include "script/CommandTemplates.h"
 #include "script/LineFields.h"
 
 #include "check/SectionChecker.h"
@@ -8,18 +9,67 @@
 #include <future>
 #include <iterator>
 #include <optional>
+#include <string>
 #include <thread>
 
 namespace {
 constexpr std::size_t kSettingsNumbers = 6;
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
-bool IsSectionHeader(const LineFields& fields) {
-    if (fields.count != 1 || fields.unclosedBrace)
-        return false;
-    const std::string_view text = fields[0].text;
+bool IsHeaderText(std::string_view text) {
     return text.size() > 2 && text.front() == '[' && text.back() == ']' &&
            std::all_of(text.begin() + 1, text.end() - 1,
                        [](char c) { return c >= '0' && c <= '9'; });
+}
+
+bool IsSectionHeader(const LineFields& fields) {
+    return fields.count == 1 && !fields.unclosedBrace && IsHeaderText(fields[0].text);
+}
+
+// The line's text from the start of its first field to the end of its last.
+std::string_view FieldsText(const LineFields& fields) {
+    const char* const first = fields[0].text.data();
+    const char* const end = fields.last.text.data() + fields.last.text.size();
+    return {first, static_cast<std::size_t>(end - first)};
+}
+
+std::string_view TrimmedBlanks(std::string_view text) {
+    const std::size_t first = text.find_first_not_of(" \t");
+    if (first == std::string_view::npos)
+        return {};
+    return text.substr(first, text.find_last_not_of(" \t") - first + 1);
+}
+
+// A line that can only be meant as a section header: a number, or letters that look like one,
+// with a bracket missing, spaced apart or round: "[1", "1]", "[ 1 ]", "(1)", "[l]". Bracketed
+// titles before the first section ("[Mission pack]") are not.
+bool IsDamagedHeader(const LineFields& fields) {
+    constexpr std::size_t kMostFields = 3;
+    constexpr std::size_t kLongestNumber = 6;
+    if (fields.count == 0 || fields.count > kMostFields || fields.unclosedBrace)
+        return false;
+    std::string_view text = FieldsText(fields);
+    const bool opens = text.starts_with('[') || text.starts_with('(');
+    const bool closes = text.size() > 1 && (text.ends_with(']') || text.ends_with(')'));
+    if (!opens && !closes)
+        return false;
+    text =
+        TrimmedBlanks(text.substr(opens ? 1 : 0, text.size() - (opens ? 1 : 0) - (closes ? 1 : 0)));
+    return !text.empty() && text.size() <= kLongestNumber &&
+           text.find_first_not_of("0123456789lIoO") == std::string_view::npos;
+}
+
+// The header on a line that also ends a list: "-1[2]" or "-1 [2]".
+std::optional<Field> GluedHeader(const LineFields& fields) {
+    if (fields.count == 2 && fields[0].text == "-1" && IsHeaderText(fields[1].text))
+        return fields[1];
+    if (fields.count != 1 || !fields[0].text.starts_with("-1["))
+        return std::nullopt;
+    Field header = fields[0];
+    header.text.remove_prefix(2);
+    header.begin += 2;
+    header.wholeNumber = false;
+    return IsHeaderText(header.text) ? std::optional(header) : std::nullopt;
 }
 
 bool IsEndMarker(const LineFields& fields) {
@@ -35,6 +85,73 @@ bool IsSettingsLine(const LineFields& fields) {
     }
     return true;
 }
+
+// A line with no position whose word starts action lines only.
+bool IsActionLine(const LineFields& fields) {
+    if (fields.count < 2 || fields.unclosedBrace || TriplePlace(fields))
+        return false;
+    const CommandTemplate* command = FindCommandTemplate(fields[1].text);
+    return command && command->action.allowed && !command->object.allowed;
+}
+
+// A line that can be nothing but an action line, whatever its word: it has a word, no position,
+// and it ends no list.
+bool IsActionShaped(const LineFields& fields) {
+    return fields.count >= 2 && !fields.unclosedBrace && !TriplePlace(fields) &&
+           !IsEndMarker(fields) && !GluedHeader(fields);
+}
+
+// The line of a file's bytes that starts at `at`, without the break before `next`.
+std::string_view LineText(std::string_view bytes, std::size_t at, std::size_t next) {
+    std::size_t end = next;
+    if (end > at && bytes[end - 1] == '\n')
+        --end;
+    if (end > at && bytes[end - 1] == '\r')
+        --end;
+    return bytes.substr(at, end - at);
+}
+
+void ShiftColumns(LineFields& fields, std::size_t by) {
+    for (std::size_t i = 0; i < std::min(fields.count, LineFields::kKept); ++i) {
+        fields.fields[i].begin += by;
+        fields.fields[i].end += by;
+    }
+    fields.last.begin += by;
+    fields.last.end += by;
+    fields.width += by;
+    if (fields.unclosedBrace)
+        *fields.unclosedBrace += by;
+}
+
+// The rules of a "tessary: ignore RULE[,RULE]" in a line's comment; none without one.
+std::vector<std::string> SilencedRules(std::string_view comment) {
+    constexpr std::string_view kMark = "tessary:";
+    constexpr std::string_view kIgnore = "ignore";
+    const std::size_t mark = comment.find(kMark);
+    if (mark == std::string_view::npos)
+        return {};
+    std::string_view rest = TrimmedBlanks(comment.substr(mark + kMark.size()));
+    if (!rest.starts_with(kIgnore))
+        return {};
+    rest = TrimmedBlanks(rest.substr(kIgnore.size()));
+    rest = rest.substr(0, rest.find_first_of(" \t"));
+    std::vector<std::string> rules;
+    while (!rest.empty()) {
+        const std::size_t comma = rest.find(',');
+        if (const std::string_view rule = rest.substr(0, comma); !rule.empty())
+            rules.emplace_back(rule);
+        rest.remove_prefix(comma == std::string_view::npos ? rest.size() : comma + 1);
+    }
+    return rules;
+}
+
+bool Names(const std::vector<std::string>& rules, std::string_view rule) {
+    return std::find(rules.begin(), rules.end(), rule) != rules.end();
+}
+
+std::string Quoted(std::string_view text) {
+    return "'" + std::string(text) + "'";
+}
 } // namespace
 
 ScriptChecker::ScriptChecker()
@@ -44,8 +161,8 @@ ScriptChecker::ScriptChecker()
       }) {}
 
 ScriptChecker::ScriptChecker(SectionDone done, std::size_t firstLine)
-    : done_(std::move(done)), lineCount_(firstLine), lastContentLine_(firstLine),
-      section_(std::make_unique<SectionChecker>()) {
+    : done_(std::move(done)), firstLine_(firstLine), lineCount_(firstLine),
+      lastContentLine_(firstLine), section_(std::make_unique<SectionChecker>()) {
     current_.begin = firstLine;
     section_->startSection(current_);
 }
@@ -53,67 +170,173 @@ ScriptChecker::ScriptChecker(SectionDone done, std::size_t firstLine)
 ScriptChecker::~ScriptChecker() = default;
 
 void ScriptChecker::addLine(std::string_view text) {
-    take(SplitLineFields(text));
+    take(text, SplitLineFields(text));
 }
 
 void ScriptChecker::addFileLines(std::string_view bytes) {
     LineFields fields;
     for (std::size_t at = 0; at < bytes.size();) {
-        at = SplitNextLine(bytes, at, fields);
-        take(fields);
+        const std::size_t next = SplitNextLine(bytes, at, fields);
+        take(LineText(bytes, at, next), fields);
+        at = next;
     }
 }
 
-void ScriptChecker::take(const LineFields& fields) {
+void ScriptChecker::take(std::string_view text, const LineFields& fields) {
     const std::size_t line = lineCount_++;
+    if (line == 0 && text.starts_with(kByteOrderMark))
+        takeAfterByteOrderMark(text);
+    else
+        takeLine(line, text, fields);
+}
+
+// The game reads the file as bytes: the mark is text before the first header, and the header is
+// then not alone on its line. The rest is read as if the mark were not there.
+void ScriptChecker::takeAfterByteOrderMark(std::string_view text) {
+    section_->report({Severity::Error, 0, 0, kByteOrderMark.size(), "byte-order-mark",
+                      "the file starts with a UTF-8 byte order mark, which the game reads as "
+                      "text: save it without one"});
+    LineFields rest = SplitLineFields(text.substr(kByteOrderMark.size()));
+    ShiftColumns(rest, kByteOrderMark.size());
+    takeLine(0, text, rest);
+}
+
+void ScriptChecker::takeLine(std::size_t line, std::string_view text, const LineFields& fields) {
     if (fields.empty())
         return;
     if (IsSectionHeader(fields))
         startSection(line, fields[0]);
+    else if (place_ == Place::Outside)
+        takeOutside(line, fields);
+    else if (place_ == Place::Title)
+        place_ = Place::Settings;
     else
-        takeFields(line, fields);
+        takeListLine(line, text, fields);
+    // Most lines have no comment: their fields reach the end of the line.
+    if (text.size() > fields.width)
+        keepSilenced(line, text, fields);
     lastContentLine_ = line;
     lastContentWidth_ = fields.width;
 }
 
-void ScriptChecker::takeFields(std::size_t line, const LineFields& fields) {
-    switch (place_) {
-    case Place::Outside:
+// A comment on the line that starts the section silences its rules in the whole section.
+void ScriptChecker::keepSilenced(std::size_t line, std::string_view text,
+                                 const LineFields& fields) {
+    std::vector<std::string> rules = SilencedRules(text.substr(fields.width));
+    if (rules.empty())
         return;
-    case Place::Title:
-        place_ = Place::Settings;
+    if (sawHeader_ && current_.begin == line)
+        silencedInSection_ = std::move(rules);
+    else
+        silencedOnLines_.push_back({line, std::move(rules)});
+}
+
+void ScriptChecker::dropSilenced() {
+    if (silencedInSection_.empty() && silencedOnLines_.empty())
         return;
-    case Place::Settings:
-        if (!IsSettingsLine(fields))
-            section_->report({Severity::Warning, line, 0, fields.width, "settings-line",
-                              "the line after the section's title should hold its six numbers"});
+    const auto silenced = [this](const Diagnostic& finding) {
+        if (Names(silencedInSection_, finding.rule))
+            return true;
+        return std::any_of(
+            silencedOnLines_.begin(), silencedOnLines_.end(), [&finding](const Silenced& comment) {
+                return comment.line == finding.line && Names(comment.rules, finding.rule);
+            });
+    };
+    std::erase_if(current_.findings, silenced);
+    silencedInSection_.clear();
+    silencedOnLines_.clear();
+}
+
+void ScriptChecker::takeOutside(std::size_t line, const LineFields& fields) {
+    if (!IsDamagedHeader(fields))
+        return;
+    startSection(line, fields[0]);
+    section_->report({Severity::Error, line, fields[0].begin, fields.last.end, "damaged-header",
+                      Quoted(FieldsText(fields)) +
+                          " is a damaged section header: the game starts a section only at "
+                          "[n] alone on its line"});
+}
+
+// The settings line, or a line of either list.
+void ScriptChecker::takeListLine(std::size_t line, std::string_view text,
+                                 const LineFields& fields) {
+    if (place_ == Place::Settings) {
         place_ = Place::Objects;
-        return;
-    case Place::Objects:
-    case Place::Actions:
-        break;
+        if (IsSettingsLine(fields))
+            return;
+        const bool objectLine = TriplePlace(fields).has_value();
+        section_->report({Severity::Warning, line, 0, fields.width, "settings-line",
+                          objectLine ? "this section has no settings line: its six numbers "
+                                       "belong after the title, before the first object line"
+                                     : "the line after the section's title should hold its six "
+                                       "numbers"});
+        if (!objectLine)
+            return;
     }
+    if (pendingAction_) {
+        settleAction(IsActionShaped(fields));
+    } else if (place_ == Place::Objects && IsActionLine(fields)) {
+        pendingAction_ = PendingAction{line, std::string(text)};
+        return;
+    }
+    if (takeGluedHeader(line, fields))
+        return;
     const bool objects = place_ == Place::Objects;
     if (fields.unclosedBrace)
         section_->unreadableLine(line, fields, objects);
     else if (IsEndMarker(fields))
         place_ = objects ? Place::Actions : Place::Outside;
-    else if (objects && !section_->objectLine(line, fields))
-        place_ = Place::Actions;
-    else if (!objects)
+    else if (objects)
+        section_->objectLine(line, fields);
+    else
         section_->actionLine(line, fields);
+}
+
+// An action line of the object list, once the next line tells what it is: with actions after it
+// the object list's -1 is missing and the action list has begun; otherwise it is a stray line.
+void ScriptChecker::settleAction(bool actionsFollow) {
+    const PendingAction pending = std::move(*pendingAction_);
+    pendingAction_.reset();
+    const LineFields fields = SplitLineFields(pending.text);
+    const Field& word = fields[1];
+    if (actionsFollow) {
+        section_->report({Severity::Error, pending.line, fields[0].begin, word.end, "missing-end",
+                          "-1 missing: the object list must end before the first action line"});
+        place_ = Place::Actions;
+        section_->actionLine(pending.line, fields);
+    } else {
+        section_->report(
+            {Severity::Error, pending.line, word.begin, word.end, "wrong-kind",
+             std::string(word.text) + " is an action; it cannot stand in the object list"});
+    }
+}
+
+// "-1[2]": the list ends, and the next section starts on the same line.
+bool ScriptChecker::takeGluedHeader(std::size_t line, const LineFields& fields) {
+    const std::optional<Field> header = GluedHeader(fields);
+    if (!header)
+        return false;
+    place_ = place_ == Place::Objects ? Place::Actions : Place::Outside;
+    startSection(line, *header);
+    section_->report({Severity::Error, line, fields[0].begin, fields.last.end, "glued-header",
+                      "the list's -1 and the header " + std::string(header->text) +
+                          " share a line: the game misses the section; put the header on a "
+                          "line of its own"});
+    return true;
 }
 
 void ScriptChecker::startSection(std::size_t line, const Field& header) {
     endSection(line, header.begin, header.end);
     handOn(line);
     place_ = Place::Title;
+    sawHeader_ = true;
 }
 
 // The section read so far ends before `line`, where the next one starts.
 void ScriptChecker::handOn(std::size_t line) {
     current_.end = line;
-    if (current_.end > current_.begin)
+    dropSilenced();
+    if (current_.end > current_.begin || !current_.findings.empty()) // an empty text's finding
         done_(current_);
     current_.begin = line;
     for (auto& declared : current_.declared)
@@ -123,6 +346,8 @@ void ScriptChecker::handOn(std::size_t line) {
 }
 
 void ScriptChecker::endSection(std::size_t line, std::size_t beginColumn, std::size_t endColumn) {
+    if (pendingAction_)
+        settleAction(true);
     if (place_ == Place::Objects || place_ == Place::Actions)
         section_->report({Severity::Error, line, beginColumn, endColumn, "missing-end",
                           place_ == Place::Objects
@@ -133,6 +358,9 @@ void ScriptChecker::endSection(std::size_t line, std::size_t beginColumn, std::s
 }
 
 std::vector<Diagnostic> ScriptChecker::finish() {
+    if (!sawHeader_ && firstLine_ == 0)
+        section_->report({Severity::Error, 0, 0, 0, "no-section",
+                          "no section header found: not a mission script?"});
     if (lastContentLine_ + 1 < lineCount_)
         endSection(lastContentLine_ + 1, 0, 0);
     else
@@ -173,8 +401,8 @@ ScriptIndex IndexRun(const std::vector<std::string_view>& lines, std::size_t fir
                      std::size_t last, const std::atomic<bool>* stop) {
     ScriptIndex index;
     ScriptChecker checker(
-        [&index, last](ScriptSection& section) {
-            if (section.begin < last)
+        [&index, &lines, last](ScriptSection& section) {
+            if (section.begin < last || lines.empty())
                 index.append(section);
         },
         first);
@@ -196,7 +424,8 @@ std::size_t RunsFor(std::size_t lines) {
 std::vector<Diagnostic> CheckScript(const std::vector<std::string_view>& lines,
                                     const std::atomic<bool>* stop) {
     ScriptChecker checker;
-    AddLines(checker, lines, stop);
+    if (!AddLines(checker, lines, stop))
+        return {};
     return checker.finish();
 }
 

@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -18,8 +20,16 @@ struct LineFields;
 // Checks a mission script for what makes the game refuse it and for what is legal but most
 // likely wrong. A section is its header "[n]", a title line, a line of six numbers, the object
 // lines up to a "-1" and the action lines up to a "-1"; blank lines may stand anywhere, and
-// lines outside sections are not checked. Object and action lines are numbered apart, and each
-// section has its own numbers.
+// lines outside sections are not checked but for a damaged header. Object and action lines are
+// numbered apart, and each section has its own numbers.
+//
+// A slip is said once and the lines after it are read as a person reads them: an action line
+// among the objects is taken for a stray line when objects follow it and for the start of the
+// action list (its -1 missing) when actions follow; a section without its settings line is known
+// by the position on the line that stands in its place.
+//
+// A comment "// tessary: ignore RULE[,RULE]" silences those rules on its line, and on a header
+// line in the whole section.
 //
 // Lines are given one at a time, in order. Each section is handed on, indexed and checked, when
 // the next header or the end of the text ends it; the findings alone come out of finish().
@@ -43,23 +53,50 @@ public:
     void addFileLines(std::string_view bytes);
     // The line where the section being read starts.
     std::size_t sectionStart() const { return current_.begin; }
-    // Ends the last section; the findings, in line order, when they were kept.
+    // Ends the last section; the findings, in line order, when they were kept. A whole text
+    // without a section header is said to be no script.
     std::vector<Diagnostic> finish();
 
 private:
     enum class Place { Outside, Title, Settings, Objects, Actions };
 
-    void take(const LineFields& fields);
-    void takeFields(std::size_t line, const LineFields& fields);
+    // An action line met in the object list, kept until the next line tells what it is.
+    struct PendingAction {
+        std::size_t line = 0;
+        std::string text;
+    };
+
+    // The rules a "// tessary: ignore RULE[,RULE]" comment silences on its line.
+    struct Silenced {
+        std::size_t line = 0;
+        std::vector<std::string> rules;
+    };
+
+    void take(std::string_view text, const LineFields& fields);
+    void keepSilenced(std::size_t line, std::string_view text, const LineFields& fields);
+    void dropSilenced();
+    void takeLine(std::size_t line, std::string_view text, const LineFields& fields);
+    void takeAfterByteOrderMark(std::string_view text);
+    void takeOutside(std::size_t line, const LineFields& fields);
+    void takeListLine(std::size_t line, std::string_view text, const LineFields& fields);
+    void settleAction(bool actionsFollow);
+    bool takeGluedHeader(std::size_t line, const LineFields& fields);
     void startSection(std::size_t line, const Field& header);
     void endSection(std::size_t line, std::size_t beginColumn, std::size_t endColumn);
     void handOn(std::size_t line);
 
     SectionDone done_;
     Place place_ = Place::Outside;
+    std::size_t firstLine_ = 0;
     std::size_t lineCount_ = 0;
     std::size_t lastContentLine_ = 0;
     std::size_t lastContentWidth_ = 0;
+    bool sawHeader_ = false;
+    std::optional<PendingAction> pendingAction_;
+    // The current section's silencing comments: on its header (for the whole section) and on
+    // its other lines.
+    std::vector<std::string> silencedInSection_;
+    std::vector<Silenced> silencedOnLines_;
     ScriptSection current_;
     std::unique_ptr<SectionChecker> section_;
     std::vector<Diagnostic> found_;

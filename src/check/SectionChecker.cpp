@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <tuple>
 
 namespace {
 constexpr std::int64_t kLastLineNumber = 32767;
@@ -18,14 +19,41 @@ std::string Quoted(std::string_view text) {
     return quoted;
 }
 
-// Where a line's position triple stands: right after the line number, or after the flag that
-// keeps an object through a RESET; nothing when the line has none.
-std::optional<std::size_t> TriplePlace(const LineFields& fields) {
-    if (fields.count > 1 && fields[1].startsWith('('))
-        return 1;
-    if (fields.count > 2 && fields[2].startsWith('(') && ParseWholeNumber(fields[1].text))
-        return 2;
+// A line whose position is glued to the number before it, "1(76,172,4)": the same line with the
+// two apart; nothing for any other line.
+std::optional<LineFields> TripleSetApart(const LineFields& fields) {
+    for (std::size_t i = 0; i < std::min<std::size_t>(fields.count, 2); ++i) {
+        const Field& glued = fields[i];
+        const std::size_t open = glued.text.find('(');
+        if (open == std::string_view::npos || open == 0 ||
+            !ParseWholeNumber(glued.text.substr(0, open)) || fields.count >= LineFields::kKept)
+            continue;
+        LineFields apart = fields;
+        std::copy(fields.fields.begin() + static_cast<std::ptrdiff_t>(i) + 1,
+                  fields.fields.begin() + static_cast<std::ptrdiff_t>(fields.count),
+                  apart.fields.begin() + static_cast<std::ptrdiff_t>(i) + 2);
+        apart.fields[i] = {glued.text.substr(0, open), glued.begin, glued.begin + open, true};
+        apart.fields[i + 1] = {glued.text.substr(open), glued.begin + open, glued.end, false};
+        ++apart.count;
+        apart.last = apart.fields[apart.count - 1];
+        return apart;
+    }
     return std::nullopt;
+}
+
+// "12, 20 and 31": the lines of the text, counted from 1, a few of them.
+std::string LineList(const std::vector<std::size_t>& lines) {
+    constexpr std::size_t kMostNamed = 5;
+    std::string text;
+    const std::size_t named = std::min(lines.size(), kMostNamed);
+    for (std::size_t i = 0; i < named; ++i) {
+        if (i > 0)
+            text += i + 1 == named && named == lines.size() ? " and " : ", ";
+        text += std::to_string(lines[i] + 1);
+    }
+    if (named < lines.size())
+        text += " and " + std::to_string(lines.size() - named) + " more";
+    return text;
 }
 
 std::string FieldCountText(const LineTemplate& form) {
@@ -173,25 +201,40 @@ void SectionChecker::checkPosition(std::size_t line, const Field& triple,
     }
 }
 
-bool SectionChecker::objectLine(std::size_t line, const LineFields& fields) {
+void SectionChecker::objectLine(std::size_t line, const LineFields& fields) {
+    if (TriplePlace(fields)) {
+        readObjectLine(line, fields);
+        return;
+    }
+    const std::optional<LineFields> apart = TripleSetApart(fields);
+    if (!apart) {
+        readObjectLine(line, fields);
+        return;
+    }
+    const std::size_t glued = (*apart)[1].startsWith('(') ? 0 : 1;
+    report(Severity::Error, line, {fields[glued].begin, fields[glued].end}, "missing-space",
+           "a space is missing before '(': the game reads " + Quoted(fields[glued].text) +
+               " as one field");
+    readObjectLine(line, *apart);
+}
+
+void SectionChecker::readObjectLine(std::size_t line, const LineFields& fields) {
     const std::optional<std::size_t> triple = TriplePlace(fields);
     const bool positioned = triple.has_value();
-    const std::size_t wordAt = positioned ? *triple + 1 : 1;
+    std::size_t wordAt = positioned ? *triple + 1 : 1;
+    // The flag is there and the position is not: "12 1 CAR 5 0".
+    if (!positioned && fields.count > 2 && ParseWholeNumber(fields[1].text) &&
+        FindCommandTemplateNoCase(fields[2].text))
+        wordAt = 2;
     if (wordAt >= fields.count) {
         report(Severity::Error, line, {fields[0].begin, fields.last.end}, "incomplete-line",
                "nothing follows the line number: the game looks here for a position in vain");
         declare(line, fields[0], nullptr, true);
-        return true;
+        return;
     }
     const Field& wordField = fields[wordAt];
-    const CommandTemplate* exact = FindCommandTemplate(wordField.text);
-    if (!positioned && exact && exact->action.allowed && !exact->object.allowed) {
-        report(Severity::Error, line, {fields[0].begin, wordField.end}, "missing-end",
-               "-1 missing: the object list must end before the first action line");
-        actionLine(line, fields);
-        return false;
-    }
-    const CommandTemplate* command = knownWord(line, wordField, exact);
+    const CommandTemplate* command =
+        knownWord(line, wordField, FindCommandTemplate(wordField.text));
     if (command && !command->object.allowed) {
         report(Severity::Error, line, {wordField.begin, wordField.end}, "wrong-kind",
                std::string(command->word) + " is an action; it cannot stand in the object list");
@@ -199,19 +242,18 @@ bool SectionChecker::objectLine(std::size_t line, const LineFields& fields) {
     }
     declare(line, fields[0], command, true);
     if (!command)
-        return true;
+        return;
     if (!positioned) {
         report(Severity::Error, line, {wordField.begin, wordField.end}, "missing-triple",
                std::string(command->word) + " needs its position (x,y,z) before the word");
-        return true;
+        return;
     }
     checkPosition(line, fields[*triple], *command);
     if (!fieldsFit(line, fields, wordAt + 1, command->object))
-        return true;
+        return;
     Values values{};
     if (readValues(line, fields, wordAt + 1, command->object, values))
         keepReferences(line, fields, wordAt + 1, *command, LineKind::Object, values);
-    return true;
 }
 
 void SectionChecker::actionLine(std::size_t line, const LineFields& fields) {
@@ -272,9 +314,11 @@ const DeclaredLine* SectionChecker::declared(LineKind kind, std::int64_t number)
 
 void SectionChecker::checkJump(const NamingField& reference) {
     if (!declared(LineKind::Action, reference.number))
-        report(Severity::Warning, reference.line, {reference.begin, reference.end}, "missing-jump",
-               std::string(reference.field().name) + " names line " +
-                   std::to_string(reference.number) + ", which is no action line of this section");
+        missing_.push_back(
+            {reference.number,
+             {Severity::Warning, reference.line, reference.begin, reference.end, "missing-jump",
+              std::string(reference.field().name) + " names line " +
+                  std::to_string(reference.number) + ", which is no action line of this section"}});
 }
 
 void SectionChecker::checkObjectReference(const NamingField& reference) {
@@ -285,8 +329,10 @@ void SectionChecker::checkObjectReference(const NamingField& reference) {
     };
     const DeclaredLine* declaration = declared(LineKind::Object, reference.number);
     if (!declaration) {
-        report(meant.mustExist ? Severity::Error : Severity::Warning, reference.line, span,
-               "missing-object", named() + ", which is no object line of this section");
+        missing_.push_back(
+            {reference.number,
+             {meant.mustExist ? Severity::Error : Severity::Warning, reference.line, span.begin,
+              span.end, "missing-object", named() + ", which is no object line of this section"}});
     } else if (declaration->line > reference.line) {
         report(Severity::Warning, reference.line, span, "object-declared-later",
                named() + ", which is declared further down (line " +
@@ -300,6 +346,33 @@ void SectionChecker::checkObjectReference(const NamingField& reference) {
     }
 }
 
+// A line that is not there is one slip however often it is named: said where it is first named,
+// with the other lines that name it.
+void SectionChecker::reportMissing() {
+    const auto key = [](const std::pair<std::int64_t, Diagnostic>& entry) {
+        return std::tuple(entry.second.rule, entry.second.severity, entry.first);
+    };
+    std::stable_sort(missing_.begin(), missing_.end(),
+                     [&key](const auto& a, const auto& b) { return key(a) < key(b); });
+    for (auto group = missing_.begin(); group != missing_.end();) {
+        const auto end = std::find_if(group, missing_.end(),
+                                      [&](const auto& entry) { return key(entry) != key(*group); });
+        std::vector<std::size_t> others;
+        for (auto entry = group + 1; entry != end; ++entry) {
+            if (entry->second.line != group->second.line &&
+                (others.empty() || others.back() != entry->second.line))
+                others.push_back(entry->second.line);
+        }
+        Diagnostic finding = std::move(group->second);
+        if (!others.empty())
+            finding.message += " (named again on line" +
+                               std::string(others.size() > 1 ? "s " : " ") + LineList(others) + ")";
+        section_->findings.push_back(std::move(finding));
+        group = end;
+    }
+    missing_.clear();
+}
+
 void SectionChecker::finish() {
     for (const NamingField& reference : section_->naming) {
         if (reference.names() == LineKind::Object)
@@ -307,6 +380,7 @@ void SectionChecker::finish() {
         else
             checkJump(reference);
     }
+    reportMissing();
     for (std::size_t kind = 0; kind < declarationAt_.size(); ++kind) {
         for (const DeclaredLine& declaration : section_->declared[kind])
             declarationAt_[kind][declaration.number] = -1;

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 // The object and action lines of one section: each line is checked as it comes, and the
@@ -23,9 +24,7 @@ public:
     // A finding in the section about something other than its object and action lines.
     void report(Diagnostic finding) { section_->findings.push_back(std::move(finding)); }
 
-    // An object line. False when it is an action line: the object list's "-1" is missing (said
-    // so), and the line has been taken as an action line.
-    bool objectLine(std::size_t line, const LineFields& fields);
+    void objectLine(std::size_t line, const LineFields& fields);
     void actionLine(std::size_t line, const LineFields& fields);
     // A line whose "{" never closes: only its number counts.
     void unreadableLine(std::size_t line, const LineFields& fields, bool object);
@@ -58,11 +57,16 @@ private:
     void checkPosition(std::size_t line, const Field& triple, const CommandTemplate& command);
     void checkActionValues(std::size_t line, const LineFields& fields,
                            const CommandTemplate& command);
+    void readObjectLine(std::size_t line, const LineFields& fields);
     void checkObjectReference(const NamingField& reference);
     void checkJump(const NamingField& reference);
+    void reportMissing();
     const DeclaredLine* declared(LineKind kind, std::int64_t number) const;
 
     ScriptSection* section_ = nullptr;
+    // The section's references to lines it does not declare, with the number each names: said
+    // once for every line they name when the section ends.
+    std::vector<std::pair<std::int64_t, Diagnostic>> missing_;
     // By kind and number: the index into the section's declared lines, or -1, while the section
     // is read. Each number is declared once, so the indices fit; the small type keeps both
     // tables cheap to make for every check.

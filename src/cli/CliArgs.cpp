@@ -18,6 +18,13 @@ CliArgs ParseCliArgs(const std::vector<std::string>& words,
             args.positional.push_back(word);
         } else if (word == "--") {
             optionsEnded = true;
+        } else if (const std::size_t equals = word.find('='); equals != std::string::npos) {
+            const std::string name = word.substr(0, equals);
+            if (flags.contains(name))
+                throw UsageError(name + " takes no value");
+            if (!valueOptions.contains(name))
+                throw UsageError("unknown option " + name);
+            args.options[name] = word.substr(equals + 1);
         } else if (flags.contains(word)) {
             args.options[word] = "";
         } else if (valueOptions.contains(word)) {

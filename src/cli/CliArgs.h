@@ -21,6 +21,7 @@ struct CliArgs {
 };
 
 // Options may stand anywhere; "--" ends them, so later words are positional even when they
-// start with "-". valueOptions take the next word as their value; flags take none.
+// start with "-". valueOptions take the next word as their value, or what follows "=" in
+// "--name=value"; flags take none.
 CliArgs ParseCliArgs(const std::vector<std::string>& words,
                      const std::set<std::string>& valueOptions, const std::set<std::string>& flags);

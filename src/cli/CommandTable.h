@@ -20,9 +20,10 @@ struct CliWord {
 };
 
 struct CliOption {
-    std::string name;   // "--background"
-    CliWord value;      // an empty name for a flag, which takes no value
-    std::string effect; // a sentence for the manual page
+    std::string name;         // "--background"
+    CliWord value;            // an empty name for a flag, which takes no value
+    std::string effect;       // a sentence for the manual page
+    bool standsAlone = false; // given, the command takes none of its arguments
 
     bool isFlag() const { return value.name.empty(); }
 };

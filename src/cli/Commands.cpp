@@ -4,10 +4,8 @@
 #include "analysis/MapPoints.h"
 #include "analysis/SectionIndex.h"
 #include "analysis/SectionSummary.h"
-#include "check/DiagnosticFormat.h"
-#include "check/ScriptChecker.h"
-#include "check/TextReferenceWarnings.h"
 #include "cli/BitmapCodecLoader.h"
+#include "cli/CheckCommand.h"
 #include "cli/CliArgs.h"
 #include "cli/CommandTable.h"
 #include "document/FileChunks.h"
@@ -256,57 +254,6 @@ void Explosions(const CliArgs& args, std::ostream& out) {
     WriteOutput(out, output);
 }
 
-// A file that check reads: its errors end the command with their own status.
-template <typename Read> auto ReadForCheck(Read read) {
-    try {
-        return read();
-    } catch (const ETessaryError& error) {
-        throw UnreadableInput(error.what());
-    }
-}
-
-// The script checker's findings; a long script is read a piece at a time.
-std::vector<Diagnostic> CheckFile(const std::string& path) {
-    ScriptChecker checker;
-    ReadForCheck([&] {
-        ForEachLineChunk(path, [&checker](std::string_view piece) { checker.addFileLines(piece); });
-    });
-    return checker.finish();
-}
-
-// With a game text file also the lines whose text number it lacks, which needs the whole script.
-std::vector<Diagnostic> CheckFileWithText(const std::string& path, const std::string& fxtPath) {
-    const std::string mission = ReadForCheck([&path] { return ReadFileBytes(path); });
-    const std::string fxt = ReadForCheck([&fxtPath] {
-        FileReadStream file(fxtPath);
-        return DecodeFXTStream(file);
-    });
-    ScriptChecker checker;
-    checker.addFileLines(mission);
-    const std::vector<std::string_view> lines = FileLineViews(mission);
-    return MergedInLineOrder(
-        checker.finish(), TextReferenceWarnings(lines, FindBrokenReferenceLines(
-                                                           lines, DefaultCommandWordText(), fxt)));
-}
-
-int Check(const CliArgs& args, std::ostream& out) {
-    const std::string format = args.option("--format").value_or("text");
-    if (format != "text" && format != "json")
-        throw UsageError("--format takes text or json");
-    const std::string& path = args.positional[0];
-    const std::optional<std::string> fxtPath = args.option("--fxt");
-    const std::vector<Diagnostic> found =
-        fxtPath ? CheckFileWithText(path, *fxtPath) : CheckFile(path);
-    if (format == "json")
-        WriteDiagnosticsJson(out, path, found);
-    else
-        WriteDiagnosticLines(out, path, found);
-    const bool error = std::any_of(found.begin(), found.end(), [](const Diagnostic& finding) {
-        return finding.severity == Severity::Error;
-    });
-    return error ? 1 : 0;
-}
-
 // A command that prints its output and succeeds, or throws.
 template <void (*Run)(const CliArgs&, std::ostream&)>
 int Succeeds(const CliArgs& args, std::ostream& out) {
@@ -373,20 +320,7 @@ const std::vector<CliCommand>& CliCommands() {
          "print the script lines whose text number the game text file FXT lacks",
          kUsualExitStatuses,
          Succeeds<BrokenRefs>},
-        {"check",
-         {kMission},
-         {{"--fxt", kFxt, "also report the lines whose text number FXT lacks"},
-          {"--format",
-           {"text|json", WordKind::Choice},
-           "the output form: text (the default), one finding a line, path:line:column: "
-           "error|warning: message [rule]; or json, one JSON array of objects with file, line, "
-           "column, end_column, severity, rule and message"}},
-         "print the script checker's findings; lines and columns count from 1",
-         {{0, "no error found (there may be warnings)"},
-          {1, "an error found, or the output cannot be written"},
-          {2, "a usage error"},
-          {3, "a file cannot be read"}},
-         Check},
+        CheckCommand(),
         {"summary",
          {kMission, kSectionNumber},
          {},
@@ -475,8 +409,14 @@ int RunCliCommand(const std::vector<std::string>& words, std::ostream& out) {
     for (const CliOption& option : command->options)
         (option.isFlag() ? flags : valueOptions).insert(option.name);
     const CliArgs args = ParseCliArgs({words.begin() + 1, words.end()}, valueOptions, flags);
-    if (args.positional.size() != command->arguments.size())
-        throw UsageError(words[0] + " takes " + std::to_string(command->arguments.size()) +
-                         " arguments");
+    const auto alone = std::find_if(command->options.begin(), command->options.end(),
+                                    [&args](const CliOption& option) {
+                                        return option.standsAlone && args.option(option.name);
+                                    });
+    const std::size_t arguments = alone == command->options.end() ? command->arguments.size() : 0;
+    if (args.positional.size() != arguments)
+        throw UsageError(alone == command->options.end()
+                             ? words[0] + " takes " + std::to_string(arguments) + " arguments"
+                             : words[0] + " takes no arguments with " + alone->name);
     return command->run(args, out);
 }

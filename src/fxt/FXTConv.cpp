@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <string>
 #include <vector>
 
 namespace {
@@ -213,4 +214,21 @@ std::string EncodeFXT(std::string_view text, std::size_t blockSize) {
         converter.ConvertWriteStream(stored, block.data(), static_cast<int>(block.size()));
     }
     return stored.takeBytes();
+}
+
+std::optional<std::string> GameTextFault(std::string_view decoded) {
+    if (decoded.empty())
+        return "no game text file: it holds no entries";
+    std::size_t entry = 1;
+    for (std::size_t at = 0; at < decoded.size(); ++entry) {
+        const std::size_t end = std::min(decoded.find('\n', at), decoded.size());
+        const std::string_view line = decoded.substr(at, end - at);
+        if (!line.empty() && (!line.starts_with('[') || line.find(']') == std::string_view::npos))
+            return "no game text file: entry " + std::to_string(entry) +
+                   " is not [name]text (a text file cannot be decoded as game text)";
+        at = end + 1;
+    }
+    if (!decoded.ends_with('\n'))
+        return "the game text file is cut short: its last entry has no end";
+    return std::nullopt;
 }

@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -56,6 +57,10 @@ std::string DecodeFXTStream(ByteStream& source, std::size_t blockSize = kFxtBloc
 // The same text handed to write block by block.
 void DecodeFXTStream(ByteStream& source, const std::function<void(std::string_view)>& write,
                      std::size_t blockSize = kFxtBlockSize);
+
+// Why a decoded text is no game text file's text ("holds no entries", "is cut short", ...);
+// nothing when every line is an entry "[name]text" and the last one ends.
+std::optional<std::string> GameTextFault(std::string_view decoded);
 
 // The game text file that encodes text (written block by block like a file).
 std::string EncodeFXT(std::string_view text, std::size_t blockSize = kFxtBlockSize);

@@ -1,6 +1,7 @@
 #include "script/LineFields.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -292,6 +293,11 @@ std::optional<Triple> ParseTriple(std::string_view text) {
     const auto y = x ? TripleNumber(p, last, ',') : std::nullopt;
     const auto z = y ? TripleNumber(p, last, ')') : std::nullopt;
     if (!z || p != last)
+        return std::nullopt;
+    const auto fits = [](std::int64_t value) {
+        return value >= INT32_MIN && value <= INT32_MAX;
+    };
+    if (!fits(*x) || !fits(*y) || !fits(*z))
         return std::nullopt;
     return Triple{*x, *y, *z};
 }

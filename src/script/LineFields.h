@@ -80,5 +80,17 @@ struct Triple {
     std::int64_t z = 0;
 };
 
-// "(x,y,z)" with three whole numbers, spaces allowed around each; nothing for anything else.
+// "(x,y,z)" with three whole numbers that fit the game's 32 bits, spaces allowed around each;
+// nothing for anything else. The one reading of a position: the checker, the debug map and the
+// section summary all take a line's position from it.
 std::optional<Triple> ParseTriple(std::string_view text);
+
+// Where an object line's position stands: right after the line number, or after the flag that
+// keeps an object through a RESET; nothing when the line has none.
+inline std::optional<std::size_t> TriplePlace(const LineFields& fields) {
+    if (fields.count > 1 && fields[1].startsWith('('))
+        return 1;
+    if (fields.count > 2 && fields[2].startsWith('(') && ParseWholeNumber(fields[1].text))
+        return 2;
+    return std::nullopt;
+}

@@ -204,15 +204,26 @@ private slots:
         QCOMPARE(CaretAt(*text), QPoint(13, 5003));
     }
 
-    void textsWithoutSections_showNoProblems() {
+    // Such a text is said to be no script in the status bar alone, and only once the author has
+    // typed or opened it: the welcome text and a new empty document stay quiet.
+    void textsWithoutSections_areSaidToBeNoScriptInTheStatusBarOnly() {
         auto w = std::make_unique<MainWindow>();
         w->show();
         Action(*w, "ViewProblemsItem")->trigger();
+        auto* status = w->findChild<QLabel*>("problemStatus");
         QTest::qWait(800);
         QCOMPARE(List(*w)->topLevelItemCount(), 0);
-        QVERIFY(!w->findChild<QLabel*>("problemStatus")->isVisible());
+        QVERIFY(!status->isVisible());
         QTest::keyClick(KeyTarget(*w), Qt::Key_F8);
         QCOMPARE(CaretAt(*Text(*w)), QPoint(0, 0));
+
+        QTest::keyClicks(KeyTarget(*w), "notes");
+        QTRY_VERIFY(status->isVisible());
+        QCOMPARE(status->text(), QStringLiteral("no section header found: not a mission script?"));
+        QCOMPARE(List(*w)->topLevelItemCount(), 0);
+
+        Text(*w)->setText("[1]\nT\n1 1 1 1 1 1\n-1\n-1\n");
+        QTRY_VERIFY(!status->isVisible());
     }
 };
 

@@ -162,10 +162,13 @@ TEST(ScriptChecker, wellFormedSectionHasNoProblem) {
     EXPECT_EQ(Describe(Check(kWellFormed)), "");
 }
 
-TEST(ScriptChecker, textWithoutSectionsIsNotChecked) {
-    const Script welcome = WelcomeText();
-    EXPECT_EQ(Describe(Check(welcome)), "");
-    EXPECT_EQ(Describe(Check({"[Mission pack]", "0 CAR", "-1", "garbage ( {"})), "");
+// Such a text is said to be no script, once, and its lines are not checked.
+TEST(ScriptChecker, textWithoutSectionsIsSaidToBeNoScript) {
+    const std::string noScript =
+        "0:0-0 error no section header found: not a mission script? [no-section]\n";
+    EXPECT_EQ(Describe(Check(WelcomeText())), noScript);
+    EXPECT_EQ(Describe(Check({"[Mission pack]", "0 CAR", "-1", "garbage ( {"})), noScript);
+    EXPECT_EQ(Describe(Check({})), noScript);
 }
 
 // Written from the documentation's examples and what the game's own scripts do, which the game
@@ -273,3 +276,131 @@ TEST(CheckScriptStop, aRaisedStopFlagEndsTheCheckEarly) {
     stop = true;
     EXPECT_TRUE(CheckScript(lines, &stop).empty());
 }
+
+namespace {
+// "rule@line" for each finding, lines from 0.
+std::string RulesAndLines(const std::vector<Diagnostic>& found) {
+    std::string text;
+    for (const Diagnostic& d : found)
+        text += (text.empty() ? "" : " ") + std::string(d.rule) + "@" + std::to_string(d.line);
+    return text;
+}
+
+struct FaultCase {
+    const char* name;
+    Script script;
+    const char* found; // RulesAndLines of the findings
+};
+
+class FaultTest : public testing::TestWithParam<FaultCase> {};
+
+// A slip is said once, and the lines after it are still checked: each script below also has
+// a misspelt word further down, which must still be found.
+TEST_P(FaultTest, isSaidOnceAndTheRestIsChecked) {
+    EXPECT_EQ(RulesAndLines(Check(GetParam().script)), GetParam().found)
+        << Describe(Check(GetParam().script));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faults, FaultTest,
+    testing::Values(
+        FaultCase{"noHeaderAtAll", {"# notes", "0 (1,1,4) CAR 5 0"}, "no-section@0"},
+        FaultCase{"byteOrderMark",
+                  {"\xEF\xBB\xBF[1]", "T", "1 1 1 1 1 1", "0 (1,1,4) CRA 5 0", "-1", "-1"},
+                  "byte-order-mark@0 unknown-word@3"},
+        FaultCase{"headerWithoutClosingBracket",
+                  {"[1", "T", "1 1 1 1 1 1", "0 (1,1,4) CRA 5 0", "-1", "-1"},
+                  "damaged-header@0 unknown-word@3"},
+        FaultCase{"headerWithoutOpeningBracket",
+                  {"1]", "T", "1 1 1 1 1 1", "0 (1,1,4) CRA 5 0", "-1", "-1"},
+                  "damaged-header@0 unknown-word@3"},
+        FaultCase{"headerOfALetter",
+                  {"[l]", "T", "1 1 1 1 1 1", "0 (1,1,4) CRA 5 0", "-1", "-1"},
+                  "damaged-header@0 unknown-word@3"},
+        FaultCase{"headerSpacedApart",
+                  {"[ 1 ]", "T", "1 1 1 1 1 1", "0 (1,1,4) CRA 5 0", "-1", "-1"},
+                  "damaged-header@0 unknown-word@3"},
+        FaultCase{"headerInRoundBrackets",
+                  {"(1)", "T", "1 1 1 1 1 1", "0 (1,1,4) CRA 5 0", "-1", "-1"},
+                  "damaged-header@0 unknown-word@3"},
+        FaultCase{"secondHeaderDamaged",
+                  {"[1]", "T", "1 1 1 1 1 1", "-1", "-1", "[2", "T", "1 1 1 1 1 1",
+                   "0 (1,1,4) CRA 5 0", "-1", "-1"},
+                  "damaged-header@5 unknown-word@8"},
+        FaultCase{"endGluedToTheNextHeader",
+                  {"[1]", "T", "1 1 1 1 1 1", "-1", "-1[2]", "T", "1 1 1 1 1 1",
+                   "0 (1,1,4) CRA 5 0", "-1", "-1"},
+                  "glued-header@4 unknown-word@7"},
+        FaultCase{"endAndHeaderOnOneLine",
+                  {"[1]", "T", "1 1 1 1 1 1", "-1", "-1 [2]", "T", "1 1 1 1 1 1",
+                   "0 (1,1,4) CRA 5 0", "-1", "-1"},
+                  "glued-header@4 unknown-word@7"},
+        FaultCase{"actionPastedAmongTheObjects",
+                  {"[1]", "T", "1 1 1 1 1 1", "0 (1,1,4) CAR 5 0", "10 CHECK_CAR 0 0 0 -1 0",
+                   "1 (2,2,4) CAR 5 0", "-1", "10 CHECK_CAR 1 0 0 -1 0", "20 KILL_PEDS 0 0 0 0 0",
+                   "-1"},
+                  "wrong-kind@4 unknown-word@8"},
+        FaultCase{"actionPastedAboveTheObjectsEnd",
+                  {"[1]", "T", "1 1 1 1 1 1", "0 (1,1,4) CAR 5 0", "10 CHECK_CAR 0 0 0 -1 0", "-1",
+                   "10 CHECK_CAR 0 0 0 -1 0", "20 KILL_PEDS 0 0 0 0 0", "-1"},
+                  "wrong-kind@4 unknown-word@7"},
+        FaultCase{"objectListWithoutItsEnd",
+                  {"[1]", "T", "1 1 1 1 1 1", "0 (1,1,4) CAR 5 0", "10 CHECK_CAR 0 0 0 -1 0",
+                   "20 KILL_PEDS 0 0 0 0 0", "-1"},
+                  "missing-end@4 unknown-word@5"},
+        FaultCase{"sectionWithoutItsSettingsLine",
+                  {"[1]", "T", "0 (1,1,4) CAR 5 0", "1 (2,2,4) CAR 5 0", "-1",
+                   "10 CHECK_CAR 0 0 0 -1 0", "20 CHECK_CAR 1 0 0 -1 0", "30 CRA 0 0 0 0 0", "-1"},
+                  "settings-line@2 unknown-word@7"},
+        FaultCase{"positionMissingAfterTheFlag",
+                  {"[1]", "T", "1 1 1 1 1 1", "0 1 CAR 5 0", "-1", "10 CHECK_CAR 0 0 0 -1 0",
+                   "20 CRA 0 0 0 0 0", "-1"},
+                  "missing-triple@3 unknown-word@6"},
+        FaultCase{"positionGluedToTheNumber",
+                  {"[1]", "T", "1 1 1 1 1 1", "0(76,172,4) CAR 5 0", "-1",
+                   "10 CHECK_CAR 0 0 0 -1 0", "20 CRA 0 0 0 0 0", "-1"},
+                  "missing-space@3 unknown-word@6"},
+        FaultCase{"spaceInsideThePosition",
+                  {"[1]", "T", "1 1 1 1 1 1", "0 (20 ,20, 4) CAR 5 0", "-1",
+                   "10 CHECK_CAR 0 0 0 -1 0", "20 CRA 0 0 0 0 0", "-1"},
+                  "unknown-word@6"},
+        FaultCase{"lineNamedOftenThatIsNotThere",
+                  {"[1]", "T", "1 1 1 1 1 1", "0 (1,1,4) CAR 5 0", "-1",
+                   "10 CHECK_CAR 0 90 90 -1 0", "20 CHECK_CAR 0 90 0 -1 0", "30 CRA 0 0 0 0 0",
+                   "-1"},
+                  "missing-jump@5 unknown-word@7"},
+        FaultCase{"silencedOnItsLine",
+                  {"[1]", "T", "1 1 1 1 1 1", "0 (1,1,4) CAR 5 0", "-1",
+                   "10 CHECK_CAR 0 90 0 -1 0 // tessary: ignore missing-jump,word-case",
+                   "20 CRA 0 0 0 0 0", "-1"},
+                  "unknown-word@6"},
+        FaultCase{"silencedInTheSection",
+                  {"[1] // tessary: ignore missing-jump", "T", "1 1 1 1 1 1", "0 (1,1,4) CAR 5 0",
+                   "-1", "10 CHECK_CAR 0 90 0 -1 0", "20 CHECK_CAR 0 91 0 -1 0", "30 CRA 0 0 0 0 0",
+                   "-1", "[2]", "T", "1 1 1 1 1 1", "-1", "10 CHECK_CAR 0 90 0 -1 0", "-1"},
+                  "unknown-word@7 missing-object@13 missing-jump@13"}),
+    [](const auto& info) { return info.param.name; });
+
+TEST(ScriptChecker, aLineNamedOftenIsSaidOnceWithTheLinesThatNameIt) {
+    const std::vector<Diagnostic> found =
+        Check({"[1]", "T", "1 1 1 1 1 1", "0 (1,1,4) CAR 5 0", "-1", "10 CHECK_CAR 0 90 90 -1 0",
+               "20 SURVIVE 0 90 0 0 0", "30 SURVIVE 0 90 0 0 0", "-1"});
+    ASSERT_EQ(found.size(), 1u) << Describe(found);
+    EXPECT_EQ(found[0].message,
+              "[succ] names line 90, which is no action line of this section (named again on "
+              "lines 7 and 8)");
+}
+
+TEST(ScriptChecker, messagesNameTheRealSlip) {
+    const auto messageOn = [](const std::string& objectLine) {
+        const std::vector<Diagnostic> found =
+            Check({"[1]", "T", "1 1 1 1 1 1", objectLine, "-1", "-1"});
+        return found.empty() ? std::string() : found[0].message;
+    };
+    EXPECT_EQ(messageOn("12 1 CAR 5 0"), "CAR needs its position (x,y,z) before the word");
+    EXPECT_EQ(messageOn("1(76,172,4) CAR 5 0"),
+              "a space is missing before '(': the game reads '1(76,172,4)' as one field");
+    EXPECT_EQ(messageOn("2 1(76,172,4) CAR 5 0"),
+              "a space is missing before '(': the game reads '1(76,172,4)' as one field");
+}
+} // namespace

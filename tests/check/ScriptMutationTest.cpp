@@ -1,5 +1,5 @@
 // Well-formed generated scripts, each broken in one place by one kind of slip: the checker
-// reports the slip at the broken line with the rule that describes it.
+// reports the slip at the broken line with the rule that describes it, and says little else.
 #include "check/ScriptChecker.h"
 
 #include <functional>
@@ -154,6 +154,22 @@ Slip ReplaceWords(Generated& script, std::size_t line, std::vector<std::string> 
     return {line, rule};
 }
 
+// A script of at least two sections: the first one again, as section 2, when it has one only.
+void EnsureTwoSections(Generated& script) {
+    if (script.back().section > 0)
+        return;
+    Generated again = script;
+    again.front().text = "[2]";
+    for (GeneratedLine& line : again)
+        line.section = 1;
+    script.insert(script.end(), again.begin(), again.end());
+}
+
+std::size_t InsertLine(Generated& script, std::size_t at, GeneratedLine line) {
+    script.insert(script.begin() + static_cast<std::ptrdiff_t>(at), std::move(line));
+    return at;
+}
+
 const std::vector<std::pair<const char*, Mutation>>& Mutations() {
     static const std::vector<std::pair<const char*, Mutation>> mutations = {
         {"dropEndMarker",
@@ -224,6 +240,64 @@ const std::vector<std::pair<const char*, Mutation>>& Mutations() {
              words[3] = "30001";
              return ReplaceWords(script, line, words, "missing-jump");
          }},
+        {"pasteActionAmongObjects",
+         [](Generated& script, std::mt19937& random) {
+             const std::size_t object = Pick(
+                 script, random, [](const auto& l) { return l.kind == GeneratedKind::Object; });
+             const std::size_t action = Pick(script, random, [&](const GeneratedLine& l) {
+                 return l.kind == GeneratedKind::Action && l.section == script[object].section;
+             });
+             GeneratedLine pasted = script[action];
+             return Slip{InsertLine(script, object + 1, pasted), "wrong-kind"};
+         }},
+        {"dropSettingsLine",
+         [](Generated& script, std::mt19937& random) {
+             const std::size_t line = Pick(
+                 script, random, [](const auto& l) { return l.kind == GeneratedKind::Settings; });
+             script.erase(script.begin() + static_cast<std::ptrdiff_t>(line));
+             return Slip{line, "settings-line"};
+         }},
+        {"damageHeader",
+         [](Generated& script, std::mt19937& random) {
+             const std::size_t line = Pick(
+                 script, random, [](const auto& l) { return l.kind == GeneratedKind::Header; });
+             const std::string number = std::to_string(script[line].section + 1);
+             const std::string damaged[] = {"[" + number, number + "]", "[ " + number + " ]",
+                                            "(" + number + ")"};
+             script[line].text = damaged[std::uniform_int_distribution<>(0, 3)(random)];
+             return Slip{line, "damaged-header"};
+         }},
+        {"glueEndToHeader",
+         [](Generated& script, std::mt19937& random) {
+             EnsureTwoSections(script);
+             const std::size_t header = Pick(script, random, [&script](const GeneratedLine& l) {
+                 return l.kind == GeneratedKind::Header && &l != &script.front();
+             });
+             script[header - 1].text += script[header].text;
+             script.erase(script.begin() + static_cast<std::ptrdiff_t>(header));
+             return Slip{header - 1, "glued-header"};
+         }},
+        {"dropPosition",
+         [](Generated& script, std::mt19937& random) {
+             const std::size_t line = Pick(
+                 script, random, [](const auto& l) { return l.kind == GeneratedKind::Object; });
+             std::vector<std::string> words = Words(script[line].text);
+             words.erase(words.begin() + static_cast<std::ptrdiff_t>(WordIndex(words)) - 1);
+             return ReplaceWords(script, line, words, "missing-triple");
+         }},
+        {"glueTripleToNumber",
+         [](Generated& script, std::mt19937& random) {
+             const std::size_t line = Pick(
+                 script, random, [](const auto& l) { return l.kind == GeneratedKind::Object; });
+             std::string& text = script[line].text;
+             text.erase(text.find(" ("), 1);
+             return Slip{line, "missing-space"};
+         }},
+        {"byteOrderMark",
+         [](Generated& script, std::mt19937&) {
+             script.front().text.insert(0, "\xEF\xBB\xBF");
+             return Slip{0, "byte-order-mark"};
+         }},
     };
     return mutations;
 }
@@ -287,6 +361,23 @@ TEST(ScriptMutation, eachSlipIsReportedAtItsLine) {
             });
             EXPECT_TRUE(reported) << name << " at line " << slip.line << ": "
                                   << script[std::min(slip.line, script.size() - 1)].text;
+        }
+    }
+}
+
+// One slip, one finding: whatever the slip, the checker says little beyond what it says of the
+// script without it, and never buries the slip under findings about the lines after it.
+TEST(ScriptMutation, eachSlipAddsAtMostThreeFindings) {
+    constexpr int kRounds = 60;
+    constexpr std::size_t kMostAdded = 3;
+    for (const auto& [name, mutate] : Mutations()) {
+        std::mt19937 random(13);
+        for (int round = 0; round < kRounds; ++round) {
+            Generated script = GenerateScript(random);
+            const std::size_t before = CheckLines(Texts(script)).size();
+            mutate(script, random);
+            const std::vector<Diagnostic> found = CheckLines(Texts(script));
+            EXPECT_LE(found.size(), before + kMostAdded) << name << ":\n" << Joined(Texts(script));
         }
     }
 }

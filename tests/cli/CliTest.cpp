@@ -1,4 +1,5 @@
 // tessary-cli against the window: the same files give the same bytes.
+#include "script/CheckRules.h"
 #include "support/ModalWatcher.h"
 #include "support/SaveTargets.h"
 #include "support/TestFiles.h"
@@ -14,12 +15,16 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QListWidget>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTreeWidget>
+#include <QUrl>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -68,6 +73,7 @@ class CliTest : public QObject {
 
 private slots:
     void initTestCase() {
+        WriteAll(path("empty.fxt"), {});
         WriteAll(path("m.ini"), "[1]\r\n1 (1,2,3) PLAYER 0 256\r\n\x01\xfe text \r\n-1\nlast");
         WriteAll(path("m.comments"), "// one\n\nx // three\n\n// five\n\n// seven\n\n");
     }
@@ -346,7 +352,62 @@ private slots:
                    .toLocal8Bit();
         QTest::newRow("unknown format")
             << clean << QStringList{"--format", "xml"} << 2 << QByteArray()
-            << QByteArray("tessary-cli: --format takes text or json");
+            << QByteArray("tessary-cli: --format takes text, json or sarif");
+
+        // Nothing passes silently: a file that is no script, or no game text, says so.
+        const QByteArray noScript =
+            (file + ":1:1: error: no section header found: not a mission script? [no-section]\n")
+                .toLocal8Bit();
+        QTest::newRow("no section header")
+            << QByteArray("# read me\r\n") << QStringList() << 1 << noScript << QByteArray();
+        QTest::newRow("empty file")
+            << QByteArray() << QStringList() << 1 << noScript << QByteArray();
+        QTest::newRow("byte order mark")
+            << "\xEF\xBB\xBF" + clean << QStringList() << 1
+            << (file + ":1:1: error: the file starts with a UTF-8 byte order mark, which the game "
+                       "reads as text: save it without one [byte-order-mark]\n")
+                   .toLocal8Bit()
+            << QByteArray();
+        QTest::newRow("damaged header")
+            << "[1" + clean.mid(3) << QStringList() << 1
+            << (file + ":1:1: error: '[1' is a damaged section header: the game starts a section "
+                       "only at [n] alone on its line [damaged-header]\n")
+                   .toLocal8Bit()
+            << QByteArray();
+        QTest::newRow("the mission as game text")
+            << clean << QStringList{"--fxt", file} << 3 << QByteArray()
+            << ("tessary-cli: " + file +
+                ": no game text file: entry 1 is not [name]text (a text file cannot be decoded "
+                "as game text)")
+                   .toLocal8Bit();
+        QTest::newRow("empty game text")
+            << clean << QStringList{"--fxt", path("empty.fxt")} << 3 << QByteArray()
+            << ("tessary-cli: " + path("empty.fxt") + ": no game text file: it holds no entries")
+                   .toLocal8Bit();
+
+        // The switches of other linters.
+        const QByteArray warned =
+            head + "0 (1,1,4) CAR 1 0\r\n-1\r\n0 CHECK_CAR 0 7 0 -1 0\r\n-1\r\n";
+        const QByteArray warning = (file + ":6:15: warning: [succ] names line 7, which is no "
+                                           "action line of this section [missing-jump]\n")
+                                       .toLocal8Bit();
+        QTest::newRow("--werror") << warned << QStringList{"--werror"} << 1 << warning
+                                  << QByteArray();
+        QTest::newRow("--disable=RULE")
+            << warned << QStringList{"--disable=word-case,missing-jump", "--werror"} << 0
+            << QByteArray() << QByteArray();
+        QTest::newRow("--disable an unknown rule")
+            << warned << QStringList{"--disable", "missing-jumps"} << 2 << QByteArray()
+            << QByteArray(
+                   "tessary-cli: unknown rule missing-jumps (check --list-rules lists them)");
+        QTest::newRow("--format=json")
+            << clean << QStringList{"--format=json"} << 0 << QByteArray("[]\n") << QByteArray();
+        QTest::newRow("a flag with a value")
+            << clean << QStringList{"--werror=yes"} << 2 << QByteArray()
+            << QByteArray("tessary-cli: --werror takes no value");
+        QTest::newRow("--stdin-name without -")
+            << clean << QStringList{"--stdin-name", "x.ini"} << 2 << QByteArray()
+            << QByteArray("tessary-cli: --stdin-name goes with - as the script");
     }
 
     void check_exitStatusTellsFindingsFromFailures() {
@@ -369,6 +430,75 @@ private slots:
         QCOMPARE(result.err, ("tessary-cli: Cannot open file " + path("nothing.ini") +
                               ": there is no such file or folder\n")
                                  .toLocal8Bit());
+    }
+
+    void check_readsStandardInputUnderTheNameGiven() {
+        const QByteArray script = "[1]\nT\n1 1 1 1 1 1\n0 (1,1,4) CRA 1 0\n-1\n-1\n";
+        for (const QStringList& options :
+             {QStringList{"check", "-"}, QStringList{"check", "-", "--stdin-name=mods/m.ini"}}) {
+            QProcess cli;
+            cli.start(QStringLiteral(TESSARY_CLI_PATH), options);
+            cli.write(script);
+            cli.closeWriteChannel();
+            QVERIFY(cli.waitForFinished(30000));
+            QCOMPARE(cli.exitCode(), 1);
+            const QByteArray shown = options.size() == 2 ? "-" : "mods/m.ini";
+            QCOMPARE(cli.readAllStandardOutput(),
+                     shown + ":4:11: error: 'CRA' is not a command word [unknown-word]\n");
+        }
+    }
+
+    // Comments live in the comments file beside the mission, and the check reads them there.
+    void check_readsIgnoreCommentsFromTheCommentsFile() {
+        WriteAll(path("quiet.ini"), "[1]\nT\n1 1 1 1 1 1\n0 (1,1,4) CAR 1 0\n-1\n"
+                                    "0 CHECK_CAR 0 7 0 -1 0\n-1\n");
+        WriteAll(path("quiet.comments"), "\n\n\n\n\n// tessary: ignore missing-jump\n");
+        QCOMPARE(RunCli({"check", path("quiet.ini"), "--werror"}).out, QByteArray());
+        const CliResult alone = RunCli({"check", path("quiet.ini"), "--no-comments"});
+        QVERIFY(alone.out.endsWith("[missing-jump]\n"));
+    }
+
+    void check_listRules_namesEveryRuleOnALineOfItsOwn() {
+        const CliResult listed = RunCli({"check", "--list-rules"});
+        QCOMPARE(listed.exitCode, 0);
+        const QList<QByteArray> lines = listed.out.trimmed().split('\n');
+        QCOMPARE(lines.size(), qsizetype(CheckRules().size()));
+        for (std::size_t i = 0; i < CheckRules().size(); ++i) {
+            const CheckRule& rule = CheckRules()[i];
+            QVERIFY(lines[qsizetype(i)].startsWith(
+                QByteArray::fromStdString(std::string(rule.name)) + ' '));
+            QVERIFY(lines[qsizetype(i)].contains(
+                QByteArray::fromStdString(std::string(rule.severity))));
+        }
+    }
+
+    // The form code-scanning services read: one run, its rules, each result with its region.
+    void check_sarif_isOneRunWithItsRulesAndRegions() {
+        WriteAll(path("sarif ini"), "[1]\nT\n1 1 1 1 1 1\n0 (1,1,4) CAR 1\n-1\n-1\n");
+        const CliResult result = RunCli({"check", "--format", "sarif", path("sarif ini")});
+        QCOMPARE(result.exitCode, 1);
+        QJsonParseError error;
+        const QJsonObject log = QJsonDocument::fromJson(result.out, &error).object();
+        QCOMPARE(error.error, QJsonParseError::NoError);
+        QCOMPARE(log["version"].toString(), QStringLiteral("2.1.0"));
+        const QJsonArray runs = log["runs"].toArray();
+        QCOMPARE(runs.size(), 1);
+        const QJsonArray rules = runs[0]["tool"]["driver"]["rules"].toArray();
+        QCOMPARE(rules.size(), qsizetype(CheckRules().size()));
+        const QJsonArray results = runs[0]["results"].toArray();
+        QCOMPARE(results.size(), 1);
+        const QJsonObject result0 = results[0].toObject();
+        QCOMPARE(result0["ruleId"].toString(), QStringLiteral("field-count"));
+        QCOMPARE(rules[result0["ruleIndex"].toInt()]["id"].toString(),
+                 QStringLiteral("field-count"));
+        QCOMPARE(result0["level"].toString(), QStringLiteral("error"));
+        const QJsonObject location = result0["locations"][0]["physicalLocation"].toObject();
+        QCOMPARE(location["artifactLocation"]["uri"].toString(),
+                 QUrl::fromLocalFile(path("sarif ini")).toString(QUrl::FullyEncoded));
+        const QJsonObject region = location["region"].toObject();
+        QCOMPARE(region["startLine"].toInt(), 4);
+        QCOMPARE(region["startColumn"].toInt(), 11);
+        QCOMPARE(region["endColumn"].toInt(), 16);
     }
 
     // One input rule for every command: a regular file over the limit is refused before a byte
@@ -423,14 +553,15 @@ private slots:
         QVERIFY(fromFile.out.contains("Hello"));
     }
 
-    void check_json_writesOneArrayWithLatin1Escaped() {
+    // The path as the file system has it, the script's bytes as Latin-1.
+    void check_json_writesOneArrayWithPathAsItIsAndScriptTextEscaped() {
         const QString file = path(QString::fromUtf8("caf\xc3\xa9.ini"));
         WriteAll(file, "[1]\nT\n1 1 1 1 1 1\n0 (1,1,4) CAF\xc9 1 0\n-1\n-1\n");
         const CliResult result = RunCli({"check", "--format", "json", file});
         QCOMPARE(result.exitCode, 1);
         const QByteArray dirBytes = QFile::encodeName(dir_.path());
         QCOMPARE(result.out, "[\n  {\"file\": \"" + dirBytes +
-                                 "/caf\\u00c3\\u00a9.ini\", \"line\": 4, \"column\": 11, "
+                                 "/caf\xc3\xa9.ini\", \"line\": 4, \"column\": 11, "
                                  "\"end_column\": 15, \"severity\": \"error\", \"rule\": "
                                  "\"unknown-word\", \"message\": \"'CAF\\u00c9' is not a command "
                                  "word\"}\n]\n");

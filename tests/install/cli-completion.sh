@@ -44,7 +44,7 @@ done < <("$cli" --help)
 
 expect "--help --version " --
 expect "english.fxt mission.ini " check ""
-expect "json text " check --format ""
+expect "json sarif text " check --format ""
 expect "english.fxt mission.ini " check --fxt ""
 expect "" summary mission.ini ""
 expect "english.fxt " map mission.ini 1 --background e

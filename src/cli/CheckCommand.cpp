@@ -1,0 +1,191 @@
+#include "cli/CheckCommand.h"
+
+#include "script/CheckRules.h"
+
+#include "check/DiagnosticFormat.h"
+#include "check/ScriptChecker.h"
+#include "check/TextReferenceWarnings.h"
+#include "cli/Commands.h"
+#include "document/FileChunks.h"
+#include "document/FileNames.h"
+#include "document/LineFile.h"
+#include "document/ScriptFiles.h"
+#include "fxt/BrokenReferences.h"
+#include "fxt/DefaultCommandWords.h"
+#include "fxt/FXTConv.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <iomanip>
+#include <set>
+
+namespace {
+constexpr std::string_view kStandardInput = "-";
+
+// A file that check reads: its errors end the command with their own status.
+template <typename Read> auto ReadForCheck(Read read) {
+    try {
+        return read();
+    } catch (const ETessaryError& error) {
+        throw UnreadableInput(error.what());
+    }
+}
+
+// What is read and how: the script's path ("-" for standard input), the name printed for it,
+// whether its comments file takes part, and the game text file.
+struct CheckInput {
+    std::string path;
+    std::string shownPath;
+    bool withComments = true;
+    std::optional<std::string> fxtPath;
+
+    bool fromStandardInput() const { return path == kStandardInput; }
+    std::string readablePath() const { return fromStandardInput() ? "/dev/stdin" : path; }
+
+    // The comments file beside the script holds its "// tessary: ignore" comments.
+    bool readsComments() const {
+        std::error_code ec;
+        return withComments && !fromStandardInput() &&
+               std::filesystem::exists(CommentsFileName(path), ec);
+    }
+};
+
+// The script's text with its comments, when it has a comments file; otherwise nothing, and the
+// script is read a piece at a time.
+std::optional<std::string> WholeScriptText(const CheckInput& input) {
+    if (input.readsComments())
+        return ReadForCheck([&input] {
+            const ScriptBytes bytes = ScriptFiles().Read(input.path);
+            if (bytes.commentsError)
+                throw ETessaryError(*bytes.commentsError);
+            return MergeComments(bytes.mission, bytes.commentsText());
+        });
+    if (input.fxtPath)
+        return ReadForCheck([&input] { return ReadFileBytes(input.readablePath()); });
+    return std::nullopt;
+}
+
+// The decoded game text, or a read failure for a file that is no game text.
+std::string ReadGameText(const std::string& fxtPath) {
+    return ReadForCheck([&fxtPath] {
+        FileReadStream file(fxtPath);
+        std::string text = DecodeFXTStream(file);
+        if (const std::optional<std::string> fault = GameTextFault(text))
+            throw ETessaryError(fxtPath + ": " + *fault);
+        return text;
+    });
+}
+
+std::vector<Diagnostic> Findings(const CheckInput& input) {
+    ScriptChecker checker;
+    const std::optional<std::string> text = WholeScriptText(input);
+    if (!text) {
+        ReadForCheck([&] {
+            ForEachLineChunk(input.readablePath(),
+                             [&checker](std::string_view piece) { checker.addFileLines(piece); });
+        });
+        return checker.finish();
+    }
+    checker.addFileLines(*text);
+    std::vector<Diagnostic> found = checker.finish();
+    if (!input.fxtPath)
+        return found;
+    const std::string fxt = ReadGameText(*input.fxtPath);
+    const std::vector<std::string_view> lines = FileLineViews(*text);
+    return MergedInLineOrder(
+        std::move(found), TextReferenceWarnings(lines, FindBrokenReferenceLines(
+                                                           lines, DefaultCommandWordText(), fxt)));
+}
+
+// "--disable a,b": each must be a rule.
+std::set<std::string, std::less<>> RuleNames(const std::optional<std::string>& list) {
+    std::set<std::string, std::less<>> names;
+    const std::string given = list.value_or("");
+    for (std::string_view rest = given; !rest.empty();) {
+        const std::string_view name = rest.substr(0, rest.find(','));
+        rest.remove_prefix(std::min(rest.size(), name.size() + 1));
+        if (!FindCheckRule(name))
+            throw UsageError("unknown rule " + std::string(name) +
+                             " (check --list-rules lists them)");
+        names.emplace(name);
+    }
+    return names;
+}
+
+void ListRules(std::ostream& out) {
+    std::size_t width = 0;
+    for (const CheckRule& rule : CheckRules())
+        width = std::max(width, rule.name.size());
+    for (const CheckRule& rule : CheckRules())
+        out << std::left << std::setw(static_cast<int>(width + 2)) << rule.name << std::setw(18)
+            << rule.severity << rule.summary << '\n';
+}
+
+CheckInput InputOf(const CliArgs& args) {
+    CheckInput input{args.positional[0], args.positional[0], !args.option("--no-comments"),
+                     args.option("--fxt")};
+    if (const std::optional<std::string> name = args.option("--stdin-name")) {
+        if (!input.fromStandardInput())
+            throw UsageError("--stdin-name goes with - as the script");
+        input.shownPath = *name;
+    }
+    return input;
+}
+
+int Check(const CliArgs& args, std::ostream& out) {
+    if (args.option("--list-rules")) {
+        ListRules(out);
+        return 0;
+    }
+    const std::string format = args.option("--format").value_or("text");
+    if (format != "text" && format != "json" && format != "sarif")
+        throw UsageError("--format takes text, json or sarif");
+    const std::set<std::string, std::less<>> disabled = RuleNames(args.option("--disable"));
+    const CheckInput input = InputOf(args);
+    std::vector<Diagnostic> found = Findings(input);
+    std::erase_if(
+        found, [&disabled](const Diagnostic& finding) { return disabled.contains(finding.rule); });
+    if (format == "json")
+        WriteDiagnosticsJson(out, input.shownPath, found);
+    else if (format == "sarif")
+        WriteDiagnosticsSarif(out, input.shownPath, found, TESSARY_VERSION);
+    else
+        WriteDiagnosticLines(out, input.shownPath, found);
+    const bool failing = std::any_of(found.begin(), found.end(), [&args](const Diagnostic& d) {
+        return d.severity == Severity::Error || args.option("--werror");
+    });
+    return failing ? 1 : 0;
+}
+} // namespace
+
+CliCommand CheckCommand() {
+    return {
+        "check",
+        {{"MISSION", WordKind::File}},
+        {{"--fxt", {"FXT", WordKind::File}, "also report the lines whose text number FXT lacks"},
+         {"--format",
+          {"text|json|sarif", WordKind::Choice},
+          "the output form: text (the default), one finding a line, path:line:column: "
+          "error|warning: message [rule]; json, one JSON array of objects with file, line, "
+          "column, end_column, severity, rule and message; or sarif, a SARIF 2.1.0 log"},
+         {"--disable", {"RULES"}, "leave out the findings of these rules, comma-separated"},
+         {"--werror", {}, "warnings count as errors for the exit status"},
+         {"--no-comments",
+          {},
+          "check the mission alone: its comments file, and the \"// tessary: ignore RULE\" "
+          "comments in it, are not read"},
+         {"--stdin-name",
+          {"NAME"},
+          "with - as MISSION, which reads the script from standard input: the path printed"},
+         {"--list-rules",
+          {},
+          "print every rule with its severity and what it finds, and read no script",
+          true}},
+        "print the script checker's findings; lines and columns count from 1; MISSION - "
+        "reads standard input",
+        {{0, "no error found (there may be warnings)"},
+         {1, "an error found (or a warning, with --werror), or the output cannot be written"},
+         {2, "a usage error"},
+         {3, "a file cannot be read, or FXT is no game text file"}},
+        Check};
+}

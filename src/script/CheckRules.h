@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+// Every rule of the script checker: the name its findings carry, how severe they are and what it
+// finds, for --list-rules, SARIF output and the README's tables.
+struct CheckRule {
+    std::string_view name;
+    std::string_view severity; // "error", "warning", or "error or warning" as the field decides
+    std::string_view summary;  // one line
+};
+
+// In the order the README lists them: the errors, then the warnings.
+const std::vector<CheckRule>& CheckRules();
+
+// nullptr for a name that is no rule.
+const CheckRule* FindCheckRule(std::string_view name);
