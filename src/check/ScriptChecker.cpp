@@ -184,6 +184,8 @@ void ScriptChecker::addFileLines(std::string_view bytes) {
 
 void ScriptChecker::take(std::string_view text, const LineFields& fields) {
     const std::size_t line = lineCount_++;
+    if (observe_)
+        observe_(line, text);
     if (line == 0 && text.starts_with(kByteOrderMark))
         takeAfterByteOrderMark(text);
     else
@@ -367,6 +369,10 @@ std::vector<Diagnostic> ScriptChecker::finish() {
         endSection(lastContentLine_, 0, lastContentWidth_);
     handOn(lineCount_);
     return std::move(found_);
+}
+
+bool StartsSection(std::string_view line) {
+    return IsSectionHeader(SplitLineFields(line));
 }
 
 namespace {

@@ -51,6 +51,12 @@ public:
     void addLine(std::string_view line);
     // Every line of a file's bytes, as addLine would take them one by one.
     void addFileLines(std::string_view bytes);
+    // Hands every line given from now on, with its number, to `observe` as well.
+    void observeLines(std::function<void(std::size_t line, std::string_view text)> observe) {
+        observe_ = std::move(observe);
+    }
+    // How many lines were given, with the first line's number.
+    std::size_t lineCount() const { return lineCount_; }
     // The line where the section being read starts.
     std::size_t sectionStart() const { return current_.begin; }
     // Ends the last section; the findings, in line order, when they were kept. A whole text
@@ -86,6 +92,7 @@ private:
     void handOn(std::size_t line);
 
     SectionDone done_;
+    std::function<void(std::size_t, std::string_view)> observe_;
     Place place_ = Place::Outside;
     std::size_t firstLine_ = 0;
     std::size_t lineCount_ = 0;
@@ -101,6 +108,9 @@ private:
     std::unique_ptr<SectionChecker> section_;
     std::vector<Diagnostic> found_;
 };
+
+// Whether a line is a section header, "[n]" alone on its line.
+bool StartsSection(std::string_view line);
 
 // Every finding of a script's lines, in line order. A check whose stop flag is raised ends early
 // with the findings so far: whoever asked for it no longer waits for them.

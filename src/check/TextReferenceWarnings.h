@@ -4,6 +4,8 @@
 
 #include "fxt/BrokenReferences.h"
 
+#include <cstdint>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -11,6 +13,74 @@
 // warnings under the line's last word, the text number.
 std::vector<Diagnostic> TextReferenceWarnings(const std::vector<std::string_view>& scriptLines,
                                               const std::vector<BrokenReference>& broken);
+
+// The entry names of a decoded game text as the broken-reference scan asks of them. It keeps a
+// view of the text, which must outlive it.
+class GameTextNames {
+public:
+    explicit GameTextNames(std::string_view gameText);
+
+    // Whether "word]" occurs in the text, letters compared without regard to case: the closing
+    // brackets are kept sorted by the bytes before them, read backwards, and searched.
+    bool hasNameEndingIn(std::string_view word) const;
+
+private:
+    std::string_view text_;
+    std::vector<std::uint32_t> closers_;
+};
+
+// The same warnings found as a script's lines are read, one at a time and in runs, without
+// keeping its text: a line takes part as FindBrokenReferenceLines reads it (a number, then a
+// word of the command word list, and its last word the text number).
+class TextNumberReferences {
+public:
+    TextNumberReferences(std::string_view commandWords, const GameTextNames& names);
+
+    void addLine(std::size_t line, std::string_view text);
+    // The warnings of a later run whose lines were counted from 0, `lineShift` lines down.
+    void absorb(const TextNumberReferences& later, std::size_t lineShift);
+    // In line order.
+    const std::vector<Diagnostic>& warnings() const { return warnings_; }
+
+private:
+    // The answers last given for a few hundred words: almost every line of a script asks about
+    // its words, and a script's words are few.
+    class WordAnswers {
+    public:
+        // The word is never empty.
+        template <typename Ask> bool operator()(std::string_view word, const Ask& ask) {
+            Slot& slot = slots_[Hash(word) & (kSlots - 1)];
+            if (!slot.asked || slot.word != word)
+                slot = {std::string(word), ask(word), true};
+            return slot.answer;
+        }
+
+    private:
+        struct Slot {
+            std::string word;
+            bool answer = false;
+            bool asked = false;
+        };
+        static constexpr std::size_t kSlots = 512; // a power of two
+
+        // From the length and a few bytes, which tell script words and text numbers apart.
+        static std::size_t Hash(std::string_view word) {
+            const auto at = [&word](std::size_t i) {
+                return static_cast<std::size_t>(static_cast<unsigned char>(word[i]));
+            };
+            const std::size_t n = word.size();
+            return (n * 131) ^ (at(0) * 31) ^ (at(n / 2) * 7) ^ (at(n - 1) * 257) ^
+                   (n > 1 ? at(n - 2) * 17 : 0);
+        }
+        std::vector<Slot> slots_ = std::vector<Slot>(kSlots);
+    };
+
+    std::string commandWords_;
+    const GameTextNames* names_;
+    WordAnswers commands_;
+    WordAnswers numbers_;
+    std::vector<Diagnostic> warnings_;
+};
 
 // The checker's findings and these warnings as one list in line order (the checker's first at a
 // place).

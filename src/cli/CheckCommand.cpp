@@ -4,13 +4,12 @@
 
 #include "check/DiagnosticFormat.h"
 #include "check/ScriptChecker.h"
+#include "check/ScriptFileCheck.h"
 #include "check/TextReferenceWarnings.h"
 #include "cli/Commands.h"
-#include "document/FileChunks.h"
 #include "document/FileNames.h"
 #include "document/LineFile.h"
 #include "document/ScriptFiles.h"
-#include "fxt/BrokenReferences.h"
 #include "fxt/DefaultCommandWords.h"
 #include "fxt/FXTConv.h"
 
@@ -50,21 +49,6 @@ struct CheckInput {
     }
 };
 
-// The script's text with its comments, when it has a comments file; otherwise nothing, and the
-// script is read a piece at a time.
-std::optional<std::string> WholeScriptText(const CheckInput& input) {
-    if (input.readsComments())
-        return ReadForCheck([&input] {
-            const ScriptBytes bytes = ScriptFiles().Read(input.path);
-            if (bytes.commentsError)
-                throw ETessaryError(*bytes.commentsError);
-            return MergeComments(bytes.mission, bytes.commentsText());
-        });
-    if (input.fxtPath)
-        return ReadForCheck([&input] { return ReadFileBytes(input.readablePath()); });
-    return std::nullopt;
-}
-
 // The decoded game text, or a read failure for a file that is no game text.
 std::string ReadGameText(const std::string& fxtPath) {
     return ReadForCheck([&fxtPath] {
@@ -76,25 +60,40 @@ std::string ReadGameText(const std::string& fxtPath) {
     });
 }
 
-std::vector<Diagnostic> Findings(const CheckInput& input) {
+// A script with a comments file is checked as the window holds it, its comments on its lines.
+ScriptFileCheck CheckWithComments(const CheckInput& input,
+                                  const std::optional<TextNumberReferences>& textNumbers) {
+    const std::string text = ReadForCheck([&input] {
+        const ScriptBytes bytes = ScriptFiles().Read(input.path);
+        if (bytes.commentsError)
+            throw ETessaryError(*bytes.commentsError);
+        return MergeComments(bytes.mission, bytes.commentsText());
+    });
+    ScriptFileCheck check{{}, textNumbers};
     ScriptChecker checker;
-    const std::optional<std::string> text = WholeScriptText(input);
-    if (!text) {
-        ReadForCheck([&] {
-            ForEachLineChunk(input.readablePath(),
-                             [&checker](std::string_view piece) { checker.addFileLines(piece); });
+    if (check.textNumbers) {
+        checker.observeLines([&check](std::size_t line, std::string_view lineText) {
+            check.textNumbers->addLine(line, lineText);
         });
-        return checker.finish();
     }
-    checker.addFileLines(*text);
-    std::vector<Diagnostic> found = checker.finish();
-    if (!input.fxtPath)
-        return found;
-    const std::string fxt = ReadGameText(*input.fxtPath);
-    const std::vector<std::string_view> lines = FileLineViews(*text);
-    return MergedInLineOrder(
-        std::move(found), TextReferenceWarnings(lines, FindBrokenReferenceLines(
-                                                           lines, DefaultCommandWordText(), fxt)));
+    checker.addFileLines(text);
+    check.findings = checker.finish();
+    return check;
+}
+
+std::vector<Diagnostic> Findings(const CheckInput& input) {
+    const std::string gameText = input.fxtPath ? ReadGameText(*input.fxtPath) : std::string();
+    const GameTextNames names(gameText);
+    std::optional<TextNumberReferences> textNumbers;
+    if (input.fxtPath)
+        textNumbers.emplace(DefaultCommandWordText(), names);
+    ScriptFileCheck check =
+        input.readsComments()
+            ? CheckWithComments(input, textNumbers)
+            : ReadForCheck([&] { return CheckScriptFile(input.readablePath(), textNumbers); });
+    if (!check.textNumbers)
+        return std::move(check.findings);
+    return MergedInLineOrder(std::move(check.findings), check.textNumbers->warnings());
 }
 
 // "--disable a,b": each must be a rule.

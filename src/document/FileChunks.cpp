@@ -1,9 +1,12 @@
 #include "document/FileChunks.h"
 
 #include "document/InputFile.h"
+#include "errors/Exceptions.h"
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
+#include <string>
 
 namespace {
 constexpr std::size_t kChunkBytes = std::size_t{1} << 20;
@@ -18,8 +21,11 @@ std::size_t CompleteLinesEnd(std::string_view bytes) {
 }
 
 void ForEachLineChunk(const std::string& path, const std::function<void(std::string_view)>& take,
-                      std::size_t maxBytes) {
+                      std::size_t maxBytes, ByteRange range) {
     InputFile file(path, maxBytes);
+    if (range.begin > 0 && !file.seek(range.begin))
+        throw ETessaryError(path + ": cannot read from byte " + std::to_string(range.begin));
+    std::uint64_t left = range.end - range.begin;
     // Bytes read and not yet handed on (the start of an unfinished line) stay at the front; the
     // buffer grows only for a line longer than a piece, and is never cleared for nothing.
     std::size_t capacity = 2 * kChunkBytes;
@@ -32,9 +38,12 @@ void ForEachLineChunk(const std::string& path, const std::function<void(std::str
             buffer = std::move(larger);
             capacity *= 2;
         }
-        const std::size_t got = file.read(buffer.get() + pending, kChunkBytes);
+        const std::size_t got =
+            file.read(buffer.get() + pending,
+                      static_cast<std::size_t>(std::min<std::uint64_t>(kChunkBytes, left)));
         if (got == 0)
             break;
+        left -= got;
         // The pending bytes hold no line break but perhaps a CR at their very end: only the new
         // bytes and that CR are searched, so a line of any length is walked once.
         const std::size_t searchFrom = pending > 0 ? pending - 1 : 0;

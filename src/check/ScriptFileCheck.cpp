@@ -1,0 +1,132 @@
+#include "check/ScriptFileCheck.h"
+
+#include "check/ScriptChecker.h"
+#include "document/FileChunks.h"
+#include "document/InputFile.h"
+
+#include <algorithm>
+#include <future>
+#include <thread>
+
+namespace {
+// One run: the lines of `range`, counted from 0. A run that ends where the next one starts reads
+// that run's header too, as a reading of the whole file does, and counts it.
+ScriptFileCheck CheckRun(const std::string& path, ByteRange range,
+                         const std::optional<TextNumberReferences>& textNumbers,
+                         std::size_t& lineCount) {
+    ScriptFileCheck run{{}, textNumbers};
+    ScriptChecker checker;
+    if (run.textNumbers) {
+        checker.observeLines([&run](std::size_t line, std::string_view text) {
+            run.textNumbers->addLine(line, text);
+        });
+    }
+    ForEachLineChunk(
+        path, [&checker](std::string_view piece) { checker.addFileLines(piece); }, kMaxInputBytes,
+        range);
+    lineCount = checker.lineCount();
+    run.findings = checker.finish();
+    return run;
+}
+
+// Where the line that starts a section and stands first after `from` begins: nothing when no
+// line after the one `from` falls in starts one.
+std::optional<std::uint64_t> SectionStartAfter(const std::string& path, std::uint64_t from) {
+    constexpr std::size_t kWindow = std::size_t{1} << 16;
+    InputFile file(path);
+    if (!file.seek(from))
+        return std::nullopt;
+    std::string bytes;
+    std::uint64_t bytesAt = from; // the file position of bytes[0]
+    bool pastFirstBreak = false;
+    std::string window(kWindow, '\0');
+    for (std::size_t got; (got = file.read(window.data(), kWindow)) > 0;) {
+        bytes.append(window, 0, got);
+        std::size_t at = 0;
+        if (!pastFirstBreak) {
+            const std::size_t lf = bytes.find('\n');
+            if (lf == std::string::npos) {
+                bytesAt += bytes.size();
+                bytes.clear();
+                continue;
+            }
+            pastFirstBreak = true;
+            at = lf + 1;
+        }
+        for (std::size_t lf; (lf = bytes.find('\n', at)) != std::string::npos; at = lf + 1) {
+            if (StartsSection(std::string_view(bytes).substr(at, lf - at)))
+                return bytesAt + at;
+        }
+        bytesAt += at;
+        bytes.erase(0, at);
+    }
+    return std::nullopt;
+}
+
+// Where each run starts: 0, then a section's first line near each share of the file.
+std::vector<std::uint64_t> RunStarts(const std::string& path, std::uint64_t size,
+                                     std::uint64_t runs) {
+    std::vector<std::uint64_t> starts = {0};
+    for (std::uint64_t run = 1; run < runs; ++run) {
+        const std::optional<std::uint64_t> start =
+            SectionStartAfter(path, std::max(starts.back(), size * run / runs));
+        if (!start || *start >= size)
+            break;
+        starts.push_back(*start);
+    }
+    return starts;
+}
+
+// Where the line that starts at `start` ends, after its line break.
+std::uint64_t LineEnd(const std::string& path, std::uint64_t start) {
+    constexpr std::size_t kWindow = 4096;
+    InputFile file(path);
+    file.seek(start);
+    std::string window(kWindow, '\0');
+    std::uint64_t end = start;
+    for (std::size_t got; (got = file.read(window.data(), kWindow)) > 0; end += got) {
+        if (const std::size_t lf = window.find('\n'); lf < got)
+            return end + lf + 1;
+    }
+    return end;
+}
+} // namespace
+
+ScriptFileCheck CheckScriptFile(const std::string& path,
+                                const std::optional<TextNumberReferences>& textNumbers) {
+    const std::optional<std::uint64_t> size = InputFile(path).size();
+    const std::size_t cores = std::max(1U, std::thread::hardware_concurrency());
+    return CheckScriptFileInRuns(
+        path, textNumbers, size && *size >= kBytesForRuns ? std::min<std::size_t>(cores, 8) : 1);
+}
+
+ScriptFileCheck CheckScriptFileInRuns(const std::string& path,
+                                      const std::optional<TextNumberReferences>& textNumbers,
+                                      std::size_t runs) {
+    const std::optional<std::uint64_t> size = runs > 1 ? InputFile(path).size() : std::nullopt;
+    const std::vector<std::uint64_t> starts =
+        size ? RunStarts(path, *size, runs) : std::vector<std::uint64_t>{0};
+    std::vector<std::size_t> lineCounts(starts.size());
+    std::vector<std::future<ScriptFileCheck>> later;
+    for (std::size_t run = 1; run < starts.size(); ++run) {
+        const std::uint64_t end =
+            run + 1 < starts.size() ? LineEnd(path, starts[run + 1]) : UINT64_MAX;
+        later.push_back(std::async(std::launch::async, CheckRun, std::cref(path),
+                                   ByteRange{starts[run], end}, std::cref(textNumbers),
+                                   std::ref(lineCounts[run])));
+    }
+    const std::uint64_t firstEnd = starts.size() > 1 ? LineEnd(path, starts[1]) : UINT64_MAX;
+    ScriptFileCheck whole = CheckRun(path, {0, firstEnd}, textNumbers, lineCounts[0]);
+    std::size_t shift = 0;
+    for (std::size_t run = 1; run < starts.size(); ++run) {
+        ScriptFileCheck part = later[run - 1].get();
+        shift += lineCounts[run - 1] - 1; // the previous run read this run's header line too
+        for (Diagnostic& finding : part.findings) {
+            finding.line += shift;
+            whole.findings.push_back(std::move(finding));
+        }
+        if (whole.textNumbers)
+            whole.textNumbers->absorb(*part.textNumbers, shift);
+    }
+    return whole;
+}

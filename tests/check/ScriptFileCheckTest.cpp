@@ -1,0 +1,87 @@
+// A script file read in runs of whole sections finds what one reading of its lines finds.
+#include "check/ScriptFileCheck.h"
+
+#include "check/ScriptChecker.h"
+#include "fxt/DefaultCommandWords.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <random>
+#include <string>
+
+namespace {
+// Sections of every size, some with slips at their ends and starts where runs may meet, with
+// text references, and a text before the first header.
+std::string ScriptWithSlips(std::mt19937& random, std::string_view lineBreak) {
+    const auto below = [&random](int n) {
+        return std::uniform_int_distribution<>(0, n - 1)(random);
+    };
+    std::string text = "[Mission pack]" + std::string(lineBreak);
+    for (int section = 1; section <= 60; ++section) {
+        std::vector<std::string> lines = {"[" + std::to_string(section) + "]", "T", "1 1 1 1 1 1",
+                                          "0 (1,1,4) CAR 5 0"};
+        for (int i = 0, count = below(30); i < count; ++i)
+            lines.push_back(std::to_string(i + 1) + " (1,1,4) CAR 5 0");
+        lines.push_back("-1");
+        for (int i = 0, count = below(30); i < count; ++i)
+            lines.push_back(std::to_string(100 + i) + " BRIEF 0 0 0 0 " +
+                            std::to_string(1000 + below(4)));
+        lines.push_back("200 CHECK_CAR 0 0 " + std::to_string(100 + below(40)) + " -1 0");
+        lines.push_back("-1");
+        switch (below(6)) {
+        case 0:
+            lines.pop_back();
+            break; // the action list's end missing
+        case 1:
+            lines[3] = "0 (1,1,4) CRA 5 0";
+            break; // a misspelt word
+        case 2:
+            lines[0] = "[" + std::to_string(section);
+            break; // a damaged header
+        default:
+            break;
+        }
+        for (const std::string& line : lines)
+            text += line + std::string(lineBreak);
+    }
+    return text;
+}
+
+std::string WrittenFile(const std::string& text) {
+    const std::string path =
+        (std::filesystem::temp_directory_path() / ("tessary-runs-" + std::to_string(::getpid())))
+            .string();
+    std::ofstream(path, std::ios::binary) << text;
+    return path;
+}
+
+TEST(ScriptFileCheck, runsOfSectionsFindWhatOneReadingFinds) {
+    const std::string words = DefaultCommandWordText();
+    const std::string gameText = "[1000]a\n[1001]b\n";
+    const GameTextNames names(gameText);
+    const TextNumberReferences none(words, names);
+    std::mt19937 random(17);
+    for (const std::string_view lineBreak : {"\n", "\r\n"}) {
+        const std::string text = ScriptWithSlips(random, lineBreak);
+        const std::string path = WrittenFile(text);
+        ScriptChecker whole;
+        TextNumberReferences references = none;
+        whole.observeLines([&references](std::size_t line, std::string_view lineText) {
+            references.addLine(line, lineText);
+        });
+        whole.addFileLines(text);
+        const std::vector<Diagnostic> expected = whole.finish();
+        const std::vector<Diagnostic> expectedText = references.warnings();
+        ASSERT_GT(expected.size(), 10u);
+        ASSERT_GT(expectedText.size(), 10u);
+        for (const std::size_t runs : {1, 2, 3, 7}) {
+            const ScriptFileCheck check = CheckScriptFileInRuns(path, none, runs);
+            EXPECT_EQ(check.findings, expected) << runs << " runs";
+            EXPECT_EQ(check.textNumbers->warnings(), expectedText) << runs << " runs";
+        }
+        std::filesystem::remove(path);
+    }
+}
+} // namespace
