@@ -67,7 +67,7 @@ LiveCheck::Checked LiveCheck::Check(std::shared_ptr<const std::string> text, Che
 void LiveCheck::take(Checked result) {
     if (!enabled_)
         return;
-    diagnostics_ = result.index->findings();
+    diagnostics_ = IndexFindings(*result.index);
     last_ = std::move(result);
     emit checked();
 }

@@ -4,6 +4,7 @@
 #include "script/LineFields.h"
 
 #include "check/SectionChecker.h"
+#include "check/TextReferenceWarnings.h"
 
 #include <algorithm>
 #include <future>
@@ -11,6 +12,7 @@
 #include <optional>
 #include <string>
 #include <thread>
+#include <unordered_map>
 
 namespace {
 constexpr std::size_t kSettingsNumbers = 6;
@@ -158,6 +160,8 @@ ScriptChecker::ScriptChecker()
     : ScriptChecker([this](ScriptSection& section) {
           found_.insert(found_.end(), std::make_move_iterator(section.findings.begin()),
                         std::make_move_iterator(section.findings.end()));
+          if (section.number.given())
+              numbers_.emplace_back(section.begin, section.number);
       }) {}
 
 ScriptChecker::ScriptChecker(SectionDone done, std::size_t firstLine)
@@ -332,6 +336,10 @@ void ScriptChecker::startSection(std::size_t line, const Field& header) {
     handOn(line);
     place_ = Place::Title;
     sawHeader_ = true;
+    if (IsHeaderText(header.text))
+        current_.number = {
+            ParseWholeNumber(header.text.substr(1, header.text.size() - 2)).value_or(-1),
+            static_cast<TextPlace>(header.begin), static_cast<TextPlace>(header.end)};
 }
 
 // The section read so far ends before `line`, where the next one starts.
@@ -345,6 +353,7 @@ void ScriptChecker::handOn(std::size_t line) {
         declared.clear();
     current_.naming.clear();
     current_.findings.clear();
+    current_.number = {};
 }
 
 void ScriptChecker::endSection(std::size_t line, std::size_t beginColumn, std::size_t endColumn) {
@@ -427,12 +436,37 @@ std::size_t RunsFor(std::size_t lines) {
 }
 } // namespace
 
+std::vector<Diagnostic>
+DuplicateSectionFindings(const std::vector<std::pair<std::size_t, SectionNumber>>& numbers) {
+    std::unordered_map<std::int64_t, std::size_t> firstLine;
+    std::vector<Diagnostic> found;
+    for (const auto& [line, number] : numbers) {
+        const auto [first, isFirst] = firstLine.emplace(number.number, line);
+        if (!isFirst)
+            found.push_back(
+                {Severity::Warning, line, number.begin, number.end, "duplicate-section",
+                 "section [" + std::to_string(number.number) + "] is already there, on line " +
+                     std::to_string(first->second + 1) + ": the game plays the first of them"});
+    }
+    return found;
+}
+
+std::vector<Diagnostic> IndexFindings(const ScriptIndex& index) {
+    std::vector<std::pair<std::size_t, SectionNumber>> numbers;
+    for (const ScriptSection& section : index.sections()) {
+        if (section.number.given())
+            numbers.emplace_back(section.begin, section.number);
+    }
+    return MergedInLineOrder(index.findings(), DuplicateSectionFindings(numbers));
+}
+
 std::vector<Diagnostic> CheckScript(const std::vector<std::string_view>& lines,
                                     const std::atomic<bool>* stop) {
     ScriptChecker checker;
     if (!AddLines(checker, lines, stop))
         return {};
-    return checker.finish();
+    std::vector<Diagnostic> found = checker.finish();
+    return MergedInLineOrder(std::move(found), DuplicateSectionFindings(checker.sectionNumbers()));
 }
 
 ScriptIndex IndexScript(const std::vector<std::string_view>& lines, const std::atomic<bool>* stop) {

@@ -11,6 +11,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 class SectionChecker;
@@ -62,6 +63,10 @@ public:
     // Ends the last section; the findings, in line order, when they were kept. A whole text
     // without a section header is said to be no script.
     std::vector<Diagnostic> finish();
+    // The header of each section read, by its line, when the findings were kept.
+    const std::vector<std::pair<std::size_t, SectionNumber>>& sectionNumbers() const {
+        return numbers_;
+    }
 
 private:
     enum class Place { Outside, Title, Settings, Objects, Actions };
@@ -107,10 +112,19 @@ private:
     ScriptSection current_;
     std::unique_ptr<SectionChecker> section_;
     std::vector<Diagnostic> found_;
+    std::vector<std::pair<std::size_t, SectionNumber>> numbers_;
 };
 
 // Whether a line is a section header, "[n]" alone on its line.
 bool StartsSection(std::string_view line);
+
+// The warnings for the sections whose header number an earlier section's header gives already,
+// from their headers by line; in line order.
+std::vector<Diagnostic>
+DuplicateSectionFindings(const std::vector<std::pair<std::size_t, SectionNumber>>& numbers);
+
+// Every finding of an index, with those that concern more than one section, in line order.
+std::vector<Diagnostic> IndexFindings(const ScriptIndex& index);
 
 // Every finding of a script's lines, in line order. A check whose stop flag is raised ends early
 // with the findings so far: whoever asked for it no longer waits for them.

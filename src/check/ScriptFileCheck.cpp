@@ -14,7 +14,8 @@ namespace {
 ScriptFileCheck CheckRun(const std::string& path, ByteRange range,
                          const std::optional<TextNumberReferences>& textNumbers,
                          std::size_t& lineCount) {
-    ScriptFileCheck run{{}, textNumbers};
+    ScriptFileCheck run;
+    run.textNumbers = textNumbers;
     ScriptChecker checker;
     if (run.textNumbers) {
         checker.observeLines([&run](std::size_t line, std::string_view text) {
@@ -26,6 +27,11 @@ ScriptFileCheck CheckRun(const std::string& path, ByteRange range,
         range);
     lineCount = checker.lineCount();
     run.findings = checker.finish();
+    run.sectionNumbers = checker.sectionNumbers();
+    // The next run's header, read to end this run's last section, is that run's.
+    if (range.end != UINT64_MAX && !run.sectionNumbers.empty() &&
+        run.sectionNumbers.back().first + 1 == lineCount)
+        run.sectionNumbers.pop_back();
     return run;
 }
 
@@ -127,6 +133,10 @@ ScriptFileCheck CheckScriptFileInRuns(const std::string& path,
         }
         if (whole.textNumbers)
             whole.textNumbers->absorb(*part.textNumbers, shift);
+        for (auto [line, number] : part.sectionNumbers)
+            whole.sectionNumbers.emplace_back(line + shift, number);
     }
+    whole.findings = MergedInLineOrder(std::move(whole.findings),
+                                       DuplicateSectionFindings(whole.sectionNumbers));
     return whole;
 }

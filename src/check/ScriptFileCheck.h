@@ -1,12 +1,14 @@
 #pragma once
 
 #include "script/Diagnostic.h"
+#include "script/ScriptIndex.h"
 
 #include "check/TextReferenceWarnings.h"
 
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 // What checking a script file gives: the checker's findings and, when asked for, the lines whose
@@ -14,6 +16,7 @@
 struct ScriptFileCheck {
     std::vector<Diagnostic> findings;
     std::optional<TextNumberReferences> textNumbers;
+    std::vector<std::pair<std::size_t, SectionNumber>> sectionNumbers; // by the header's line
 };
 
 // Checks a script file as it is read, a piece at a time, so that a long file needs little

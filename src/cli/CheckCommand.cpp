@@ -69,7 +69,8 @@ ScriptFileCheck CheckWithComments(const CheckInput& input,
             throw ETessaryError(*bytes.commentsError);
         return MergeComments(bytes.mission, bytes.commentsText());
     });
-    ScriptFileCheck check{{}, textNumbers};
+    ScriptFileCheck check;
+    check.textNumbers = textNumbers;
     ScriptChecker checker;
     if (check.textNumbers) {
         checker.observeLines([&check](std::size_t line, std::string_view lineText) {
@@ -78,6 +79,8 @@ ScriptFileCheck CheckWithComments(const CheckInput& input,
     }
     checker.addFileLines(text);
     check.findings = checker.finish();
+    check.findings = MergedInLineOrder(std::move(check.findings),
+                                       DuplicateSectionFindings(checker.sectionNumbers()));
     return check;
 }
 

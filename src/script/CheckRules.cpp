@@ -43,6 +43,8 @@ const std::vector<CheckRule>& CheckRules() {
         {"settings-line", "warning",
          "a section whose line after the title is not six numbers, or that has none"},
         {"missing-text", "warning", "a line whose text number the game text file lacks"},
+        {"duplicate-section", "warning",
+         "a section header whose number an earlier header gives already"},
     };
     return rules;
 }

@@ -47,9 +47,9 @@ LineEdit EditBetween(const std::vector<std::string_view>& before,
 }
 
 ScriptSection::ScriptSection(const ScriptSection& other, std::pmr::memory_resource* memory)
-    : begin(other.begin),
-      end(other.end), declared{std::pmr::vector<DeclaredLine>(other.declared[0], memory),
-                               std::pmr::vector<DeclaredLine>(other.declared[1], memory)},
+    : begin(other.begin), end(other.end),
+      number(other.number), declared{std::pmr::vector<DeclaredLine>(other.declared[0], memory),
+                                     std::pmr::vector<DeclaredLine>(other.declared[1], memory)},
       naming(other.naming, memory), findings(other.findings) {}
 
 ScriptIndex::ScriptIndex(std::vector<ScriptSection> sections) : sections_(std::move(sections)) {}

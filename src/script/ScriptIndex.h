@@ -62,6 +62,16 @@ struct NamingField {
 };
 static_assert(sizeof(NamingField) == 24);
 
+// The number a section's header gives it and the columns of the header; nothing for the lines
+// before the first header and for a damaged header.
+struct SectionNumber {
+    std::int64_t number = -1;
+    TextPlace begin = 0;
+    TextPlace end = 0;
+
+    bool given() const { return number >= 0; }
+};
+
 // A run of lines from a section header up to the next (the lines before the first header are one
 // too, with nothing in them): what its lines declare and name, and the checker's findings there.
 struct ScriptSection {
@@ -75,6 +85,7 @@ struct ScriptSection {
 
     std::size_t begin = 0;                                  // the header's line
     std::size_t end = 0;                                    // one past its last line
+    SectionNumber number;                                   // as its header gives it
     std::array<std::pmr::vector<DeclaredLine>, 2> declared; // by LineKind, in line order
     std::pmr::vector<NamingField> naming;                   // in line order
     std::vector<Diagnostic> findings;                       // in line order

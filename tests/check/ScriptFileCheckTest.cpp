@@ -2,8 +2,10 @@
 #include "check/ScriptFileCheck.h"
 
 #include "check/ScriptChecker.h"
+#include "document/LineFile.h"
 #include "fxt/DefaultCommandWords.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -40,6 +42,9 @@ std::string ScriptWithSlips(std::mt19937& random, std::string_view lineBreak) {
         case 2:
             lines[0] = "[" + std::to_string(section);
             break; // a damaged header
+        case 3:
+            lines[0] = "[7]";
+            break; // a number that another section has
         default:
             break;
         }
@@ -66,13 +71,18 @@ TEST(ScriptFileCheck, runsOfSectionsFindWhatOneReadingFinds) {
     for (const std::string_view lineBreak : {"\n", "\r\n"}) {
         const std::string text = ScriptWithSlips(random, lineBreak);
         const std::string path = WrittenFile(text);
+        const std::vector<std::string_view> lines = FileLineViews(text);
         ScriptChecker whole;
         TextNumberReferences references = none;
         whole.observeLines([&references](std::size_t line, std::string_view lineText) {
             references.addLine(line, lineText);
         });
         whole.addFileLines(text);
-        const std::vector<Diagnostic> expected = whole.finish();
+        const std::vector<Diagnostic> expected =
+            MergedInLineOrder(whole.finish(), DuplicateSectionFindings(whole.sectionNumbers()));
+        ASSERT_TRUE(std::any_of(expected.begin(), expected.end(), [](const Diagnostic& finding) {
+            return finding.rule == "duplicate-section";
+        }));
         const std::vector<Diagnostic> expectedText = references.warnings();
         ASSERT_GT(expected.size(), 10u);
         ASSERT_GT(expectedText.size(), 10u);
@@ -80,6 +90,7 @@ TEST(ScriptFileCheck, runsOfSectionsFindWhatOneReadingFinds) {
             const ScriptFileCheck check = CheckScriptFileInRuns(path, none, runs);
             EXPECT_EQ(check.findings, expected) << runs << " runs";
             EXPECT_EQ(check.textNumbers->warnings(), expectedText) << runs << " runs";
+            EXPECT_EQ(IndexFindings(IndexScriptInRuns(lines, runs)), expected) << runs << " runs";
         }
         std::filesystem::remove(path);
     }
