@@ -171,8 +171,7 @@ void SectionChecker::keepReferences(std::size_t line, const LineFields& fields, 
     const LineTemplate& fieldsOf = form == LineKind::Object ? command.object : command.action;
     for (std::size_t i = 0; i + first < fields.count; ++i) {
         const FieldTemplate& field = fieldsOf.fields[i];
-        const bool goesOn = field.kind == FieldKind::Jump && (values[i] == 0 || values[i] == -1);
-        if (NamesALine(field.kind) && !goesOn)
+        if (NamesALine(field.kind) && field.namesLine(values[i]))
             section_->naming.push_back({static_cast<TextPlace>(line),
                                         static_cast<TextPlace>(fields[first + i].begin),
                                         static_cast<TextPlace>(fields[first + i].end), command.id,

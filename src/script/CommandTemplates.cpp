@@ -19,11 +19,13 @@ struct PlaceholderMeaning {
     std::string_view name;
     FieldKind kind;
     ObjectFamily names = ObjectFamily::Any;
+    NoLine none = NoLine::Never;
 };
 
-// Placeholders whose value names something: a text, or a line. In the game's own script every
-// object placeholder below names an existing object line, so a missing one is an error; an [obj
-// num], [target] or [goal] may name any kind of object line.
+// Placeholders whose value names something: a text, or a line, as the reference page describes
+// each command. In the game's own script every object placeholder of an action names an existing
+// object line, so a missing one is an error; an [obj num], [target], [goal], [trig] and the like
+// may name any kind of object line.
 constexpr PlaceholderMeaning kNamingPlaceholders[] = {
     {"[brief]", FieldKind::TextNumber},
     {"[succ]", FieldKind::Jump},
@@ -47,6 +49,51 @@ constexpr PlaceholderMeaning kNamingPlaceholders[] = {
     {"[obj_num]", FieldKind::ObjectLine},
     {"[target]", FieldKind::ObjectLine},
     {"[goal]", FieldKind::ObjectLine},
+    {"[door num]", FieldKind::ObjectLine, ObjectFamily::Door},
+    {"[car one]", FieldKind::ObjectLine, ObjectFamily::Car},
+    {"[car two]", FieldKind::ObjectLine, ObjectFamily::Car},
+    {"[first car]", FieldKind::ObjectLine, ObjectFamily::Car},
+    {"[car line]", FieldKind::ObjectLine, ObjectFamily::Car},
+    {"[criminal]", FieldKind::ObjectLine, ObjectFamily::Car},
+    {"[vehicle]", FieldKind::ObjectLine, ObjectFamily::Car},
+    {"[pednum]", FieldKind::ObjectLine, ObjectFamily::Ped},
+    {"[player]", FieldKind::ObjectLine, ObjectFamily::Ped},
+    {"[dummy ped]", FieldKind::ObjectLine, ObjectFamily::Ped},
+    {"[killer]", FieldKind::ObjectLine, ObjectFamily::Ped, NoLine::ZeroOrBelow},
+    {"[powerup def]", FieldKind::ObjectLine, ObjectFamily::Powerup},
+    {"[car_to_kill]", FieldKind::ObjectLine, ObjectFamily::Any, NoLine::MinusOne},
+    {"[trig]", FieldKind::ObjectLine},
+    {"[trigger]", FieldKind::ObjectLine},
+    {"[trigger line]", FieldKind::ObjectLine},
+    {"[crane]", FieldKind::ObjectLine},
+    {"[point]", FieldKind::ObjectLine},
+    {"[loc]", FieldKind::ObjectLine},
+    {"[location]", FieldKind::ObjectLine},
+    {"[object]", FieldKind::ObjectLine},
+    {"[dest]", FieldKind::ObjectLine},
+    {"[drop point]", FieldKind::ObjectLine},
+    {"[dummy]", FieldKind::ObjectLine},
+    {"[train]", FieldKind::ObjectLine},
+    {"[gta demand]", FieldKind::ObjectLine},
+    {"[block def]", FieldKind::ObjectLine},
+    {"[face def]", FieldKind::ObjectLine},
+    {"[phone num]", FieldKind::ObjectLine},
+    {"[first checkpoint]", FieldKind::ObjectLine},
+    {"[next checkpoint]", FieldKind::ObjectLine},
+    {"[startmodel]", FieldKind::ActionLine},
+    {"[start line]", FieldKind::ActionLine},
+    {"[mphone line]", FieldKind::ActionLine},
+};
+
+// Placeholders whose meaning depends on the word: [weapon] is a weapon number to PED_WEAPON and a
+// POWERUP line to STOP_FRENZY; [obj] is a FUTURE line to MAKEOBJ and a kind of object elsewhere.
+struct WordPlaceholder {
+    std::string_view word;
+    PlaceholderMeaning meaning;
+};
+constexpr WordPlaceholder kWordPlaceholders[] = {
+    {"STOP_FRENZY", {"[weapon]", FieldKind::ObjectLine, ObjectFamily::Powerup}},
+    {"MAKEOBJ", {"[obj]", FieldKind::ObjectLine}},
 };
 
 // Where the completion entry is not what the game reads.
@@ -111,6 +158,7 @@ constexpr WordFamily kFamilies[] = {
     {"MISSION_COUNTER", ObjectFamily::Counter},
     {"SECRET_MISSION_COUNTER", ObjectFamily::Counter},
     {"POWERUP", ObjectFamily::Powerup},
+    {"TARGET", ObjectFamily::Target},
 };
 
 // Words placed in pixels; DUMMY is usually in blocks but also holds the data of pixel words.
@@ -118,10 +166,14 @@ constexpr std::string_view kPixelWords[] = {
     "OBJECT", "PED",       "TARGET", "PARKED_PIXELS", "CHOPPER_ENDPOINT",
     "FUTURE", "FUTUREPED", "CRANE",  "DUMMY"};
 
-FieldTemplate FieldOf(std::string_view placeholder) {
+FieldTemplate FieldOf(std::string_view word, std::string_view placeholder) {
+    for (const WordPlaceholder& known : kWordPlaceholders) {
+        if (known.word == word && known.meaning.name == placeholder)
+            return {known.meaning.kind, known.meaning.names, placeholder, true, known.meaning.none};
+    }
     for (const PlaceholderMeaning& known : kNamingPlaceholders) {
         if (known.name == placeholder)
-            return {known.kind, known.names, placeholder};
+            return {known.kind, known.names, placeholder, true, known.none};
     }
     return {FieldKind::Number, ObjectFamily::Any, placeholder};
 }
@@ -146,7 +198,7 @@ std::vector<std::string_view> FieldTexts(std::string_view text) {
     return fields;
 }
 
-LineTemplate TemplateOf(std::string_view fieldText, bool object) {
+LineTemplate TemplateOf(std::string_view word, std::string_view fieldText, bool object) {
     LineTemplate line;
     line.allowed = true;
     const std::vector<std::string_view> texts = FieldTexts(fieldText);
@@ -157,7 +209,7 @@ LineTemplate TemplateOf(std::string_view fieldText, bool object) {
     }
     line.minFields = line.maxFields = texts.size();
     for (std::size_t i = 0; i < texts.size() && i < kMaxTemplateFields; ++i)
-        line.fields[i] = FieldOf(texts[i]);
+        line.fields[i] = FieldOf(word, texts[i]);
     return line;
 }
 
@@ -224,7 +276,7 @@ public:
         }
         for (const Override& override : kOverrides)
             (override.object ? find(override.word).object : find(override.word).action) =
-                TemplateOf(override.fields, override.object);
+                TemplateOf(override.word, override.fields, override.object);
         for (auto& [word, command] : templates_) {
             const bool mustExist = std::find(std::begin(kObjectsWhoseReferencesMustExist),
                                              std::end(kObjectsWhoseReferencesMustExist),
@@ -264,7 +316,7 @@ private:
         const std::string_view fields = entry.substr(entry.find(word) + word.size());
         CommandTemplate& command = find(word);
         command.word = word;
-        (positioned ? command.object : command.action) = TemplateOf(fields, positioned);
+        (positioned ? command.object : command.action) = TemplateOf(word, fields, positioned);
     }
 
     CommandTemplate& find(std::string_view word) { return templates_[word]; }
@@ -291,6 +343,8 @@ std::vector<std::string_view> WordsOfTemplateRules() {
                  std::end(kObjectsWhoseReferencesMustExist));
     for (const WordFamily& family : kFamilies)
         words.push_back(family.word);
+    for (const WordPlaceholder& placeholder : kWordPlaceholders)
+        words.push_back(placeholder.word);
     words.insert(words.end(), std::begin(kPixelWords), std::end(kPixelWords));
     return words;
 }
@@ -321,6 +375,8 @@ std::string_view FamilyName(ObjectFamily family) {
         return "a counter";
     case ObjectFamily::Powerup:
         return "a powerup";
+    case ObjectFamily::Target:
+        return "a target";
     case ObjectFamily::Any:
         break;
     }

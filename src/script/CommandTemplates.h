@@ -27,10 +27,18 @@ inline bool NamesALine(FieldKind kind) {
 }
 
 // The kinds of thing an object line makes that a placeholder can clearly not mean otherwise.
-// Other object words (DUMMY, TARGET, triggers, ...) belong to no family and fit every placeholder.
-enum class ObjectFamily : std::uint8_t { Any, Car, Ped, Door, Phone, Counter, Powerup };
+// Other object words (DUMMY, triggers, ...) belong to no family and fit every placeholder; a
+// TARGET, a mere place, fits the placeholders of any family but none of the others.
+enum class ObjectFamily : std::uint8_t { Any, Car, Ped, Door, Phone, Counter, Powerup, Target };
 
 enum class CoordinateKind : std::uint8_t { Blocks, Pixels };
+
+// The values of a field that name no line at all.
+enum class NoLine : std::uint8_t {
+    Never,       // every value names a line
+    MinusOne,    // -1: none ([car_to_kill])
+    ZeroOrBelow, // 0 or below: none ([killer])
+};
 
 struct FieldTemplate {
     FieldKind kind = FieldKind::Number;
@@ -39,6 +47,14 @@ struct FieldTemplate {
     // For ObjectLine: whether naming no object line stops the game loading the script (known
     // of actions and of DRIVER), or is only most likely wrong.
     bool mustExist = true;
+    NoLine none = NoLine::Never;
+
+    // Whether the value names a line: a jump's 0 (the next line) and -1 (the end) do not.
+    bool namesLine(std::int64_t value) const {
+        if (kind == FieldKind::Jump)
+            return value != 0 && value != -1;
+        return none == NoLine::Never || (none == NoLine::MinusOne ? value != -1 : value > 0);
+    }
 };
 
 inline constexpr std::size_t kMaxTemplateFields = 5;

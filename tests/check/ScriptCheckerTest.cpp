@@ -408,3 +408,37 @@ TEST(ScriptChecker, messagesNameTheRealSlip) {
               "a space is missing before '(': the game reads '1(76,172,4)' as one field");
 }
 } // namespace
+
+namespace {
+// Every field the reference page says names a line is checked, for existence and family, with the
+// values that name no line left alone.
+TEST(ScriptChecker, everyPlaceholderThatNamesALineIsChecked) {
+    const Script script = {
+        "[1]",
+        "T",
+        "1 1 1 1 1 1",
+        "0 (1,1,4) CAR 5 0",              // 3
+        "1 (5120,3744,256) TARGET 4 768", // 4
+        "2 (1,2,4) DOOR 0 4 0",           // 5
+        "3 (1,3,4) POWERUP 10 0",         // 6
+        "4 (1,4,4) PLAYER 0 0",           // 7
+        "5 (1,5,4) MPHONES 90 2",         // 8: names no action line
+        "-1",
+        "10 DOOR_ON 1 0 0 0 0",         // 10: a target, not a door
+        "11 DOOR_ON 2 0 0 0 0",         // fine
+        "12 RED_ARROW 25000 0 -1 -1 0", // 12: names nothing
+        "13 STOP_FRENZY 0 0 -1 -1 0",   // 13: a car, not a powerup
+        "14 STOP_FRENZY 3 0 -1 -1 0",   // fine
+        "15 IS_GOAL_DEAD 0 0 0 0 0",    // killer 0: none
+        "16 IS_GOAL_DEAD 0 0 0 4 0",    // the player killed it: fine
+        "17 IS_GOAL_DEAD 0 0 0 77 0",   // 17: names nothing
+        "18 DO_MODEL 10 0 0 -1 0",      // no car to kill: fine
+        "19 ENABLE 5 0 0 0 0",          // a trigger of any kind
+        "-1",
+    };
+    EXPECT_EQ(RulesAndLines(Check(script)),
+              "missing-jump@8 object-family@10 missing-object@12 object-family@13 "
+              "missing-object@17")
+        << Describe(Check(script));
+}
+} // namespace
