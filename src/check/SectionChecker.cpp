@@ -251,8 +251,10 @@ void SectionChecker::readObjectLine(std::size_t line, const LineFields& fields) 
     if (!fieldsFit(line, fields, wordAt + 1, command->object))
         return;
     Values values{};
-    if (readValues(line, fields, wordAt + 1, command->object, values))
+    if (readValues(line, fields, wordAt + 1, command->object, values)) {
+        checkTableValues(line, fields, wordAt + 1, command->object);
         keepReferences(line, fields, wordAt + 1, *command, LineKind::Object, values);
+    }
 }
 
 void SectionChecker::actionLine(std::size_t line, const LineFields& fields) {
@@ -281,6 +283,7 @@ void SectionChecker::actionLine(std::size_t line, const LineFields& fields) {
     Values values{};
     if (readValues(line, fields, 2, command->action, values)) {
         checkActionValues(line, fields, *command);
+        checkTableValues(line, fields, 2, command->action);
         keepReferences(line, fields, 2, *command, LineKind::Action, values);
     }
 }
@@ -292,15 +295,37 @@ void SectionChecker::unreadableLine(std::size_t line, const LineFields& fields, 
         declare(line, fields[0], nullptr, object);
 }
 
+// A model or remap of 0 in the field where -1 means "any" waits for that one only.
 void SectionChecker::checkActionValues(std::size_t line, const LineFields& fields,
                                        const CommandTemplate& command) {
-    constexpr std::size_t kModelField = 3;
-    if (command.word != "IS_PED_IN_CAR")
+    constexpr std::size_t kFourthField = 2 + 3;
+    const bool pedInCar = command.word == "IS_PED_IN_CAR";
+    if (!pedInCar && command.word != "CHECK_CAR")
         return;
-    const Field& model = fields[2 + kModelField];
-    if (ParseWholeNumber(model.text) == 0) {
-        report(Severity::Warning, line, {model.begin, model.end}, "ped-in-car-model",
+    const Field& value = fields[kFourthField];
+    if (ParseWholeNumber(value.text) != 0)
+        return;
+    if (pedInCar)
+        report(Severity::Warning, line, {value.begin, value.end}, "ped-in-car-model",
                "model 0 waits for a car of model 0 only; -1 accepts any car");
+    else
+        report(Severity::Warning, line, {value.begin, value.end}, "check-car-remap",
+               "remap 0 waits for the car in remap 0 only; -1 accepts it in any colour");
+}
+
+// The fields whose value comes from one of the game's tables.
+void SectionChecker::checkTableValues(std::size_t line, const LineFields& fields, std::size_t first,
+                                      const LineTemplate& form) {
+    for (std::size_t i = 0; i + first < fields.count && i < kMaxTemplateFields; ++i) {
+        const FieldTemplate& meant = form.fields[i];
+        if (meant.table == ValueTable::None)
+            continue;
+        const Field& field = fields[first + i];
+        const std::optional<std::int64_t> value = NumberOf(field);
+        if (value && !InTable(meant.table, *value))
+            report(Severity::Warning, line, {field.begin, field.end}, "value-range",
+                   std::string(meant.name) + " " + std::to_string(*value) + " is " +
+                       std::string(TableText(meant.table)));
     }
 }
 

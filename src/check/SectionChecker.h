@@ -57,6 +57,8 @@ private:
     void checkPosition(std::size_t line, const Field& triple, const CommandTemplate& command);
     void checkActionValues(std::size_t line, const LineFields& fields,
                            const CommandTemplate& command);
+    void checkTableValues(std::size_t line, const LineFields& fields, std::size_t first,
+                          const LineTemplate& form);
     void readObjectLine(std::size_t line, const LineFields& fields);
     void checkObjectReference(const NamingField& reference);
     void checkJump(const NamingField& reference);

@@ -161,6 +161,22 @@ constexpr WordFamily kFamilies[] = {
     {"TARGET", ObjectFamily::Target},
 };
 
+// The fields whose value comes from a table the reference page gives whole; every [angle] too.
+struct TableField {
+    std::string_view word;
+    bool object;
+    std::string_view placeholder;
+    ValueTable table;
+};
+constexpr TableField kTableFields[] = {
+    {"PED", true, "[type]", ValueTable::PedType},
+    {"FUTUREPED", true, "[type]", ValueTable::PedType},
+    {"CHANGE_PED_TYPE", false, "[new type]", ValueTable::PedType},
+    {"POWERUP", true, "[type]", ValueTable::PowerupType},
+    {"OBJECT", true, "[type]", ValueTable::ObjectType},
+    {"FUTURE", true, "[type]", ValueTable::ObjectType},
+};
+
 // Words placed in pixels; DUMMY is usually in blocks but also holds the data of pixel words.
 constexpr std::string_view kPixelWords[] = {
     "OBJECT", "PED",       "TARGET", "PARKED_PIXELS", "CHOPPER_ENDPOINT",
@@ -290,6 +306,16 @@ public:
         }
         for (const WordFamily& family : kFamilies)
             find(family.word).family = family.family;
+        for (const TableField& field : kTableFields)
+            fieldNamed(field.object ? find(field.word).object : find(field.word).action,
+                       field.placeholder)
+                .table = field.table;
+        for (auto& [word, command] : templates_) {
+            for (FieldTemplate& field : command.object.fields) {
+                if (field.name == "[angle]")
+                    field.table = ValueTable::Angle;
+            }
+        }
         for (std::string_view word : kPixelWords)
             find(word).coordinates = CoordinateKind::Pixels;
         for (auto& [word, command] : templates_) {
@@ -321,6 +347,12 @@ private:
 
     CommandTemplate& find(std::string_view word) { return templates_[word]; }
 
+    static FieldTemplate& fieldNamed(LineTemplate& form, std::string_view placeholder) {
+        return *std::find_if(
+            form.fields.begin(), form.fields.end(),
+            [placeholder](const FieldTemplate& field) { return field.name == placeholder; });
+    }
+
     std::unordered_map<std::string_view, CommandTemplate> templates_; // node-based: stable
     WordTable byWord_;
     std::vector<const CommandTemplate*> byId_;
@@ -345,6 +377,8 @@ std::vector<std::string_view> WordsOfTemplateRules() {
         words.push_back(family.word);
     for (const WordPlaceholder& placeholder : kWordPlaceholders)
         words.push_back(placeholder.word);
+    for (const TableField& field : kTableFields)
+        words.push_back(field.word);
     words.insert(words.end(), std::begin(kPixelWords), std::end(kPixelWords));
     return words;
 }

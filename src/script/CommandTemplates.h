@@ -1,5 +1,7 @@
 #pragma once
 
+#include "script/ValueTables.h"
+
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -48,6 +50,7 @@ struct FieldTemplate {
     // of actions and of DRIVER), or is only most likely wrong.
     bool mustExist = true;
     NoLine none = NoLine::Never;
+    ValueTable table = ValueTable::None; // the table its value comes from
 
     // Whether the value names a line: a jump's 0 (the next line) and -1 (the end) do not.
     bool namesLine(std::int64_t value) const {

@@ -186,7 +186,7 @@ TEST(ScriptChecker, scriptsAsTheGameShipsThemHaveNoError) {
         "2 (0,0,0) MISSION_TOTAL 11 0",
         "10 (137,61,4) CAR 24 0",
         "11 (137,60,4) PLAYER 10 256",
-        "20 1 (12948,8096,256) FUTUREPED 3 0",
+        "20 1 (12948,8096,256) FUTUREPED 0 0",
         "21 (864,14114,192) CRANE 1 512",
         "22 (54,14,4) TRIGGER 300 1",
         "23 (640,640,256) PED 2 0 3",
@@ -441,4 +441,46 @@ TEST(ScriptChecker, everyPlaceholderThatNamesALineIsChecked) {
               "missing-object@17")
         << Describe(Check(script));
 }
+} // namespace
+
+namespace {
+struct ValueCase {
+    const char* line; // an object line, or an action line after "-1"
+    const char* found;
+};
+
+class ValueTest : public testing::TestWithParam<ValueCase> {};
+
+// A value outside a table the game has is a warning; the table's own values are not.
+TEST_P(ValueTest, valuesOutsideTheGamesTablesAreWarned) {
+    const std::string line = GetParam().line;
+    const bool action = line.find('(') == std::string::npos;
+    const Script script = {"[1]",
+                           "T",
+                           "1 1 1 1 1 1",
+                           "0 (1,1,4) CAR 5 0",
+                           "1 (640,640,256) PED 0 0 0",
+                           action ? "-1" : line,
+                           action ? line : "-1",
+                           "-1"};
+    EXPECT_EQ(RulesAndLines(Check(script)), GetParam().found) << Describe(Check(script));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, ValueTest,
+    testing::Values(ValueCase{"2 (640,640,256) PED 46 0 0", ""},
+                    ValueCase{"2 (640,640,256) PED 3 0 0", "value-range@5"},
+                    ValueCase{"2 (640,640,256) FUTUREPED 47 0", "value-range@5"},
+                    ValueCase{"10 CHANGE_PED_TYPE 1 0 -1 30 0", "value-range@6"},
+                    ValueCase{"10 CHANGE_PED_TYPE 1 0 -1 21 0", ""},
+                    ValueCase{"2 (1,1,4) POWERUP 15 0", ""},
+                    ValueCase{"2 (1,1,4) POWERUP 16 0", "value-range@5"},
+                    ValueCase{"2 (1,1,4) POWERUP 0 0", "value-range@5"},
+                    ValueCase{"2 (640,640,256) OBJECT 101 0", ""},
+                    ValueCase{"2 (640,640,256) FUTURE 20 0", "value-range@5"},
+                    ValueCase{"2 (1,1,4) CAR 5 1024", ""},
+                    ValueCase{"2 (1,1,4) CAR 5 1025", "value-range@5"},
+                    ValueCase{"2 (1,1,4) TELEPHONE 0 -1", "value-range@5"},
+                    ValueCase{"10 CHECK_CAR 0 0 0 0 0", "check-car-remap@6"},
+                    ValueCase{"10 CHECK_CAR 0 0 0 3 0", ""}));
 } // namespace
