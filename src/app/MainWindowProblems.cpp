@@ -92,13 +92,20 @@ void MainWindow::showProblems() {
         problemStatus_->setVisible(!document_->isUnsaved() || document_->isModified());
         return;
     }
-    const auto errors = std::count_if(problems_.begin(), problems_.end(), [](const auto& problem) {
-        return problem.severity == Severity::Error;
-    });
-    const auto warnings = static_cast<qsizetype>(problems_.size()) - errors;
+    const auto count = [this](Severity severity) {
+        return std::count_if(problems_.begin(), problems_.end(), [severity](const auto& problem) {
+            return problem.severity == severity;
+        });
+    };
+    const auto errors = count(Severity::Error);
+    const auto warnings = count(Severity::Warning);
+    const auto notes = count(Severity::Note);
     problemStatus_->setText((errors == 1 ? tr("1 error") : tr("%1 errors").arg(errors)) +
                             QStringLiteral(", ") +
-                            (warnings == 1 ? tr("1 warning") : tr("%1 warnings").arg(warnings)));
+                            (warnings == 1 ? tr("1 warning") : tr("%1 warnings").arg(warnings)) +
+                            (notes == 0   ? QString()
+                             : notes == 1 ? tr(", 1 note")
+                                          : tr(", %1 notes").arg(notes)));
     problemStatus_->setVisible(!problems_.empty());
 }
 

@@ -85,10 +85,6 @@ std::string PathUri(std::string_view path) {
     return uri;
 }
 
-std::string_view SarifLevel(Severity severity) {
-    return severity == Severity::Error ? "error" : "warning";
-}
-
 void WriteSarifRules(std::ostream& out) {
     const char* separator = "\n";
     for (const CheckRule& rule : CheckRules()) {
@@ -96,7 +92,7 @@ void WriteSarifRules(std::ostream& out) {
             << "\", \"shortDescription\": {\"text\": ";
         WriteJsonString(out, rule.summary);
         out << "}, \"defaultConfiguration\": {\"level\": \""
-            << (rule.severity == "warning" ? "warning" : "error") << "\"}}";
+            << (rule.severity.starts_with("error") ? "error" : rule.severity) << "\"}}";
         separator = ",\n";
     }
 }
@@ -110,7 +106,7 @@ std::size_t RuleIndex(std::string_view name) {
 
 void WriteSarifResult(std::ostream& out, std::string_view uri, const Diagnostic& found) {
     out << "        {\"ruleId\": \"" << found.rule << "\", \"ruleIndex\": " << RuleIndex(found.rule)
-        << ", \"level\": \"" << SarifLevel(found.severity) << "\", \"message\": {\"text\": ";
+        << ", \"level\": \"" << SeverityName(found.severity) << "\", \"message\": {\"text\": ";
     WriteJsonString(out, found.message);
     out << "}, \"locations\": [{\"physicalLocation\": {\"artifactLocation\": {\"uri\": ";
     WriteJsonString(out, uri);

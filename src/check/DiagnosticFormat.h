@@ -9,7 +9,7 @@
 // Findings as editors, build systems and code-scanning services read them. Lines and columns
 // count from 1 here.
 
-// "path:line:column: error|warning: message [rule]", one line each.
+// "path:line:column: error|warning|note: message [rule]", one line each.
 void WriteDiagnosticLines(std::ostream& out, std::string_view path,
                           const std::vector<Diagnostic>& diagnostics);
 

@@ -61,10 +61,11 @@ void ProblemMarks::clear() {
     editor_->markerDeleteAll(kWarningMarker);
 }
 
-// A line with an error shows the error's mark only.
+// A line with an error shows the error's mark only; a note (lines the game never runs) is listed
+// and not marked.
 void ProblemMarks::mark(const Diagnostic& problem) {
     const auto line = static_cast<int>(problem.line);
-    if (line >= editor_->lines())
+    if (line >= editor_->lines() || problem.severity == Severity::Note)
         return;
     const bool error = problem.severity == Severity::Error;
     if (error) {
@@ -98,9 +99,8 @@ void ProblemMarks::showToolTip(int position, int x, int y) {
     for (const Diagnostic& problem : problems_) {
         const bool under = column >= problem.beginColumn && column < problem.endColumn;
         if (problem.line == line && (inMargin || under))
-            messages << QStringLiteral("%1: %2").arg(
-                problem.severity == Severity::Error ? tr("error") : tr("warning"),
-                Latin1(problem.message));
+            messages << QStringLiteral("%1: %2").arg(Latin1(SeverityName(problem.severity)),
+                                                     Latin1(problem.message));
     }
     if (!messages.isEmpty())
         QToolTip::showText(editor_->viewport()->mapToGlobal(QPoint(x, y)),

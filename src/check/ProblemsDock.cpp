@@ -30,17 +30,17 @@ ProblemsDock::ProblemsDock(QWidget* parent)
 }
 
 void ProblemsDock::setProblems(const std::vector<Diagnostic>& problems, std::size_t total) {
-    const QIcon errorIcon = style()->standardIcon(QStyle::SP_MessageBoxCritical);
-    const QIcon warningIcon = style()->standardIcon(QStyle::SP_MessageBoxWarning);
+    const QIcon icons[] = {style()->standardIcon(QStyle::SP_MessageBoxCritical),
+                           style()->standardIcon(QStyle::SP_MessageBoxWarning),
+                           style()->standardIcon(QStyle::SP_MessageBoxInformation)};
     list_->clear();
     QList<QTreeWidgetItem*> items;
     items.reserve(static_cast<qsizetype>(problems.size()));
     for (const Diagnostic& problem : problems) {
         auto* item = new QTreeWidgetItem;
-        const bool error = problem.severity == Severity::Error;
-        item->setIcon(Place, error ? errorIcon : warningIcon);
+        item->setIcon(Place, icons[static_cast<std::size_t>(problem.severity)]);
         item->setText(Place, tr("%1:%2").arg(problem.line + 1).arg(problem.beginColumn + 1));
-        item->setToolTip(Place, error ? tr("error") : tr("warning"));
+        item->setToolTip(Place, Latin1(SeverityName(problem.severity)));
         item->setText(Message, Latin1(problem.message));
         item->setToolTip(Message, Latin1(problem.message));
         item->setText(Rule, Latin1(problem.rule));

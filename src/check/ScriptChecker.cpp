@@ -88,9 +88,9 @@ bool IsSettingsLine(const LineFields& fields) {
     return true;
 }
 
-// A line with no position whose word starts action lines only.
-bool IsActionLine(const LineFields& fields) {
-    if (fields.count < 2 || fields.unclosedBrace || TriplePlace(fields))
+// A line with no position (`triple`, its place) whose word starts action lines only.
+bool IsActionLine(const LineFields& fields, std::optional<std::size_t> triple) {
+    if (fields.count < 2 || fields.unclosedBrace || triple)
         return false;
     const CommandTemplate* command = FindCommandTemplate(fields[1].text);
     return command && command->action.allowed && !command->object.allowed;
@@ -279,9 +279,12 @@ void ScriptChecker::takeListLine(std::size_t line, std::string_view text,
         if (!objectLine)
             return;
     }
+    // Asked once: object lines are most of a script.
+    const std::optional<std::size_t> triple =
+        place_ == Place::Objects ? TriplePlace(fields) : std::nullopt;
     if (pendingAction_) {
         settleAction(IsActionShaped(fields));
-    } else if (place_ == Place::Objects && IsActionLine(fields)) {
+    } else if (place_ == Place::Objects && IsActionLine(fields, triple)) {
         pendingAction_ = PendingAction{line, std::string(text)};
         return;
     }
@@ -293,7 +296,7 @@ void ScriptChecker::takeListLine(std::size_t line, std::string_view text,
     else if (IsEndMarker(fields))
         place_ = objects ? Place::Actions : Place::Outside;
     else if (objects)
-        section_->objectLine(line, fields);
+        section_->objectLine(line, fields, triple);
     else
         section_->actionLine(line, fields);
 }

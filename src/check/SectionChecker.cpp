@@ -41,6 +41,34 @@ std::optional<LineFields> TripleSetApart(const LineFields& fields) {
     return std::nullopt;
 }
 
+// How an action line goes on: DONOWT stays put; MPHONE runs one line for each phone, from its
+// [succ] on or, when that is 0, the lines after it; a word with a [succ] or [fail] of 0, or with
+// neither, runs the next line.
+ActionFlow FlowOf(std::size_t line, const LineFields& fields, const CommandTemplate& command,
+                  const std::array<std::int64_t, kMaxTemplateFields>& values) {
+    constexpr std::size_t kSucc = 1;
+    constexpr std::size_t kPhones = 2;
+    constexpr std::int64_t kMostPhones = 255;
+    if (command.word == "DONOWT")
+        return {line, 0, 0, 0};
+    if (command.word == "MPHONE") {
+        const auto phones = static_cast<std::uint8_t>(
+            std::clamp<std::int64_t>(NumberOf(fields[2 + kPhones]).value_or(1), 1, kMostPhones));
+        if (values[kSucc] == 0)
+            return {line, phones, 0, 0};
+        return {line, 0, values[kSucc], values[kSucc] > 0 ? phones : std::uint8_t{0}};
+    }
+    bool jumps = false;
+    bool next = false;
+    for (std::size_t i = 0; i < command.action.maxFields; ++i) {
+        if (command.action.fields[i].kind == FieldKind::Jump) {
+            jumps = true;
+            next = next || values[i] == 0;
+        }
+    }
+    return {line, static_cast<std::uint8_t>(!jumps || next ? 1 : 0), 0, 0};
+}
+
 // "12, 20 and 31": the lines of the text, counted from 1, a few of them.
 std::string LineList(const std::vector<std::size_t>& lines) {
     constexpr std::size_t kMostNamed = 5;
@@ -172,10 +200,12 @@ void SectionChecker::keepReferences(std::size_t line, const LineFields& fields, 
     for (std::size_t i = 0; i + first < fields.count; ++i) {
         const FieldTemplate& field = fieldsOf.fields[i];
         if (NamesALine(field.kind) && field.namesLine(values[i]))
-            section_->naming.push_back({static_cast<TextPlace>(line),
-                                        static_cast<TextPlace>(fields[first + i].begin),
-                                        static_cast<TextPlace>(fields[first + i].end), command.id,
-                                        form, static_cast<std::uint8_t>(i), values[i]});
+            section_->naming.push_back(
+                {static_cast<TextPlace>(line), static_cast<TextPlace>(fields[first + i].begin),
+                 static_cast<TextPlace>(fields[first + i].end), command.id, form,
+                 static_cast<std::uint8_t>(i),
+                 field.kind == FieldKind::ObjectLine ? LineKind::Object : LineKind::Action,
+                 values[i]});
     }
 }
 
@@ -200,25 +230,26 @@ void SectionChecker::checkPosition(std::size_t line, const Field& triple,
     }
 }
 
-void SectionChecker::objectLine(std::size_t line, const LineFields& fields) {
-    if (TriplePlace(fields)) {
-        readObjectLine(line, fields);
+void SectionChecker::objectLine(std::size_t line, const LineFields& fields,
+                                std::optional<std::size_t> triple) {
+    if (triple) {
+        readObjectLine(line, fields, triple);
         return;
     }
     const std::optional<LineFields> apart = TripleSetApart(fields);
     if (!apart) {
-        readObjectLine(line, fields);
+        readObjectLine(line, fields, triple);
         return;
     }
     const std::size_t glued = (*apart)[1].startsWith('(') ? 0 : 1;
     report(Severity::Error, line, {fields[glued].begin, fields[glued].end}, "missing-space",
            "a space is missing before '(': the game reads " + Quoted(fields[glued].text) +
                " as one field");
-    readObjectLine(line, *apart);
+    readObjectLine(line, *apart, TriplePlace(*apart));
 }
 
-void SectionChecker::readObjectLine(std::size_t line, const LineFields& fields) {
-    const std::optional<std::size_t> triple = TriplePlace(fields);
+void SectionChecker::readObjectLine(std::size_t line, const LineFields& fields,
+                                    std::optional<std::size_t> triple) {
     const bool positioned = triple.has_value();
     std::size_t wordAt = positioned ? *triple + 1 : 1;
     // The flag is there and the position is not: "12 1 CAR 5 0".
@@ -285,6 +316,7 @@ void SectionChecker::actionLine(std::size_t line, const LineFields& fields) {
         checkActionValues(line, fields, *command);
         checkTableValues(line, fields, 2, command->action);
         keepReferences(line, fields, 2, *command, LineKind::Action, values);
+        flows_.push_back(FlowOf(line, fields, *command, values));
     }
 }
 
@@ -316,6 +348,8 @@ void SectionChecker::checkActionValues(std::size_t line, const LineFields& field
 // The fields whose value comes from one of the game's tables.
 void SectionChecker::checkTableValues(std::size_t line, const LineFields& fields, std::size_t first,
                                       const LineTemplate& form) {
+    if (!form.tables)
+        return;
     for (std::size_t i = 0; i + first < fields.count && i < kMaxTemplateFields; ++i) {
         const FieldTemplate& meant = form.fields[i];
         if (meant.table == ValueTable::None)
@@ -397,6 +431,43 @@ void SectionChecker::reportMissing() {
     missing_.clear();
 }
 
+// Runs of action lines that nothing reaches are said once each, and the jumps to lines that are
+// not there within them with it; then the triggers that start nothing.
+void SectionChecker::reportDeadCode() {
+    const SectionFlowFindings flow = ReadSectionFlow(*section_, flows_, {declarationAt_});
+    flows_.clear();
+    const auto& actions = section_->declaredLines(LineKind::Action);
+    for (std::size_t at = 0; at < flow.unreachable.size();) {
+        std::size_t last = at;
+        while (last + 1 < flow.unreachable.size() &&
+               flow.unreachable[last + 1] == flow.unreachable[last] + 1)
+            ++last;
+        const DeclaredLine& first = actions[flow.unreachable[at]];
+        const DeclaredLine& final = actions[flow.unreachable[last]];
+        const auto inStretch = [&first, &final](const auto& missing) {
+            return missing.second.rule == "missing-jump" && missing.second.line >= first.line &&
+                   missing.second.line <= final.line;
+        };
+        const auto jumps = std::erase_if(missing_, inStretch);
+        std::string message = last == at ? "no trigger, jump or next line reaches action line " +
+                                               std::to_string(first.number)
+                                         : "no trigger, jump or next line reaches action lines " +
+                                               std::to_string(first.number) + " to " +
+                                               std::to_string(final.number) + " (" +
+                                               std::to_string(last - at + 1) + " lines)";
+        if (jumps > 0)
+            message += jumps == 1 ? "; one of their jumps names a line that is not there"
+                                  : "; " + std::to_string(jumps) +
+                                        " of their jumps name lines that are not there";
+        report(Severity::Note, first.line, {first.begin, first.end}, "unreachable",
+               std::move(message));
+        at = last + 1;
+    }
+    for (const DeclaredLine* trigger : flow.deadTriggers)
+        report(Severity::Note, trigger->line, {trigger->begin, trigger->end}, "disabled-trigger",
+               "the start-up lines disable this trigger and no ENABLE names it: it never fires");
+}
+
 void SectionChecker::finish() {
     for (const NamingField& reference : section_->naming) {
         if (reference.names() == LineKind::Object)
@@ -404,6 +475,7 @@ void SectionChecker::finish() {
         else
             checkJump(reference);
     }
+    reportDeadCode();
     reportMissing();
     for (std::size_t kind = 0; kind < declarationAt_.size(); ++kind) {
         for (const DeclaredLine& declaration : section_->declared[kind])

@@ -4,6 +4,8 @@
 #include "script/LineFields.h"
 #include "script/ScriptIndex.h"
 
+#include "check/SectionFlow.h"
+
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -24,7 +26,8 @@ public:
     // A finding in the section about something other than its object and action lines.
     void report(Diagnostic finding) { section_->findings.push_back(std::move(finding)); }
 
-    void objectLine(std::size_t line, const LineFields& fields);
+    // An object line whose position stands at `triple` (TriplePlace).
+    void objectLine(std::size_t line, const LineFields& fields, std::optional<std::size_t> triple);
     void actionLine(std::size_t line, const LineFields& fields);
     // A line whose "{" never closes: only its number counts.
     void unreadableLine(std::size_t line, const LineFields& fields, bool object);
@@ -59,16 +62,20 @@ private:
                            const CommandTemplate& command);
     void checkTableValues(std::size_t line, const LineFields& fields, std::size_t first,
                           const LineTemplate& form);
-    void readObjectLine(std::size_t line, const LineFields& fields);
+    void readObjectLine(std::size_t line, const LineFields& fields,
+                        std::optional<std::size_t> triple);
     void checkObjectReference(const NamingField& reference);
     void checkJump(const NamingField& reference);
     void reportMissing();
+    void reportDeadCode();
     const DeclaredLine* declared(LineKind kind, std::int64_t number) const;
 
     ScriptSection* section_ = nullptr;
     // The section's references to lines it does not declare, with the number each names: said
     // once for every line they name when the section ends.
     std::vector<std::pair<std::int64_t, Diagnostic>> missing_;
+    // How each checked action line of the section goes on, in line order.
+    std::vector<ActionFlow> flows_;
     // By kind and number: the index into the section's declared lines, or -1, while the section
     // is read. Each number is declared once, so the indices fit; the small type keeps both
     // tables cheap to make for every check.

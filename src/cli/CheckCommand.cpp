@@ -168,7 +168,7 @@ CliCommand CheckCommand() {
          {"--format",
           {"text|json|sarif", WordKind::Choice},
           "the output form: text (the default), one finding a line, path:line:column: "
-          "error|warning: message [rule]; json, one JSON array of objects with file, line, "
+          "error|warning|note: message [rule]; json, one JSON array of objects with file, line, "
           "column, end_column, severity, rule and message; or sarif, a SARIF 2.1.0 log"},
          {"--disable", {"RULES"}, "leave out the findings of these rules, comma-separated"},
          {"--werror", {}, "warnings count as errors for the exit status"},

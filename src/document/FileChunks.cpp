@@ -9,7 +9,9 @@
 #include <string>
 
 namespace {
-constexpr std::size_t kChunkBytes = std::size_t{1} << 20;
+// Small enough that the buffer's first touch costs little (a page fault is dear on some machines),
+// large enough that a read returns many lines.
+constexpr std::size_t kChunkBytes = std::size_t{1} << 18;
 } // namespace
 
 std::size_t CompleteLinesEnd(std::string_view bytes) {

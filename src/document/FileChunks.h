@@ -13,7 +13,7 @@ struct ByteRange {
     std::uint64_t end = UINT64_MAX;
 };
 
-// Reads a file in pieces of about a MiB that each end after a line break (the last piece may
+// Reads a file in pieces of about 256 KiB that each end after a line break (the last piece may
 // not), so that a long file is walked line by line in little memory; only the bytes of `range`,
 // of a file that can seek. Throws EFOpenError as ReadFileBytes does, also for more than maxBytes.
 void ForEachLineChunk(const std::string& path, const std::function<void(std::string_view)>& take,

@@ -49,6 +49,10 @@ const std::vector<CheckRule>& CheckRules() {
         {"missing-text", "warning", "a line whose text number the game text file lacks"},
         {"duplicate-section", "warning",
          "a section header whose number an earlier header gives already"},
+        {"unreachable", "note",
+         "action lines that no trigger, jump or next line reaches, said once for each run of them"},
+        {"disabled-trigger", "note",
+         "a trigger that the start-up lines disable and no ENABLE names again"},
     };
     return rules;
 }

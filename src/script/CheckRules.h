@@ -7,11 +7,11 @@
 // finds, for --list-rules, SARIF output and the README's tables.
 struct CheckRule {
     std::string_view name;
-    std::string_view severity; // "error", "warning", or "error or warning" as the field decides
+    std::string_view severity; // "error", "warning", "note", or "error or warning" by the field
     std::string_view summary;  // one line
 };
 
-// In the order the README lists them: the errors, then the warnings.
+// In the order the README lists them: the errors, the warnings, then the notes.
 const std::vector<CheckRule>& CheckRules();
 
 // nullptr for a name that is no rule.

@@ -315,6 +315,10 @@ public:
                 if (field.name == "[angle]")
                     field.table = ValueTable::Angle;
             }
+            for (LineTemplate* form : {&command.object, &command.action})
+                form->tables = std::any_of(
+                    form->fields.begin(), form->fields.end(),
+                    [](const FieldTemplate& field) { return field.table != ValueTable::None; });
         }
         for (std::string_view word : kPixelWords)
             find(word).coordinates = CoordinateKind::Pixels;

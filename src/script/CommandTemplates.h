@@ -67,6 +67,7 @@ struct LineTemplate {
     std::size_t minFields = 0;
     std::size_t maxFields = 0;
     std::array<FieldTemplate, kMaxTemplateFields> fields{};
+    bool tables = false; // whether a field takes its value from a table (ValueTables.h)
 };
 
 struct CommandTemplate {

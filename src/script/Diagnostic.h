@@ -6,8 +6,9 @@
 
 // One finding of the script checker.
 enum class Severity {
-    Error,  // the game refuses the script, or the line cannot mean anything
-    Warning // legal, but most likely not what the author meant
+    Error,   // the game refuses the script, or the line cannot mean anything
+    Warning, // legal, but most likely not what the author meant
+    Note     // worth knowing, wrong or not: lines the game never runs
 };
 
 struct Diagnostic {
@@ -27,5 +28,13 @@ inline bool ComesBefore(const Diagnostic& a, const Diagnostic& b) {
 }
 
 inline std::string_view SeverityName(Severity severity) {
-    return severity == Severity::Error ? "error" : "warning";
+    switch (severity) {
+    case Severity::Error:
+        return "error";
+    case Severity::Warning:
+        return "warning";
+    case Severity::Note:
+        break;
+    }
+    return "note";
 }

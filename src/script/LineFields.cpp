@@ -282,11 +282,35 @@ std::optional<std::int64_t> TripleNumber(const char*& p, const char* last, char 
     ++p;
     return negative ? -value : value;
 }
+// The common form, "(12,34,4)": digits only, at most nine a number, so that each fits 32 bits.
+// False for every other text between the brackets, which the general reading takes.
+bool ReadPlainTriple(std::string_view text, Triple& triple) {
+    constexpr std::ptrdiff_t kMostDigits = 9;
+    const char* p = text.data() + 1;
+    const char* const end = text.data() + text.size() - 1; // the ")"
+    std::array<std::int64_t, 3> values{};
+    for (std::size_t k = 0; k < values.size(); ++k) {
+        const char* const start = p;
+        for (; p < end && static_cast<unsigned char>(*p - '0') < 10; ++p)
+            values[k] = values[k] * 10 + (*p - '0');
+        if (p == start || p - start > kMostDigits)
+            return false;
+        if (k + 1 < values.size() && (p == end || *p++ != ','))
+            return false;
+    }
+    if (p != end)
+        return false;
+    triple = {values[0], values[1], values[2]};
+    return true;
+}
+
 } // namespace
 
 std::optional<Triple> ParseTriple(std::string_view text) {
     if (text.size() < 2 || text.front() != '(' || text.back() != ')')
         return std::nullopt;
+    if (Triple plain; ReadPlainTriple(text, plain))
+        return plain;
     const char* p = text.data() + 1;
     const char* const last = text.data() + text.size();
     const auto x = TripleNumber(p, last, ',');

@@ -49,16 +49,17 @@ struct NamingField {
     std::uint8_t commandId = 0; // the template of the line's word
     LineKind form = LineKind::Object;
     std::uint8_t fieldIndex = 0; // among the form's fields
-    std::int64_t number = 0;     // as written, which may be no line's number
+    // The kind of line it names, as its template says; kept, as every reading of the flow of a
+    // section asks it of every field.
+    LineKind named = LineKind::Object;
+    std::int64_t number = 0; // as written, which may be no line's number
 
     // What the word's template says of it.
     const FieldTemplate& field() const {
         const CommandTemplate& command = CommandTemplateById(commandId);
         return (form == LineKind::Object ? command.object : command.action).fields[fieldIndex];
     }
-    LineKind names() const {
-        return field().kind == FieldKind::ObjectLine ? LineKind::Object : LineKind::Action;
-    }
+    LineKind names() const { return named; }
 };
 static_assert(sizeof(NamingField) == 24);
 

@@ -18,8 +18,10 @@ TEST(LineModel, readsMoreTolerantlyThanTheScriptModel) {
     const ScriptIndex index = IndexScript(script);
     // For the script model "-10" is an object line's number, and "$10" is not a number.
     std::string rules;
-    for (const Diagnostic& finding : index.findings())
-        rules += std::string(finding.rule) + " ";
+    for (const Diagnostic& finding : index.findings()) {
+        if (finding.severity != Severity::Note) // nothing starts the action line
+            rules += std::string(finding.rule) + " ";
+    }
     EXPECT_EQ(rules, "line-number-range not-a-number ");
 }
 

@@ -16,10 +16,11 @@
 #include <memory>
 
 namespace {
-// The car line lacks a field; the CHECK_CAR jumps to line 30, which is not there.
+// The car line lacks a field; the CHECK_CAR (line 0, which runs every time) jumps to line 30,
+// which is not there.
 const QByteArray kScript = "[1]\r\nTown, 22, nyc.cmp, 0,\r\n100 1 1 1 1 0\r\n"
                            "0 (1,1,4) CAR 1\r\n-1\r\n"
-                           "10 CHECK_CAR 0 30 10 -1 0\r\n20 MISSION_END 0 -1 0 0 0\r\n-1\r\n";
+                           "0 CHECK_CAR 0 30 0 -1 0\r\n20 MISSION_END 0 -1 0 0 0\r\n-1\r\n";
 constexpr int kCarLine = 3;
 constexpr int kCheckLine = 5;
 
@@ -71,7 +72,7 @@ private slots:
         auto* status = w->findChild<QLabel*>("problemStatus");
         QTRY_VERIFY(Squiggled(*text, ProblemMarks::kErrorIndicator, kCarLine, 10));
         QVERIFY(Marked(*text, ProblemMarks::kErrorMarker, kCarLine));
-        QVERIFY(Squiggled(*text, ProblemMarks::kWarningIndicator, kCheckLine, 15));
+        QVERIFY(Squiggled(*text, ProblemMarks::kWarningIndicator, kCheckLine, 14));
         QVERIFY(Marked(*text, ProblemMarks::kWarningMarker, kCheckLine));
         QCOMPARE(status->text(), QStringLiteral("1 error, 1 warning"));
 
@@ -116,7 +117,7 @@ private slots:
         QVERIFY(list->isVisible());
         QTRY_COMPARE(list->topLevelItemCount(), 2);
         QCOMPARE(list->topLevelItem(0)->text(0), QStringLiteral("4:11"));
-        QCOMPARE(list->topLevelItem(1)->text(0), QStringLiteral("6:16"));
+        QCOMPARE(list->topLevelItem(1)->text(0), QStringLiteral("6:15"));
         auto* pages = w->findChild<QTabWidget*>("PageControl1");
         pages->setCurrentIndex(4);
 
@@ -124,7 +125,7 @@ private slots:
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, second.center());
         QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, second.center());
         QCOMPARE(pages->currentIndex(), 0);
-        QCOMPARE(CaretAt(*text), QPoint(15, kCheckLine));
+        QCOMPARE(CaretAt(*text), QPoint(14, kCheckLine));
         QVERIFY(!text->hasSelectedText());
         QCOMPARE(QApplication::focusWidget(), text);
 
@@ -146,11 +147,11 @@ private slots:
         QCOMPARE(pages->currentIndex(), 0);
         QCOMPARE(CaretAt(*text), QPoint(10, kCarLine));
         QTest::keyClick(KeyTarget(*w), Qt::Key_F8);
-        QCOMPARE(CaretAt(*text), QPoint(15, kCheckLine));
+        QCOMPARE(CaretAt(*text), QPoint(14, kCheckLine));
         QTest::keyClick(KeyTarget(*w), Qt::Key_F8); // round to the first
         QCOMPARE(CaretAt(*text), QPoint(10, kCarLine));
         QTest::keyClick(KeyTarget(*w), Qt::Key_F8, Qt::ShiftModifier); // and back to the last
-        QCOMPARE(CaretAt(*text), QPoint(15, kCheckLine));
+        QCOMPARE(CaretAt(*text), QPoint(14, kCheckLine));
         QVERIFY(!text->hasSelectedText());
         QCOMPARE(text->scriptLines()[kCarLine], std::string("0 (1,1,4) CAR 1"));
     }

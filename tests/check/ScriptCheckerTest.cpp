@@ -23,6 +23,17 @@ std::string Describe(const std::vector<Diagnostic>& found) {
     return text.str();
 }
 
+// "rule@line" for each finding, lines from 0; the notes on lines nothing reaches only with
+// `notes`, as the scripts below are too small to start their actions from a trigger.
+std::string RulesAndLines(const std::vector<Diagnostic>& found, bool notes = false) {
+    std::string text;
+    for (const Diagnostic& d : found) {
+        if (d.severity != Severity::Note || notes)
+            text += (text.empty() ? "" : " ") + std::string(d.rule) + "@" + std::to_string(d.line);
+    }
+    return text;
+}
+
 // One section that uses one line of each kind the rules look at, with no problem at all.
 const Script kWellFormed = {
     "[1]",                            // 0
@@ -221,7 +232,10 @@ TEST(ScriptChecker, scriptsAsTheGameShipsThemHaveNoError) {
         "0 CHECK_CAR 0 0 0 -1 0",
         "-1\x1a",
     };
-    const std::vector<Diagnostic> found = Check(script);
+    std::vector<Diagnostic> found = Check(script);
+    // Trigger 22, which the start-up lines disable for good, and the lines only it starts.
+    EXPECT_EQ(RulesAndLines(found, true), "disabled-trigger@13 missing-jump@25 unreachable@31");
+    std::erase_if(found, [](const Diagnostic& d) { return d.severity == Severity::Note; });
     for (const Diagnostic& d : found)
         EXPECT_EQ(d.severity, Severity::Warning) << Describe({d});
     // The fail field that names no line, as the game's own script has several.
@@ -278,14 +292,6 @@ TEST(CheckScriptStop, aRaisedStopFlagEndsTheCheckEarly) {
 }
 
 namespace {
-// "rule@line" for each finding, lines from 0.
-std::string RulesAndLines(const std::vector<Diagnostic>& found) {
-    std::string text;
-    for (const Diagnostic& d : found)
-        text += (text.empty() ? "" : " ") + std::string(d.rule) + "@" + std::to_string(d.line);
-    return text;
-}
-
 struct FaultCase {
     const char* name;
     Script script;
@@ -369,9 +375,8 @@ INSTANTIATE_TEST_SUITE_P(
                    "0 (1,1,4) CRA 5 0", "-1", "-1"},
                   "duplicate-section@5 unknown-word@8"},
         FaultCase{"lineNamedOftenThatIsNotThere",
-                  {"[1]", "T", "1 1 1 1 1 1", "0 (1,1,4) CAR 5 0", "-1",
-                   "10 CHECK_CAR 0 90 90 -1 0", "20 CHECK_CAR 0 90 0 -1 0", "30 CRA 0 0 0 0 0",
-                   "-1"},
+                  {"[1]", "T", "1 1 1 1 1 1", "0 (1,1,4) CAR 5 0", "-1", "0 CHECK_CAR 0 90 0 -1 0",
+                   "20 CHECK_CAR 0 90 0 -1 0", "30 CRA 0 0 0 0 0", "-1"},
                   "missing-jump@5 unknown-word@7"},
         FaultCase{"silencedOnItsLine",
                   {"[1]", "T", "1 1 1 1 1 1", "0 (1,1,4) CAR 5 0", "-1",
@@ -381,18 +386,19 @@ INSTANTIATE_TEST_SUITE_P(
         FaultCase{"silencedInTheSection",
                   {"[1] // tessary: ignore missing-jump", "T", "1 1 1 1 1 1", "0 (1,1,4) CAR 5 0",
                    "-1", "10 CHECK_CAR 0 90 0 -1 0", "20 CHECK_CAR 0 91 0 -1 0", "30 CRA 0 0 0 0 0",
-                   "-1", "[2]", "T", "1 1 1 1 1 1", "-1", "10 CHECK_CAR 0 90 0 -1 0", "-1"},
+                   "-1", "[2]", "T", "1 1 1 1 1 1", "-1", "0 CHECK_CAR 0 90 0 -1 0", "-1"},
                   "unknown-word@7 missing-object@13 missing-jump@13"}),
     [](const auto& info) { return info.param.name; });
 
 TEST(ScriptChecker, aLineNamedOftenIsSaidOnceWithTheLinesThatNameIt) {
-    const std::vector<Diagnostic> found =
-        Check({"[1]", "T", "1 1 1 1 1 1", "0 (1,1,4) CAR 5 0", "-1", "10 CHECK_CAR 0 90 90 -1 0",
-               "20 SURVIVE 0 90 0 0 0", "30 SURVIVE 0 90 0 0 0", "-1"});
+    const std::vector<Diagnostic> found = Check(
+        {"[1]", "T", "1 1 1 1 1 1", "0 (1,1,4) CAR 5 0", "1 (1,1,4) TRIGGER 10 0",
+         "2 (1,1,4) TRIGGER 20 0", "3 (1,1,4) TRIGGER 30 0", "-1", "10 CHECK_CAR 0 90 90 -1 0",
+         "20 SURVIVE 0 90 0 0 0", "30 SURVIVE 0 90 0 0 0", "-1"});
     ASSERT_EQ(found.size(), 1u) << Describe(found);
     EXPECT_EQ(found[0].message,
               "[succ] names line 90, which is no action line of this section (named again on "
-              "lines 7 and 8)");
+              "lines 10 and 11)");
 }
 
 TEST(ScriptChecker, messagesNameTheRealSlip) {
@@ -483,4 +489,56 @@ INSTANTIATE_TEST_SUITE_P(
                     ValueCase{"2 (1,1,4) TELEPHONE 0 -1", "value-range@5"},
                     ValueCase{"10 CHECK_CAR 0 0 0 0 0", "check-car-remap@6"},
                     ValueCase{"10 CHECK_CAR 0 0 0 3 0", ""}));
+} // namespace
+
+namespace {
+// The flow of a section from action line 0 and its triggers: what nothing reaches is said once
+// for each run of lines, with the jumps to lines that are not there within it.
+TEST(ScriptChecker, linesNothingReachesAreOneNoteForEachRun) {
+    const Script script = {
+        "[1]",
+        "T",
+        "1 1 1 1 1 1",
+        "1 (1,1,4) TRIGGER 100 0", // 3
+        "2 (1,2,4) TRIGGER 300 0", // 4: disabled at start-up for good
+        "3 (1,3,4) MPHONES 200 2", // 5
+        "4 (1,4,4) TELEPHONE 0 0", // 6
+        "5 (1,5,4) TELEPHONE 0 0", // 7
+        "-1",
+        "0 DONOWT 0 0 0 0 0",     // 9: runs every time, and stays put
+        "10 SURVIVE 0 0 0 5 0",   // 10: after DONOWT: reached by nothing
+        "11 SURVIVE 0 99 0 5 0",  // 11: in the same run, a jump to no line
+        "100 STARTUP 1 0 -1 0 0", // 12
+        "110 DISABLE 2 0 0 0 0",  // 13: the next line of the start-up process
+        "120 SURVIVE 0 -1 0 5 0", // 14: ends the process
+        "130 SURVIVE 0 0 0 5 0",  // 15: after the end
+        "200 MPHONE 4 0 2 3 0",   // 16: runs the two lines after it
+        "210 SURVIVE 0 -1 0 5 0", // 17
+        "220 SURVIVE 0 -1 0 5 0", // 18
+        "300 SURVIVE 0 98 0 5 0", // 19: only the disabled trigger starts it
+        "-1",
+    };
+    const std::vector<Diagnostic> found = Check(script);
+    EXPECT_EQ(RulesAndLines(found, true),
+              "disabled-trigger@4 unreachable@10 unreachable@15 unreachable@19")
+        << Describe(found);
+    EXPECT_EQ(found[1].message, "no trigger, jump or next line reaches action lines 10 to 11 (2 "
+                                "lines); one of their jumps names a line that is not there");
+    EXPECT_EQ(found[1].severity, Severity::Note);
+}
+
+TEST(ScriptChecker, anEnableAnywhereKeepsATriggerAlive) {
+    const Script script = {"[1]",
+                           "T",
+                           "1 1 1 1 1 1",
+                           "1 (1,1,4) TRIGGER 100 0",
+                           "2 (1,2,4) TRIGGER 300 0",
+                           "-1",
+                           "100 STARTUP 1 0 -1 0 0",
+                           "110 DISABLE 2 0 0 0 0",
+                           "120 ENABLE 2 -1 0 0 0",
+                           "300 SURVIVE 0 -1 0 5 0",
+                           "-1"};
+    EXPECT_EQ(RulesAndLines(Check(script), true), "") << Describe(Check(script));
+}
 } // namespace

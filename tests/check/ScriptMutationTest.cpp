@@ -21,7 +21,7 @@ struct GeneratedLine {
 using Generated = std::vector<GeneratedLine>;
 
 // Sections of cars, players, counters and triggers, and actions that name them and jump
-// between themselves; line numbers rise with random gaps.
+// between themselves, each started by a trigger; line numbers rise with random gaps.
 Generated GenerateScript(std::mt19937& random) {
     const auto below = [&random](int n) {
         return std::uniform_int_distribution<int>(0, n - 1)(random);
@@ -55,10 +55,18 @@ Generated GenerateScript(std::mt19937& random) {
             }
             script.push_back({text, GeneratedKind::Object, section});
         }
-        script.push_back({"-1", GeneratedKind::End, section});
         const int count = 4 + below(10);
         for (int i = 0, action = 1000; i < count; ++i, action += 10)
             actions.push_back(action);
+        // A trigger for each action line, so that every one of them runs.
+        for (const int action : actions) {
+            number += 1 + below(4);
+            script.push_back({std::to_string(number) + " (" + std::to_string(below(256)) + "," +
+                                  std::to_string(below(256)) + ",4) TRIGGER " +
+                                  std::to_string(action) + " 0",
+                              GeneratedKind::Object, section});
+        }
+        script.push_back({"-1", GeneratedKind::End, section});
         const auto anyAction = [&] {
             return std::to_string(actions[below(count)]);
         };

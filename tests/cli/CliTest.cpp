@@ -572,9 +572,8 @@ private slots:
     void check_withGameText_matchesTheProblemsListInTheWindow() {
         WriteAll(path("refs.txt"), "[1000]Hello\n");
         WriteAll(path("refs.fxt"), RunCli({"fxt-encode", path("refs.txt")}).out);
-        WriteAll(path("problems.ini"),
-                 "[1]\r\nT\r\n1 1 1 1 1 1\r\n0 (1,1,4) CAR 1\r\n-1\r\n"
-                 "10 BRIEF 0 20 0 0 1000\r\n20 BRIEF 0 30 0 0 1001\r\n-1\r\n");
+        WriteAll(path("problems.ini"), "[1]\r\nT\r\n1 1 1 1 1 1\r\n0 (1,1,4) CAR 1\r\n-1\r\n"
+                                       "0 BRIEF 0 20 0 0 1000\r\n20 BRIEF 0 30 0 0 1001\r\n-1\r\n");
         const CliResult result = RunCli({"check", path("problems.ini"), "--fxt", path("refs.fxt")});
         QCOMPARE(result.exitCode, 1);
         const QByteArray prefix = path("problems.ini").toLocal8Bit();

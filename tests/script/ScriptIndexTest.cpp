@@ -108,7 +108,10 @@ TEST(ScriptIndex, findingsAreTheCheckersInLineOrder) {
     script[8] = "1001 KILL_PED 12 0 1000 0 100"; // no object line 12
     script.erase(script.begin() + 16);           // the last action list has no end
     EXPECT_EQ(IndexScript(ViewsOf(script)).findings(), CheckScript(ViewsOf(script)));
-    EXPECT_EQ(IndexScript(ViewsOf(script)).findings().size(), 2u);
+    const std::vector<Diagnostic> found = IndexScript(ViewsOf(script)).findings();
+    EXPECT_EQ(std::count_if(found.begin(), found.end(),
+                            [](const Diagnostic& d) { return d.severity != Severity::Note; }),
+              2);
 }
 
 // The sections of an index, written out in full, so that two indexes compare as text.

@@ -1,0 +1,149 @@
+#include "check/SectionFlow.h"
+
+#include <algorithm>
+#include <set>
+
+namespace {
+// The template id of a word the flow looks for.
+std::uint8_t IdOf(std::string_view word) {
+    return FindCommandTemplate(word)->id;
+}
+
+bool IsWord(const DeclaredLine& line, std::uint8_t id) {
+    return line.commandId == id;
+}
+
+// The section's action lines as a graph: for each, the fields naming action lines that stand on
+// it and how it goes on to the lines after it.
+class FlowGraph {
+public:
+    FlowGraph(const ScriptSection& section, const std::vector<ActionFlow>& flows,
+              const DeclarationIndex& indexOf)
+        : actions_(section.declaredLines(LineKind::Action)), indexOf_(indexOf),
+          naming_(actions_.size() + 1, 0), flow_(actions_.size()) {
+        const auto& naming = section.naming;
+        // Both lists are in line order: each action line's naming fields are a run of them.
+        std::size_t field = 0;
+        for (std::size_t i = 0; i < actions_.size(); ++i) {
+            while (field < naming.size() && naming[field].line < actions_[i].line)
+                ++field;
+            naming_[i] = field;
+        }
+        naming_[actions_.size()] = naming.size();
+        fields_ = &naming;
+        std::size_t at = 0;
+        for (const ActionFlow& flow : flows) {
+            while (at < actions_.size() && actions_[at].line < flow.line)
+                ++at;
+            if (at < actions_.size() && actions_[at].line == flow.line)
+                flow_[at] = flow;
+        }
+        for (std::size_t i = 0; i < actions_.size(); ++i) {
+            if (flow_[i].line != actions_[i].line) // no flow of its own: it goes on
+                flow_[i] = {actions_[i].line, 1, 0, 0};
+        }
+    }
+
+    std::size_t size() const { return actions_.size(); }
+
+    // Marks what the lines from `from` lead to.
+    void spread(std::vector<int> from, std::vector<bool>& reached) const {
+        while (!from.empty()) {
+            const int i = from.back();
+            from.pop_back();
+            if (i < 0 || reached[static_cast<std::size_t>(i)])
+                continue;
+            reached[static_cast<std::size_t>(i)] = true;
+            const auto at = static_cast<std::size_t>(i);
+            for (std::size_t field = naming_[at]; field < naming_[at + 1]; ++field) {
+                const NamingField& named = (*fields_)[field];
+                if (named.line == actions_[at].line && named.form == LineKind::Action &&
+                    named.names() == LineKind::Action)
+                    from.push_back(indexOf_(LineKind::Action, named.number));
+            }
+            const ActionFlow& flow = flow_[at];
+            for (std::size_t next = 1; next <= flow.goesOn && at + next < actions_.size(); ++next)
+                from.push_back(static_cast<int>(at + next));
+            for (std::int64_t k = 0; k < flow.numbered; ++k)
+                from.push_back(indexOf_(LineKind::Action, flow.numberedFrom + k));
+        }
+    }
+
+    // The [trig] numbers that the action lines at `lines` (or all of them) name with this word.
+    std::set<std::int64_t> trigsNamedBy(std::uint8_t word, const std::vector<bool>* lines) const {
+        std::set<std::int64_t> trigs;
+        for (std::size_t i = 0; i < actions_.size(); ++i) {
+            if (!IsWord(actions_[i], word) || (lines && !(*lines)[i]))
+                continue;
+            for (std::size_t field = naming_[i]; field < naming_[i + 1]; ++field) {
+                const NamingField& named = (*fields_)[field];
+                if (named.line == actions_[i].line && named.names() == LineKind::Object)
+                    trigs.insert(named.number);
+            }
+        }
+        return trigs;
+    }
+
+    const std::pmr::vector<DeclaredLine>& actions() const { return actions_; }
+
+private:
+    const std::pmr::vector<DeclaredLine>& actions_;
+    const DeclarationIndex& indexOf_;
+    std::vector<std::size_t> naming_; // action i's naming fields: [naming_[i], naming_[i + 1])
+    const std::pmr::vector<NamingField>* fields_ = nullptr;
+    std::vector<ActionFlow> flow_;
+};
+} // namespace
+
+SectionFlowFindings ReadSectionFlow(const ScriptSection& section,
+                                    const std::vector<ActionFlow>& flows,
+                                    const DeclarationIndex& indexOf) {
+    const FlowGraph graph(section, flows, indexOf);
+    SectionFlowFindings found;
+    if (graph.size() == 0)
+        return found;
+
+    static const std::uint8_t kStartup = IdOf("STARTUP");
+    static const std::uint8_t kEnable = IdOf("ENABLE");
+    static const std::uint8_t kDisable = IdOf("DISABLE");
+    std::vector<int> startups;
+    for (std::size_t i = 0; i < graph.size(); ++i) {
+        if (IsWord(graph.actions()[i], kStartup))
+            startups.push_back(static_cast<int>(i));
+    }
+    std::set<std::int64_t> dead;
+    if (!startups.empty()) {
+        std::vector<bool> startup(graph.size());
+        graph.spread(startups, startup);
+        const std::set<std::int64_t> enabled = graph.trigsNamedBy(kEnable, nullptr);
+        for (const std::int64_t trig : graph.trigsNamedBy(kDisable, &startup)) {
+            if (!enabled.contains(trig))
+                dead.insert(trig);
+        }
+    }
+
+    std::vector<int> roots = {indexOf(LineKind::Action, 0)};
+    std::set<std::size_t> deadLines;
+    const auto& objects = section.declaredLines(LineKind::Object);
+    for (const NamingField& named : section.naming) {
+        if (named.form != LineKind::Object || named.names() != LineKind::Action)
+            continue;
+        const auto source = std::lower_bound(
+            objects.begin(), objects.end(), named.line,
+            [](const DeclaredLine& object, std::size_t line) { return object.line < line; });
+        if (source != objects.end() && source->line == named.line &&
+            dead.contains(source->number)) {
+            if (deadLines.insert(source->line).second)
+                found.deadTriggers.push_back(&*source);
+            continue;
+        }
+        roots.push_back(indexOf(LineKind::Action, named.number));
+    }
+    std::vector<bool> reached(graph.size());
+    graph.spread(roots, reached);
+    for (std::size_t i = 0; i < graph.size(); ++i) {
+        if (!reached[i])
+            found.unreachable.push_back(i);
+    }
+    return found;
+}

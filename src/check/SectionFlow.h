@@ -1,0 +1,49 @@
+#pragma once
+
+#include "script/ScriptIndex.h"
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+// Where a section's action lines can lead, and so which of them nothing leads to.
+//
+// The flow starts at action line 0, which the game runs every time, and at the lines that the
+// object lines start: a trigger's [line], and MPHONES's MPHONE action. From an action line it
+// goes on over every field that names an action line ([succ], [fail], [line], [kickstart],
+// [briefing], ...), to the next action line where a [succ] or [fail] is 0 or where the word has
+// neither, and from MPHONE to one line for each of its phones (the lines from its [succ] on, or
+// the lines after it when [succ] is 0); DONOWT stays put. A trigger that the start-up process
+// (the lines a STARTUP leads to) disables and that no ENABLE of the section names starts nothing.
+// The flow is taken wide on purpose: a line that might be reached is reached.
+
+// How a checked action line goes on to the lines after it.
+struct ActionFlow {
+    std::size_t line = 0;
+    std::uint8_t goesOn = 1;       // how many of the action lines after it it may run next
+    std::int64_t numberedFrom = 0; // MPHONE: the first of the numbered lines it may run next
+    std::uint8_t numbered = 0;     // and how many
+};
+
+// Where a number is declared among a section's lines of a kind: the index into them, or -1.
+struct DeclarationIndex {
+    static constexpr std::int64_t kLastLineNumber = 32767;
+    const std::array<std::vector<std::int16_t>, 2>& at; // by kind, then number
+
+    int operator()(LineKind kind, std::int64_t number) const {
+        if (number < 0 || number > kLastLineNumber)
+            return -1;
+        return at[static_cast<std::size_t>(kind)][static_cast<std::size_t>(number)];
+    }
+};
+
+struct SectionFlowFindings {
+    std::vector<std::size_t> unreachable;          // indices into the section's action lines
+    std::vector<const DeclaredLine*> deadTriggers; // object lines that start nothing
+};
+
+// `flows` are in line order, and an action line without one goes on to the next.
+SectionFlowFindings ReadSectionFlow(const ScriptSection& section,
+                                    const std::vector<ActionFlow>& flows,
+                                    const DeclarationIndex& indexOf);
