@@ -20,7 +20,7 @@ public:
     FlowGraph(const ScriptSection& section, const std::vector<ActionFlow>& flows,
               const DeclarationIndex& indexOf)
         : actions_(section.declaredLines(LineKind::Action)), indexOf_(indexOf),
-          naming_(actions_.size() + 1, 0), flow_(actions_.size()) {
+          fields_(&section.naming), naming_(actions_.size() + 1, 0), flow_(actions_.size()) {
         const auto& naming = section.naming;
         // Both lists are in line order: each action line's naming fields are a run of them.
         std::size_t field = 0;
@@ -30,7 +30,6 @@ public:
             naming_[i] = field;
         }
         naming_[actions_.size()] = naming.size();
-        fields_ = &naming;
         std::size_t at = 0;
         for (const ActionFlow& flow : flows) {
             while (at < actions_.size() && actions_[at].line < flow.line)
@@ -89,8 +88,8 @@ public:
 private:
     const std::pmr::vector<DeclaredLine>& actions_;
     const DeclarationIndex& indexOf_;
+    const std::pmr::vector<NamingField>* fields_;
     std::vector<std::size_t> naming_; // action i's naming fields: [naming_[i], naming_[i + 1])
-    const std::pmr::vector<NamingField>* fields_ = nullptr;
     std::vector<ActionFlow> flow_;
 };
 } // namespace
