@@ -1,6 +1,7 @@
 #include "check/ScriptFileCheck.h"
 
 #include "check/ScriptChecker.h"
+#include "check/TextReferenceWarnings.h"
 #include "document/FileChunks.h"
 #include "document/InputFile.h"
 
@@ -9,25 +10,42 @@
 #include <thread>
 
 namespace {
+// Lines given in pieces to a checker, and to a copy of the text references when asked for.
+class CheckedLines {
+public:
+    explicit CheckedLines(const std::optional<TextNumberReferences>& textNumbers) {
+        check_.textNumbers = textNumbers;
+        if (check_.textNumbers) {
+            checker_.observeLines([this](std::size_t line, std::string_view text) {
+                check_.textNumbers->addLine(line, text);
+            });
+        }
+    }
+
+    void add(std::string_view piece) { checker_.addFileLines(piece); }
+    std::size_t lineCount() const { return checker_.lineCount(); }
+
+    ScriptFileCheck finish() {
+        check_.findings = checker_.finish();
+        check_.sectionNumbers = checker_.sectionNumbers();
+        return std::move(check_);
+    }
+
+private:
+    ScriptChecker checker_;
+    ScriptFileCheck check_;
+};
+
 // One run: the lines of `range`, counted from 0. A run that ends where the next one starts reads
 // that run's header too, as a reading of the whole file does, and counts it.
 ScriptFileCheck CheckRun(const std::string& path, ByteRange range,
                          const std::optional<TextNumberReferences>& textNumbers,
                          std::size_t& lineCount) {
-    ScriptFileCheck run;
-    run.textNumbers = textNumbers;
-    ScriptChecker checker;
-    if (run.textNumbers) {
-        checker.observeLines([&run](std::size_t line, std::string_view text) {
-            run.textNumbers->addLine(line, text);
-        });
-    }
+    CheckedLines lines(textNumbers);
     ForEachLineChunk(
-        path, [&checker](std::string_view piece) { checker.addFileLines(piece); }, kMaxInputBytes,
-        range);
-    lineCount = checker.lineCount();
-    run.findings = checker.finish();
-    run.sectionNumbers = checker.sectionNumbers();
+        path, [&lines](std::string_view piece) { lines.add(piece); }, kMaxInputBytes, range);
+    lineCount = lines.lineCount();
+    ScriptFileCheck run = lines.finish();
     // The next run's header, read to end this run's last section, is that run's.
     if (range.end != UINT64_MAX && !run.sectionNumbers.empty() &&
         run.sectionNumbers.back().first + 1 == lineCount)
@@ -97,6 +115,16 @@ std::uint64_t LineEnd(const std::string& path, std::uint64_t start) {
     return end;
 }
 } // namespace
+
+ScriptFileCheck CheckScriptText(std::string_view text,
+                                const std::optional<TextNumberReferences>& textNumbers) {
+    CheckedLines lines(textNumbers);
+    lines.add(text);
+    ScriptFileCheck check = lines.finish();
+    check.findings = MergedInLineOrder(std::move(check.findings),
+                                       DuplicateSectionFindings(check.sectionNumbers));
+    return check;
+}
 
 ScriptFileCheck CheckScriptFile(const std::string& path,
                                 const std::optional<TextNumberReferences>& textNumbers) {

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -24,6 +25,10 @@ struct ScriptFileCheck {
 // With `textNumbers` (which has read no line yet), the lines are also given to a copy of it.
 // Throws what reading the file throws.
 ScriptFileCheck CheckScriptFile(const std::string& path,
+                                const std::optional<TextNumberReferences>& textNumbers = {});
+
+// The same for a text held whole (a script merged with its comments).
+ScriptFileCheck CheckScriptText(std::string_view text,
                                 const std::optional<TextNumberReferences>& textNumbers = {});
 
 // The same in up to `runs` runs, whatever the file's size.

@@ -3,6 +3,7 @@
 #include "script/Diagnostic.h"
 
 #include "fxt/BrokenReferences.h"
+#include "text/ByteText.h"
 
 #include <cstdint>
 #include <string>
@@ -49,7 +50,7 @@ private:
     public:
         // The word is never empty.
         template <typename Ask> bool operator()(std::string_view word, const Ask& ask) {
-            Slot& slot = slots_[Hash(word) & (kSlots - 1)];
+            Slot& slot = slots_[ShortWordHash(word) & (kSlots - 1)];
             if (!slot.asked || slot.word != word)
                 slot = {std::string(word), ask(word), true};
             return slot.answer;
@@ -62,16 +63,6 @@ private:
             bool asked = false;
         };
         static constexpr std::size_t kSlots = 512; // a power of two
-
-        // From the length and a few bytes, which tell script words and text numbers apart.
-        static std::size_t Hash(std::string_view word) {
-            const auto at = [&word](std::size_t i) {
-                return static_cast<std::size_t>(static_cast<unsigned char>(word[i]));
-            };
-            const std::size_t n = word.size();
-            return (n * 131) ^ (at(0) * 31) ^ (at(n / 2) * 7) ^ (at(n - 1) * 257) ^
-                   (n > 1 ? at(n - 2) * 17 : 0);
-        }
         std::vector<Slot> slots_ = std::vector<Slot>(kSlots);
     };
 

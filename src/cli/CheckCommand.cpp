@@ -3,12 +3,10 @@
 #include "script/CheckRules.h"
 
 #include "check/DiagnosticFormat.h"
-#include "check/ScriptChecker.h"
 #include "check/ScriptFileCheck.h"
 #include "check/TextReferenceWarnings.h"
 #include "cli/Commands.h"
 #include "document/FileNames.h"
-#include "document/LineFile.h"
 #include "document/ScriptFiles.h"
 #include "fxt/DefaultCommandWords.h"
 #include "fxt/FXTConv.h"
@@ -69,19 +67,7 @@ ScriptFileCheck CheckWithComments(const CheckInput& input,
             throw ETessaryError(*bytes.commentsError);
         return MergeComments(bytes.mission, bytes.commentsText());
     });
-    ScriptFileCheck check;
-    check.textNumbers = textNumbers;
-    ScriptChecker checker;
-    if (check.textNumbers) {
-        checker.observeLines([&check](std::size_t line, std::string_view lineText) {
-            check.textNumbers->addLine(line, lineText);
-        });
-    }
-    checker.addFileLines(text);
-    check.findings = checker.finish();
-    check.findings = MergedInLineOrder(std::move(check.findings),
-                                       DuplicateSectionFindings(checker.sectionNumbers()));
-    return check;
+    return CheckScriptText(text, textNumbers);
 }
 
 std::vector<Diagnostic> Findings(const CheckInput& input) {

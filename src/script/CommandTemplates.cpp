@@ -255,15 +255,7 @@ private:
     static constexpr std::size_t kSlots = 1024; // a power of two, well above the word count
     static constexpr std::size_t kMask = kSlots - 1;
 
-    // From the length and the bytes at both ends, which tell the command words well apart.
-    static std::size_t Hash(std::string_view word) {
-        const auto at = [&word](std::size_t i) {
-            return static_cast<std::size_t>(static_cast<unsigned char>(word[i]));
-        };
-        const std::size_t n = word.size();
-        return (n * 131) ^ (at(0) * 31) ^ (at(n / 2) * 7) ^ (at(n - 1) * 257) ^
-               (n > 1 ? at(n - 2) * 17 : 0);
-    }
+    static std::size_t Hash(std::string_view word) { return ShortWordHash(word); }
 
     // A plain loop: the words are a few bytes long, shorter than a library call's set-up.
     static bool Same(std::string_view a, std::string_view b) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -41,6 +42,17 @@ inline unsigned char FoldLatin1Case(unsigned char c) {
 inline bool EqualLatin1NoCase(char a, char b) {
     return FoldLatin1Case(static_cast<unsigned char>(a)) ==
            FoldLatin1Case(static_cast<unsigned char>(b));
+}
+
+// A quick hash of a short word that is not empty, from its length and the bytes at both ends
+// and in its middle, which tell command words and text numbers well apart.
+inline std::size_t ShortWordHash(std::string_view word) {
+    const auto at = [&word](std::size_t i) {
+        return static_cast<std::size_t>(static_cast<unsigned char>(word[i]));
+    };
+    const std::size_t n = word.size();
+    return (n * 131) ^ (at(0) * 31) ^ (at(n / 2) * 7) ^ (at(n - 1) * 257) ^
+           (n > 1 ? at(n - 2) * 17 : 0);
 }
 
 // The characters before the first space; empty when the text holds no space.
