@@ -155,4 +155,15 @@ TEST(FXTConv, trailingBytesAreKept) {
     const std::string text = GameText();
     EXPECT_EQ(Decode(Store(text + "[9999]end", 0xE4, 0x63)), text + "[9999]end");
 }
+
+// What check --fxt takes for a game text: entries "[name]text", each ended.
+TEST(FXTConv, aTextThatIsNoGameTextIsToldApart) {
+    EXPECT_EQ(GameTextFault(Decode(Store(GameText(), 1, 0x63))), std::nullopt);
+    EXPECT_EQ(GameTextFault("[1000]Hi\n\n[1001]there\n"), std::nullopt);
+    for (const std::string_view text :
+         {"", "[1000]Hi\n[1001]the", "[1000]Hi\n1 BRIEF\n", "[12\n", "[1]\nTown\n100 1 1 1 1 0\n"})
+        EXPECT_NE(GameTextFault(text), std::nullopt) << text;
+    EXPECT_EQ(GameTextFault("[1000]Hi\n[1001]the").value(),
+              "the game text file is cut short: its last entry has no end");
+}
 } // namespace
