@@ -455,10 +455,11 @@ void SectionChecker::reportDeadCode() {
                                                std::to_string(first.number) + " to " +
                                                std::to_string(final.number) + " (" +
                                                std::to_string(last - at + 1) + " lines)";
+        const std::string their = last == at ? "its" : "their";
         if (jumps > 0)
-            message += jumps == 1 ? "; one of their jumps names a line that is not there"
-                                  : "; " + std::to_string(jumps) +
-                                        " of their jumps name lines that are not there";
+            message += jumps == 1 ? "; one of " + their + " jumps names a line that is not there"
+                                  : "; " + std::to_string(jumps) + " of " + their +
+                                        " jumps name lines that are not there";
         report(Severity::Note, first.line, {first.begin, first.end}, "unreachable",
                std::move(message));
         at = last + 1;

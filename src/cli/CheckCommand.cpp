@@ -139,8 +139,9 @@ int Check(const CliArgs& args, std::ostream& out) {
         WriteDiagnosticsSarif(out, input.shownPath, found, TESSARY_VERSION);
     else
         WriteDiagnosticLines(out, input.shownPath, found);
-    const bool failing = std::any_of(found.begin(), found.end(), [&args](const Diagnostic& d) {
-        return d.severity == Severity::Error || args.option("--werror");
+    const bool werror = args.option("--werror").has_value();
+    const bool failing = std::any_of(found.begin(), found.end(), [werror](const Diagnostic& d) {
+        return d.severity == Severity::Error || (werror && d.severity == Severity::Warning);
     });
     return failing ? 1 : 0;
 }

@@ -525,6 +525,8 @@ TEST(ScriptChecker, linesNothingReachesAreOneNoteForEachRun) {
     EXPECT_EQ(found[1].message, "no trigger, jump or next line reaches action lines 10 to 11 (2 "
                                 "lines); one of their jumps names a line that is not there");
     EXPECT_EQ(found[1].severity, Severity::Note);
+    EXPECT_EQ(found.back().message, "no trigger, jump or next line reaches action line 300; one "
+                                    "of its jumps names a line that is not there");
 }
 
 TEST(ScriptChecker, anEnableAnywhereKeepsATriggerAlive) {

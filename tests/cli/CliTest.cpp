@@ -393,6 +393,14 @@ private slots:
                                        .toLocal8Bit();
         QTest::newRow("--werror") << warned << QStringList{"--werror"} << 1 << warning
                                   << QByteArray();
+        QTest::newRow("--werror, notes only")
+            << head + "0 (1,1,4) CAR 1 0\r\n-1\r\n0 DONOWT 0 0 0 0 0\r\n10 SURVIVE 0 -1 0 5 "
+                      "0\r\n-1\r\n"
+            << QStringList{"--werror"} << 0
+            << (file + ":7:1: note: no trigger, jump or next line reaches action line 10 "
+                       "[unreachable]\n")
+                   .toLocal8Bit()
+            << QByteArray();
         QTest::newRow("--disable=RULE")
             << warned << QStringList{"--disable=word-case,missing-jump", "--werror"} << 0
             << QByteArray() << QByteArray();
