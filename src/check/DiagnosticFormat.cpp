@@ -97,11 +97,9 @@ void WriteSarifRules(std::ostream& out) {
     }
 }
 
+// Its place in the log's list of rules, which is CheckRules().
 std::size_t RuleIndex(std::string_view name) {
-    const std::vector<CheckRule>& rules = CheckRules();
-    const auto found = std::find_if(rules.begin(), rules.end(),
-                                    [name](const CheckRule& rule) { return rule.name == name; });
-    return static_cast<std::size_t>(found - rules.begin());
+    return static_cast<std::size_t>(FindCheckRule(name) - CheckRules().data());
 }
 
 void WriteSarifResult(std::ostream& out, std::string_view uri, const Diagnostic& found) {

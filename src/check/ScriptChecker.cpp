@@ -150,10 +150,6 @@ std::vector<std::string> SilencedRules(std::string_view comment) {
 bool Names(const std::vector<std::string>& rules, std::string_view rule) {
     return std::find(rules.begin(), rules.end(), rule) != rules.end();
 }
-
-std::string Quoted(std::string_view text) {
-    return "'" + std::string(text) + "'";
-}
 } // namespace
 
 ScriptChecker::ScriptChecker()

@@ -126,20 +126,11 @@ ScriptFileCheck CheckScriptText(std::string_view text,
     return check;
 }
 
-ScriptFileCheck CheckScriptFile(const std::string& path,
-                                const std::optional<TextNumberReferences>& textNumbers) {
-    const std::optional<std::uint64_t> size = InputFile(path).size();
-    const std::size_t cores = std::max(1U, std::thread::hardware_concurrency());
-    return CheckScriptFileInRuns(
-        path, textNumbers, size && *size >= kBytesForRuns ? std::min<std::size_t>(cores, 8) : 1);
-}
-
-ScriptFileCheck CheckScriptFileInRuns(const std::string& path,
-                                      const std::optional<TextNumberReferences>& textNumbers,
-                                      std::size_t runs) {
-    const std::optional<std::uint64_t> size = runs > 1 ? InputFile(path).size() : std::nullopt;
-    const std::vector<std::uint64_t> starts =
-        size ? RunStarts(path, *size, runs) : std::vector<std::uint64_t>{0};
+namespace {
+// The runs that start at `starts` (0 first), read side by side and joined in order.
+ScriptFileCheck CheckRuns(const std::string& path,
+                          const std::optional<TextNumberReferences>& textNumbers,
+                          const std::vector<std::uint64_t>& starts) {
     std::vector<std::size_t> lineCounts(starts.size());
     std::vector<std::future<ScriptFileCheck>> later;
     for (std::size_t run = 1; run < starts.size(); ++run) {
@@ -167,4 +158,26 @@ ScriptFileCheck CheckScriptFileInRuns(const std::string& path,
     whole.findings = MergedInLineOrder(std::move(whole.findings),
                                        DuplicateSectionFindings(whole.sectionNumbers));
     return whole;
+}
+
+// Where up to `runs` runs of the file start: 0 alone for one run, or a file of unknown size.
+std::vector<std::uint64_t>
+StartsOfRuns(const std::string& path, const std::optional<std::uint64_t>& size, std::size_t runs) {
+    return size && runs > 1 ? RunStarts(path, *size, runs) : std::vector<std::uint64_t>{0};
+}
+} // namespace
+
+ScriptFileCheck CheckScriptFile(const std::string& path,
+                                const std::optional<TextNumberReferences>& textNumbers) {
+    const std::optional<std::uint64_t> size = InputFile(path).size();
+    const std::size_t cores = std::max(1U, std::thread::hardware_concurrency());
+    const std::size_t runs = size && *size >= kBytesForRuns ? std::min<std::size_t>(cores, 8) : 1;
+    return CheckRuns(path, textNumbers, StartsOfRuns(path, size, runs));
+}
+
+ScriptFileCheck CheckScriptFileInRuns(const std::string& path,
+                                      const std::optional<TextNumberReferences>& textNumbers,
+                                      std::size_t runs) {
+    const std::optional<std::uint64_t> size = runs > 1 ? InputFile(path).size() : std::nullopt;
+    return CheckRuns(path, textNumbers, StartsOfRuns(path, size, runs));
 }

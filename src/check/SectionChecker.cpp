@@ -5,18 +5,12 @@
 #include <tuple>
 
 namespace {
-constexpr std::int64_t kLastLineNumber = 32767;
+constexpr std::int64_t kLastLineNumber = DeclarationIndex::kLastLineNumber;
 constexpr std::int64_t kLastBlock = 255;
 constexpr std::int64_t kLastPixel = 16320;
 
 LineKind KindOf(bool object) {
     return object ? LineKind::Object : LineKind::Action;
-}
-
-std::string Quoted(std::string_view text) {
-    std::string quoted(1, '\'');
-    quoted.append(text).push_back('\'');
-    return quoted;
 }
 
 // A line whose position is glued to the number before it, "1(76,172,4)": the same line with the
@@ -364,10 +358,8 @@ void SectionChecker::checkTableValues(std::size_t line, const LineFields& fields
 }
 
 const DeclaredLine* SectionChecker::declared(LineKind kind, std::int64_t number) const {
-    if (number < 0 || number > kLastLineNumber)
-        return nullptr;
-    const std::int16_t at = declarationAt_[static_cast<std::size_t>(kind)][number];
-    return at < 0 ? nullptr : &section_->declaredLines(kind)[at];
+    const int at = DeclarationIndex{declarationAt_}(kind, number);
+    return at < 0 ? nullptr : &section_->declaredLines(kind)[static_cast<std::size_t>(at)];
 }
 
 void SectionChecker::checkJump(const NamingField& reference) {
@@ -443,17 +435,17 @@ void SectionChecker::reportDeadCode() {
                flow.unreachable[last + 1] == flow.unreachable[last] + 1)
             ++last;
         const DeclaredLine& first = actions[flow.unreachable[at]];
-        const DeclaredLine& final = actions[flow.unreachable[last]];
-        const auto inStretch = [&first, &final](const auto& missing) {
+        const DeclaredLine& lastLine = actions[flow.unreachable[last]];
+        const auto inStretch = [&first, &lastLine](const auto& missing) {
             return missing.second.rule == "missing-jump" && missing.second.line >= first.line &&
-                   missing.second.line <= final.line;
+                   missing.second.line <= lastLine.line;
         };
         const auto jumps = std::erase_if(missing_, inStretch);
         std::string message = last == at ? "no trigger, jump or next line reaches action line " +
                                                std::to_string(first.number)
                                          : "no trigger, jump or next line reaches action lines " +
                                                std::to_string(first.number) + " to " +
-                                               std::to_string(final.number) + " (" +
+                                               std::to_string(lastLine.number) + " (" +
                                                std::to_string(last - at + 1) + " lines)";
         const std::string their = last == at ? "its" : "their";
         if (jumps > 0)

@@ -27,6 +27,11 @@ inline bool ComesBefore(const Diagnostic& a, const Diagnostic& b) {
     return a.line != b.line ? a.line < b.line : a.beginColumn < b.beginColumn;
 }
 
+// Script text as a message quotes it: 'CRA'.
+inline std::string Quoted(std::string_view text) {
+    return "'" + std::string(text) + "'";
+}
+
 inline std::string_view SeverityName(Severity severity) {
     switch (severity) {
     case Severity::Error:
