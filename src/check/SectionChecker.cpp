@@ -1,5 +1,7 @@
 #include "check/SectionChecker.h"
 
+#include "script/LineNumbering.h"
+
 #include <algorithm>
 #include <string>
 #include <tuple>
@@ -41,13 +43,10 @@ std::optional<LineFields> TripleSetApart(const LineFields& fields) {
 ActionFlow FlowOf(std::size_t line, const LineFields& fields, const CommandTemplate& command,
                   const std::array<std::int64_t, kMaxTemplateFields>& values) {
     constexpr std::size_t kSucc = 1;
-    constexpr std::size_t kPhones = 2;
-    constexpr std::int64_t kMostPhones = 255;
     if (command.word == "DONOWT")
         return {line, 0, 0, 0};
     if (command.word == "MPHONE") {
-        const auto phones = static_cast<std::uint8_t>(
-            std::clamp<std::int64_t>(NumberOf(fields[2 + kPhones]).value_or(1), 1, kMostPhones));
+        const auto phones = static_cast<std::uint8_t>(MphonePhoneCount(fields));
         if (values[kSucc] == 0)
             return {line, phones, 0, 0};
         return {line, 0, values[kSucc], values[kSucc] > 0 ? phones : std::uint8_t{0}};

@@ -1,0 +1,324 @@
+#include "script/LineNumbering.h"
+
+#include "script/LineFields.h"
+
+#include <algorithm>
+#include <map>
+#include <optional>
+#include <set>
+
+namespace {
+constexpr std::int64_t kLastNumber = 32767;
+
+std::string KindName(LineKind kind) {
+    return kind == LineKind::Object ? "object" : "action";
+}
+
+std::string LineName(LineKind kind, std::int64_t number) {
+    return KindName(kind) + " line " + std::to_string(number);
+}
+
+std::string_view Trimmed(std::string_view text) {
+    const std::size_t first = text.find_first_not_of(" \t");
+    if (first == std::string_view::npos)
+        return {};
+    return text.substr(first, text.find_last_not_of(" \t") + 1 - first);
+}
+
+std::string TextLine(std::size_t line) {
+    return "line " + std::to_string(line + 1);
+}
+
+// The action lines an MPHONE goes on at by number: its [succ] and the lines after it, one for
+// each phone; the phone taken decides which.
+struct PhoneRun {
+    std::size_t line = 0; // the MPHONE's
+    std::int64_t first = 0;
+    std::int64_t count = 0;
+
+    std::int64_t last() const { return first + count - 1; }
+    bool holds(std::int64_t number) const { return number >= first && number <= last(); }
+};
+
+std::vector<PhoneRun> PhoneRuns(const ScriptSection& section,
+                                const std::vector<std::string_view>& lines) {
+    static const CommandTemplate* const mphone = FindCommandTemplate("MPHONE");
+    std::vector<PhoneRun> runs;
+    for (const DeclaredLine& action : section.declaredLines(LineKind::Action)) {
+        if (action.command() != mphone || action.line >= lines.size())
+            continue;
+        const LineFields fields = SplitLineFields(lines[action.line]);
+        const std::int64_t succ = fields.count > 3 ? NumberOf(fields[3]).value_or(0) : 0;
+        if (succ > 0)
+            runs.push_back({action.line, succ, MphonePhoneCount(fields)});
+    }
+    return runs;
+}
+
+std::string PhoneRunRefusal(const PhoneRun& run) {
+    return "the MPHONE on " + TextLine(run.line) + " goes on at action lines " +
+           std::to_string(run.first) + " to " + std::to_string(run.last()) +
+           " by their numbers, one for each phone";
+}
+
+bool Before(const NumberEdit& a, const NumberEdit& b) {
+    return a.line != b.line ? a.line < b.line : a.begin < b.begin;
+}
+
+NumberEdit EditOf(const DeclaredLine& declared, std::int64_t number) {
+    return {declared.line, declared.begin, declared.end, number};
+}
+
+NumberEdit EditOf(const NamingField& field, std::int64_t number) {
+    return {field.line, field.begin, field.end, number};
+}
+
+// Why no line of the section may take the number, or nothing.
+std::optional<std::string> RenameRefusal(const ScriptSection& section,
+                                         const std::vector<std::string_view>& lines,
+                                         const DeclaredLine& declared, std::int64_t number) {
+    if (number < 0 || number > kLastNumber)
+        return "line numbers run from 0 to 32767";
+    if (declared.kind == LineKind::Action && (declared.number == 0 || number == 0))
+        return "action line 0 is the line the game runs all the time: no line moves in or out "
+               "of it";
+    if (const DeclaredLine* taken = section.declaration(declared.kind, number))
+        return LineName(declared.kind, number) + " is taken, on " + TextLine(taken->line);
+    if (declared.kind == LineKind::Action) {
+        for (const PhoneRun& run : PhoneRuns(section, lines)) {
+            if (run.holds(declared.number))
+                return PhoneRunRefusal(run) + ": renumber the section instead";
+        }
+    }
+    return std::nullopt;
+}
+
+// Each line numbered anew, by kind, then by its place among the section's lines of that kind.
+using NewNumbers = std::array<std::vector<std::int64_t>, 2>;
+
+std::vector<std::int64_t>& Of(NewNumbers& numbers, LineKind kind) {
+    return numbers[static_cast<std::size_t>(kind)];
+}
+
+const std::vector<std::int64_t>& Of(const NewNumbers& numbers, LineKind kind) {
+    return numbers[static_cast<std::size_t>(kind)];
+}
+
+// The checker declares a number once, at its first line: a line that declares it again would
+// keep its number and might no longer clash.
+std::optional<std::string> DuplicateRefusal(const ScriptSection& section) {
+    for (const Diagnostic& finding : section.findings) {
+        if (finding.rule == "duplicate-number")
+            return TextLine(finding.line) + ": " + finding.message +
+                   ": give it a number of its own first";
+    }
+    return std::nullopt;
+}
+
+// The action lines numbered from `start`: line 0 keeps its number and no other line takes it,
+// and the lines an MPHONE runs by number keep their distances from its [succ].
+std::optional<std::string> NumberActions(const ScriptSection& section,
+                                         const std::vector<std::string_view>& lines,
+                                         RenumberSteps steps, std::vector<std::int64_t>& numbers) {
+    const auto& actions = section.declaredLines(LineKind::Action);
+    std::map<std::int64_t, std::int64_t> runLength; // by first number, the longest run from it
+    const std::vector<PhoneRun> runs = PhoneRuns(section, lines);
+    for (const PhoneRun& run : runs)
+        runLength[run.first] = std::max(runLength[run.first], run.count);
+    std::vector<bool> numbered(actions.size());
+    std::int64_t next = steps.start;
+    for (std::size_t i = 0; i < actions.size(); ++i) {
+        if (numbered[i])
+            continue;
+        if (actions[i].number == 0) {
+            numbers[i] = 0;
+            continue;
+        }
+        if (next == 0)
+            next += steps.step;
+        numbers[i] = next;
+        const auto run = runLength.find(actions[i].number);
+        std::int64_t last = next;
+        if (run != runLength.end()) {
+            const std::int64_t first = actions[i].number;
+            for (std::size_t k = i + 1;
+                 k < actions.size() && actions[k].number > actions[k - 1].number &&
+                 actions[k].number < first + run->second;
+                 ++k) {
+                numbers[k] = next + (actions[k].number - first);
+                numbered[k] = true;
+                last = numbers[k];
+            }
+        }
+        // On at the next number of the steps, after a run of phone lines too.
+        next = steps.start + ((last - steps.start) / steps.step + 1) * steps.step;
+    }
+    for (const PhoneRun& run : runs) {
+        for (std::size_t i = 0; i < actions.size(); ++i) {
+            if (run.holds(actions[i].number) && actions[i].number != run.first && !numbered[i])
+                return PhoneRunRefusal(run) + ", and line " + std::to_string(actions[i].number) +
+                       " does not follow line " + std::to_string(run.first) + " in the text";
+        }
+        if (!section.declaration(LineKind::Action, run.first) &&
+            std::any_of(actions.begin(), actions.end(),
+                        [&run](const DeclaredLine& action) { return run.holds(action.number); }))
+            return PhoneRunRefusal(run) + ", and line " + std::to_string(run.first) + " is missing";
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> NumberSection(const ScriptSection& section,
+                                         const std::vector<std::string_view>& lines,
+                                         RenumberSteps steps, NewNumbers& numbers) {
+    if (steps.start < 0 || steps.start > kLastNumber)
+        return "the first number must be 0 to 32767";
+    if (steps.step < 1 || steps.step > kLastNumber)
+        return "the step must be 1 to 32767";
+    if (auto refusal = DuplicateRefusal(section))
+        return refusal;
+    const auto& objects = section.declaredLines(LineKind::Object);
+    Of(numbers, LineKind::Object).resize(objects.size());
+    for (std::size_t i = 0; i < objects.size(); ++i)
+        Of(numbers, LineKind::Object)[i] = steps.start + static_cast<std::int64_t>(i) * steps.step;
+    Of(numbers, LineKind::Action).resize(section.declaredLines(LineKind::Action).size());
+    if (auto refusal = NumberActions(section, lines, steps, Of(numbers, LineKind::Action)))
+        return refusal;
+    for (const LineKind kind : {LineKind::Object, LineKind::Action}) {
+        const auto& wanted = Of(numbers, kind);
+        const auto highest = std::max_element(wanted.begin(), wanted.end());
+        if (highest != wanted.end() && *highest > kLastNumber)
+            return "the numbers would pass 32767: the " + KindName(kind) + " lines from " +
+                   std::to_string(steps.start) + " in steps of " + std::to_string(steps.step) +
+                   " would end at " + std::to_string(*highest);
+    }
+    return std::nullopt;
+}
+
+// The place of the declaration among the section's lines of its kind.
+std::size_t PlaceOf(const ScriptSection& section, const DeclaredLine& declared) {
+    return static_cast<std::size_t>(&declared - section.declaredLines(declared.kind).data());
+}
+
+// The renumbered fields, or why one cannot follow its line.
+std::optional<std::string> FollowNames(const ScriptSection& section, const NewNumbers& numbers,
+                                       NumberingPlan& plan) {
+    std::array<std::set<std::int64_t>, 2> taken; // the new numbers, by kind
+    for (const LineKind kind : {LineKind::Object, LineKind::Action})
+        taken[static_cast<std::size_t>(kind)].insert(Of(numbers, kind).begin(),
+                                                     Of(numbers, kind).end());
+    for (const NamingField& field : section.naming) {
+        const DeclaredLine* named = section.declaration(field.names(), field.number);
+        if (!named) {
+            if (taken[static_cast<std::size_t>(field.names())].contains(field.number))
+                return "the " + std::string(field.field().name) + " on " + TextLine(field.line) +
+                       " names " + LineName(field.names(), field.number) +
+                       ", which no line declares, and a renumbered line would take that number";
+            ++plan.missing;
+            continue;
+        }
+        const std::int64_t number = Of(numbers, named->kind)[PlaceOf(section, *named)];
+        if (!field.field().namesLine(number))
+            return "the " + std::string(field.field().name) + " on " + TextLine(field.line) +
+                   " would name no line as " + std::to_string(number);
+        if (number != field.number) {
+            plan.edits.push_back(EditOf(field, number));
+            ++plan.references;
+        }
+    }
+    return std::nullopt;
+}
+} // namespace
+
+std::int64_t MphonePhoneCount(const LineFields& fields) {
+    constexpr std::size_t kPhonesField = 4;
+    constexpr std::int64_t kMostPhones = 255;
+    if (fields.count <= kPhonesField)
+        return 1;
+    return std::clamp<std::int64_t>(NumberOf(fields[kPhonesField]).value_or(1), 1, kMostPhones);
+}
+
+NumberingPlan PlanRename(const ScriptIndex& index, const std::vector<std::string_view>& lines,
+                         const DeclaredLine& declared, std::string_view wanted) {
+    NumberingPlan plan;
+    const ScriptSection* section = index.sectionOf(declared.line);
+    const std::string_view trimmed = Trimmed(wanted);
+    const std::optional<std::int64_t> number = ParseWholeNumber(trimmed);
+    if (!number) {
+        plan.refusal = "'" + std::string(trimmed) + "' is not a whole number";
+        return plan;
+    }
+    if (!section || *number == declared.number)
+        return plan;
+    if (auto refusal = RenameRefusal(*section, lines, declared, *number)) {
+        plan.refusal = std::move(*refusal);
+        return plan;
+    }
+    plan.edits.push_back(EditOf(declared, *number));
+    plan.lines = 1;
+    for (const NamingField* field : index.namesOf(declared)) {
+        if (!field->field().namesLine(*number)) {
+            plan = {};
+            plan.refusal = "the " + std::string(field->field().name) + " on " +
+                           TextLine(field->line) + " would name no line as " +
+                           std::to_string(*number);
+            return plan;
+        }
+        plan.edits.push_back(EditOf(*field, *number));
+        ++plan.references;
+    }
+    std::sort(plan.edits.begin(), plan.edits.end(), Before);
+    return plan;
+}
+
+NumberingPlan PlanRenumber(const std::vector<std::string_view>& lines, const ScriptSection& section,
+                           RenumberSteps steps) {
+    NumberingPlan plan;
+    NewNumbers numbers;
+    std::optional<std::string> refusal = NumberSection(section, lines, steps, numbers);
+    if (!refusal) {
+        for (const LineKind kind : {LineKind::Object, LineKind::Action}) {
+            const auto& declared = section.declaredLines(kind);
+            for (std::size_t i = 0; i < declared.size(); ++i) {
+                if (Of(numbers, kind)[i] != declared[i].number) {
+                    plan.edits.push_back(EditOf(declared[i], Of(numbers, kind)[i]));
+                    ++plan.lines;
+                }
+            }
+        }
+        refusal = FollowNames(section, numbers, plan);
+    }
+    if (refusal) {
+        plan = {};
+        plan.refusal = std::move(*refusal);
+        return plan;
+    }
+    std::sort(plan.edits.begin(), plan.edits.end(), Before);
+    return plan;
+}
+
+std::string RenumberReport(const NumberingPlan& plan) {
+    const auto counted = [](std::size_t count, const char* one, const char* many) {
+        return std::to_string(count) + " " + (count == 1 ? one : many);
+    };
+    std::string report = counted(plan.lines, "line", "lines") + " and " +
+                         counted(plan.references, "reference", "references") + " renumbered";
+    if (plan.missing > 0)
+        report +=
+            ", " + counted(plan.missing, "reference", "references") + " to missing lines left";
+    return report;
+}
+
+std::string WithNumberEdits(std::string_view text, const std::vector<std::string_view>& lines,
+                            const std::vector<NumberEdit>& edits) {
+    std::string result;
+    result.reserve(text.size() + edits.size() * 2);
+    std::size_t copied = 0;
+    for (const NumberEdit& edit : edits) {
+        const auto start = static_cast<std::size_t>(lines[edit.line].data() - text.data());
+        result.append(text.substr(copied, start + edit.begin - copied));
+        result.append(std::to_string(edit.number));
+        copied = start + edit.end;
+    }
+    result.append(text.substr(copied));
+    return result;
+}
