@@ -1,7 +1,5 @@
 #include "check/SectionChecker.h"
 
-#include "script/LineNumbering.h"
-
 #include <algorithm>
 #include <string>
 #include <tuple>
@@ -35,31 +33,6 @@ std::optional<LineFields> TripleSetApart(const LineFields& fields) {
         return apart;
     }
     return std::nullopt;
-}
-
-// How an action line goes on: DONOWT stays put; MPHONE runs one line for each phone, from its
-// [succ] on or, when that is 0, the lines after it; a word with a [succ] or [fail] of 0, or with
-// neither, runs the next line.
-ActionFlow FlowOf(std::size_t line, const LineFields& fields, const CommandTemplate& command,
-                  const std::array<std::int64_t, kMaxTemplateFields>& values) {
-    constexpr std::size_t kSucc = 1;
-    if (command.word == "DONOWT")
-        return {line, 0, 0, 0};
-    if (command.word == "MPHONE") {
-        const auto phones = static_cast<std::uint8_t>(MphonePhoneCount(fields));
-        if (values[kSucc] == 0)
-            return {line, phones, 0, 0};
-        return {line, 0, values[kSucc], values[kSucc] > 0 ? phones : std::uint8_t{0}};
-    }
-    bool jumps = false;
-    bool next = false;
-    for (std::size_t i = 0; i < command.action.maxFields; ++i) {
-        if (command.action.fields[i].kind == FieldKind::Jump) {
-            jumps = true;
-            next = next || values[i] == 0;
-        }
-    }
-    return {line, static_cast<std::uint8_t>(!jumps || next ? 1 : 0), 0, 0};
 }
 
 // "12, 20 and 31": the lines of the text, counted from 1, a few of them.

@@ -1,5 +1,8 @@
 #include "check/SectionFlow.h"
 
+#include "script/LineFields.h"
+#include "script/LineNumbering.h"
+
 #include <algorithm>
 #include <set>
 
@@ -53,19 +56,36 @@ public:
             if (i < 0 || reached[static_cast<std::size_t>(i)])
                 continue;
             reached[static_cast<std::size_t>(i)] = true;
-            const auto at = static_cast<std::size_t>(i);
-            for (std::size_t field = naming_[at]; field < naming_[at + 1]; ++field) {
-                const NamingField& named = (*fields_)[field];
-                if (named.line == actions_[at].line && named.form == LineKind::Action &&
-                    named.names() == LineKind::Action)
-                    from.push_back(indexOf_(LineKind::Action, named.number));
-            }
-            const ActionFlow& flow = flow_[at];
-            for (std::size_t next = 1; next <= flow.goesOn && at + next < actions_.size(); ++next)
-                from.push_back(static_cast<int>(at + next));
-            for (std::int64_t k = 0; k < flow.numbered; ++k)
-                from.push_back(indexOf_(LineKind::Action, flow.numberedFrom + k));
+            forEachStep(static_cast<std::size_t>(i),
+                        [&from](const FlowEdge& edge) { from.push_back(edge.to); });
         }
+    }
+
+    // Calls `visit` with each step the action line at `at` may take to another.
+    template <typename Visit> void forEachStep(std::size_t at, Visit visit) const {
+        for (std::size_t field = naming_[at]; field < naming_[at + 1]; ++field) {
+            const NamingField& named = (*fields_)[field];
+            if (named.line == actions_[at].line && named.form == LineKind::Action &&
+                named.names() == LineKind::Action)
+                visit(FlowEdge{at, indexOf_(LineKind::Action, named.number), named.number,
+                               FlowStep::Named, named.field().name, 0});
+        }
+        const ActionFlow& flow = flow_[at];
+        for (std::size_t next = 1; next <= flow.goesOn && at + next < actions_.size(); ++next)
+            visit(FlowEdge{at,
+                           static_cast<int>(at + next),
+                           actions_[at + next].number,
+                           FlowStep::Next,
+                           {},
+                           static_cast<std::int64_t>(next)});
+        // The first of the numbered lines is the [succ] that names it, visited above.
+        for (std::int64_t k = 1; k < flow.numbered; ++k)
+            visit(FlowEdge{at,
+                           indexOf_(LineKind::Action, flow.numberedFrom + k),
+                           flow.numberedFrom + k,
+                           FlowStep::Phone,
+                           {},
+                           k});
     }
 
     // The [trig] numbers that the action lines at `lines` (or all of them) name with this word.
@@ -145,4 +165,72 @@ SectionFlowFindings ReadSectionFlow(const ScriptSection& section,
             found.unreachable.push_back(i);
     }
     return found;
+}
+
+std::vector<FlowEdge> SectionFlowEdges(const ScriptSection& section,
+                                       const std::vector<ActionFlow>& flows,
+                                       const DeclarationIndex& indexOf) {
+    const FlowGraph graph(section, flows, indexOf);
+    std::vector<FlowEdge> edges;
+    for (std::size_t i = 0; i < graph.size(); ++i)
+        graph.forEachStep(i, [&edges](const FlowEdge& edge) { edges.push_back(edge); });
+    return edges;
+}
+
+ActionFlow FlowOf(std::size_t line, const LineFields& fields, const CommandTemplate& command,
+                  const std::array<std::int64_t, kMaxTemplateFields>& values) {
+    constexpr std::size_t kSucc = 1;
+    if (command.word == "DONOWT")
+        return {line, 0, 0, 0};
+    if (command.word == "MPHONE") {
+        const auto phones = static_cast<std::uint8_t>(MphonePhoneCount(fields));
+        if (values[kSucc] == 0)
+            return {line, phones, 0, 0};
+        return {line, 0, values[kSucc], values[kSucc] > 0 ? phones : std::uint8_t{0}};
+    }
+    bool jumps = false;
+    bool next = false;
+    for (std::size_t i = 0; i < command.action.maxFields; ++i) {
+        if (command.action.fields[i].kind == FieldKind::Jump) {
+            jumps = true;
+            next = next || values[i] == 0;
+        }
+    }
+    return {line, static_cast<std::uint8_t>(!jumps || next ? 1 : 0), 0, 0};
+}
+
+std::vector<ActionFlow> ReadActionFlows(const ScriptSection& section,
+                                        const std::vector<std::string_view>& lines) {
+    std::vector<ActionFlow> flows;
+    for (const DeclaredLine& action : section.declaredLines(LineKind::Action)) {
+        const CommandTemplate* command = action.command();
+        if (!command || action.line >= lines.size())
+            continue;
+        const LineFields fields = SplitLineFields(lines[action.line]);
+        constexpr std::size_t kWord = 1;
+        const std::size_t count = fields.count - kWord - 1;
+        if (fields.count <= kWord || count < command->action.minFields ||
+            count > command->action.maxFields)
+            continue;
+        std::array<std::int64_t, kMaxTemplateFields> values{};
+        bool read = true;
+        for (std::size_t i = 0; i < count && read; ++i) {
+            const std::optional<std::int64_t> value = NumberOf(fields[kWord + 1 + i]);
+            read = value.has_value();
+            values[i] = value.value_or(0);
+        }
+        if (read)
+            flows.push_back(FlowOf(action.line, fields, *command, values));
+    }
+    return flows;
+}
+
+SectionDeclarations::SectionDeclarations(const ScriptSection& section) {
+    for (const LineKind kind : {LineKind::Object, LineKind::Action}) {
+        auto& at = at_[static_cast<std::size_t>(kind)];
+        at.assign(DeclarationIndex::kLastLineNumber + 1, -1);
+        const auto& declared = section.declaredLines(kind);
+        for (std::size_t i = 0; i < declared.size(); ++i)
+            at[static_cast<std::size_t>(declared[i].number)] = static_cast<std::int16_t>(i);
+    }
 }

@@ -5,7 +5,10 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <string_view>
 #include <vector>
+
+struct LineFields;
 
 // Where a section's action lines can lead, and so which of them nothing leads to.
 //
@@ -47,3 +50,45 @@ struct SectionFlowFindings {
 SectionFlowFindings ReadSectionFlow(const ScriptSection& section,
                                     const std::vector<ActionFlow>& flows,
                                     const DeclarationIndex& indexOf);
+
+// How one action line may lead to another.
+enum class FlowStep : std::uint8_t {
+    Named, // a field names it
+    Next,  // the k-th line after it, in the order of the text
+    Phone, // an MPHONE's [succ] plus k, by number
+};
+
+struct FlowEdge {
+    std::size_t from = 0; // indices into the section's action lines
+    int to = -1;          // -1: no line declares the number
+    std::int64_t number = 0;
+    FlowStep step = FlowStep::Named;
+    std::string_view field; // Named: the field's name
+    std::int64_t k = 0;     // Next and Phone
+};
+
+// Every step of the section's flow, by the line it starts from.
+std::vector<FlowEdge> SectionFlowEdges(const ScriptSection& section,
+                                       const std::vector<ActionFlow>& flows,
+                                       const DeclarationIndex& indexOf);
+
+// How an action line goes on: DONOWT stays put; MPHONE runs one line for each phone, from its
+// [succ] on or, when that is 0, the lines after it; a word with a [succ] or [fail] of 0, or with
+// neither, runs the next line. `values`: the line's fields after the word.
+ActionFlow FlowOf(std::size_t line, const LineFields& fields, const CommandTemplate& command,
+                  const std::array<std::int64_t, kMaxTemplateFields>& values);
+
+// The flows of a section's action lines read again from the text it was indexed from, as the
+// checker reads them.
+std::vector<ActionFlow> ReadActionFlows(const ScriptSection& section,
+                                        const std::vector<std::string_view>& lines);
+
+// The section's declarations by number, for a DeclarationIndex.
+class SectionDeclarations {
+public:
+    explicit SectionDeclarations(const ScriptSection& section);
+    DeclarationIndex index() const { return {at_}; }
+
+private:
+    std::array<std::vector<std::int16_t>, 2> at_;
+};

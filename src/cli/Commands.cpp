@@ -8,6 +8,8 @@
 #include "cli/CheckCommand.h"
 #include "cli/CliArgs.h"
 #include "cli/CommandTable.h"
+#include "cli/NumberingCommands.h"
+#include "cli/ScriptInput.h"
 #include "document/FileChunks.h"
 #include "document/FileNames.h"
 #include "document/LineFile.h"
@@ -40,14 +42,6 @@ void WriteLines(std::ostream& out, const std::vector<std::string>& lines) {
         out.write(line.data(), static_cast<std::streamsize>(line.size()));
         out.put('\n');
     }
-}
-
-// The mission file and its comments file; a comments file that cannot be read is an error.
-ScriptBytes ReadScript(const std::string& missionPath) {
-    ScriptBytes bytes = ScriptFiles().Read(missionPath);
-    if (bytes.commentsError)
-        throw ETessaryError(*bytes.commentsError);
-    return bytes;
 }
 
 void Merge(const CliArgs& args, std::ostream& out) {
@@ -107,41 +101,9 @@ void BrokenRefs(const CliArgs& args, std::ostream& out) {
     WriteLines(out, FindBrokenReferences(FileLineViews(script), commands, fxt));
 }
 
-std::vector<std::string_view> Views(const Lines& lines) {
-    return {lines.begin(), lines.end()};
-}
-
-// The opened script's lines and the anchor line of its n-th section label (1-based), as the
-// go-to step finds it.
-struct ChosenSection {
-    Lines lines;
-    std::string label;
-    std::size_t anchor = 0;
-};
-
-ChosenSection ChooseSection(const CliArgs& args) {
-    const ScriptBytes bytes = ReadScript(args.positional[0]);
-    ChosenSection section{
-        SplitFileLines(MergeComments(bytes.mission, bytes.commentsText())), {}, 0};
-    const auto number = ToInteger(args.positional[1]);
-    if (!number)
-        throw UsageError("'" + args.positional[1] + "' is not a section number");
-    const std::vector<SectionEntry> sections = SectionEntries(
-        Views(section.lines), {kKnownSectionHeaders.begin(), kKnownSectionHeaders.end()});
-    if (*number < 1 || static_cast<std::size_t>(*number) > sections.size())
-        throw ETessaryError("there is no section " + args.positional[1] + ": " +
-                            args.positional[0] + " has " + std::to_string(sections.size()) +
-                            (sections.size() == 1 ? " section" : " sections"));
-    const SectionEntry& chosen = sections[static_cast<std::size_t>(*number) - 1];
-    section.label = chosen.label;
-    section.anchor = SectionAnchor(Views(section.lines), chosen.header, chosen.label).value().line;
-    return section;
-}
-
 void Summary(const CliArgs& args, std::ostream& out) {
     const ChosenSection section = ChooseSection(args);
-    WriteLines(out,
-               SummaryLines(section.label, SummariseSection(Views(section.lines), section.anchor)));
+    WriteLines(out, SummaryLines(section.label, SummariseSection(section.lines, section.anchor)));
 }
 
 MapCategorySet CategoriesFrom(const std::optional<std::string>& list) {
@@ -179,8 +141,7 @@ void Map(const CliArgs& args, std::ostream&) {
         std::cerr << "tessary-cli: warning: the background " << background
                   << " cannot be read, the map is drawn on white: " << unreadable << "\n";
     MapLineTable drawnBy;
-    DrawDebugMap(picture, Views(section.lines), section.anchor, ticked,
-                 linesPath ? &drawnBy : nullptr);
+    DrawDebugMap(picture, section.lines, section.anchor, ticked, linesPath ? &drawnBy : nullptr);
     codec.saveBitmapFile(picture, args.positional[2]);
     if (linesPath) {
         const FileContent listing{*linesPath, DrawnLinesText(drawnBy)};
@@ -343,6 +304,8 @@ const std::vector<CliCommand>& CliCommands() {
          "draw the debug map of the N-th section (from 1) into OUT as a 24-bit bitmap",
          kUsualExitStatuses,
          Succeeds<Map>},
+        RenumberCommand(),
+        FlowCommand(),
         {"powerups",
          {{"N"}, {"O"}, {"A"}, {"B"}},
          {{"--press", {"K"}, "print what the K-th press gives (default 1)"},

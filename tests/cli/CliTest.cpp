@@ -709,6 +709,54 @@ private slots:
 
     // Every drawn pixel with the file line that drew it: the car on line 3, the trigger's square
     // (8 x 8 blocks round 100,100) on line 4; the bitmap is the same as without the listing.
+    // The whole script comes out as merge prints it, with the chosen section numbered anew.
+    void renumber_printsTheMergedScriptWithTheSectionNumberedAnew() {
+        WriteAll(path("renumber.ini"), "[1]\r\nT\r\n100 1 1 1 1 0\r\n5 (1,1,4) CAR 1 0\r\n"
+                                       "7 (2,2,4) TRIGGER 300 2\r\n-1\r\n300 CHECK_CAR 5 310 0 "
+                                       "-1 0\r\n310 CHECK_CAR 9 300 0 -1 0\r\n-1\r\n");
+        WriteAll(path("renumber.comments"), "// bank job\n\n\n\n\n\n// loops\n");
+        const CliResult renumbered =
+            RunCli({"renumber", path("renumber.ini"), "1", "--start", "100", "--step", "5"});
+        QCOMPARE(renumbered.exitCode, 0);
+        QCOMPARE(renumbered.out,
+                 QByteArray("[1]// bank job\nT\n100 1 1 1 1 0\n100 (1,1,4) CAR 1 0\n"
+                            "105 (2,2,4) TRIGGER 100 2\n-1\n100 CHECK_CAR 100 105 0 -1 0"
+                            "// loops\n105 CHECK_CAR 9 100 0 -1 0\n-1\n"));
+        QCOMPARE(
+            renumbered.err,
+            QByteArray("4 lines and 4 references renumbered, 1 reference to missing lines left\n"));
+
+        const CliResult refused =
+            RunCli({"renumber", path("renumber.ini"), "1", "--start", "32767"});
+        QCOMPARE(refused.exitCode, 1);
+        QCOMPARE(refused.out, QByteArray());
+        QCOMPARE(refused.err,
+                 QByteArray("tessary-cli: section 1 is not renumbered: the numbers would "
+                            "pass 32767: the object lines from 32767 in steps of 10 "
+                            "would end at 32777\n"));
+        QCOMPARE(RunCli({"renumber", path("renumber.ini"), "1", "--step", "ten"}).exitCode, 2);
+    }
+
+    void flow_printsTheSectionAsAGraph() {
+        WriteAll(path("flow.ini"), "[1]\nT\n100 1 1 1 1 0\n7 (2,2,4) TRIGGER 300 2\n-1\n"
+                                   "300 CHECK_CAR 5 310 0 -1 0\n310 DONOWT 0 0 0 0 0\n"
+                                   "320 KILL_PED 1 0 999 0 0\n-1\n");
+        const CliResult flow = RunCli({"flow", path("flow.ini"), "1"});
+        QCOMPARE(flow.exitCode, 0);
+        QCOMPARE(flow.out, QByteArray("digraph \"section 1\" {\n"
+                                      "    node [shape=box fontname=monospace]\n"
+                                      "    a0 [label=\"300 CHECK_CAR\"]\n"
+                                      "    a1 [label=\"310 DONOWT\"]\n"
+                                      "    a2 [label=\"320 KILL_PED\" color=grey fontcolor=grey]\n"
+                                      "    o0 [label=\"7 TRIGGER\" shape=ellipse]\n"
+                                      "    o0 -> a0 [label=\"[line]\"]\n"
+                                      "    a0 -> a1 [label=\"[succ]\"]\n"
+                                      "    a0 -> a1 [label=\"next\"]\n"
+                                      "    a2 -> missing999 [label=\"[fail]\"]\n"
+                                      "    missing999 [label=\"999 (missing)\" style=dashed]\n"
+                                      "}\n"));
+    }
+
     void map_linesListsTheFileLineOfEveryDrawnPixel() {
         WriteAll(path("lines.ini"), "[1]\r\n1 (10,10,3) PLAYER 0 0\r\n2 (45,60,3) CAR 5 0\r\n"
                                     "3 (100,100,2) TRIGGER 20 4\r\n-1\r\n");

@@ -1,0 +1,35 @@
+#include "cli/ScriptInput.h"
+
+#include "analysis/SectionIndex.h"
+#include "cli/CliArgs.h"
+#include "document/LineFile.h"
+#include "errors/Exceptions.h"
+#include "text/ByteText.h"
+
+ScriptBytes ReadScript(const std::string& missionPath) {
+    ScriptBytes bytes = ScriptFiles().Read(missionPath);
+    if (bytes.commentsError)
+        throw ETessaryError(*bytes.commentsError);
+    return bytes;
+}
+
+ChosenSection ChooseSection(const CliArgs& args) {
+    const ScriptBytes bytes = ReadScript(args.positional[0]);
+    ChosenSection section;
+    section.text =
+        std::make_unique<const std::string>(MergeComments(bytes.mission, bytes.commentsText()));
+    section.lines = FileLineViews(*section.text);
+    const auto number = ToInteger(args.positional[1]);
+    if (!number)
+        throw UsageError("'" + args.positional[1] + "' is not a section number");
+    const std::vector<SectionEntry> sections =
+        SectionEntries(section.lines, {kKnownSectionHeaders.begin(), kKnownSectionHeaders.end()});
+    if (*number < 1 || static_cast<std::size_t>(*number) > sections.size())
+        throw ETessaryError("there is no section " + args.positional[1] + ": " +
+                            args.positional[0] + " has " + std::to_string(sections.size()) +
+                            (sections.size() == 1 ? " section" : " sections"));
+    const SectionEntry& chosen = sections[static_cast<std::size_t>(*number) - 1];
+    section.label = chosen.label;
+    section.anchor = SectionAnchor(section.lines, chosen.header, chosen.label).value().line;
+    return section;
+}

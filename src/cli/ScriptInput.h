@@ -1,0 +1,26 @@
+#pragma once
+
+#include "document/ScriptFiles.h"
+
+#include <cstddef>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+struct CliArgs;
+
+// The mission file and its comments file; a comments file that cannot be read is an error.
+ScriptBytes ReadScript(const std::string& missionPath);
+
+// The opened script's text (its comments merged, as the editor opens it), its lines and the
+// anchor line of its n-th section label (1-based), as the go-to step finds it.
+struct ChosenSection {
+    std::unique_ptr<const std::string> text; // where it is, whatever moves the section
+    std::vector<std::string_view> lines;     // views into text
+    std::string label;
+    std::size_t anchor = 0;
+};
+
+// The section that the arguments MISSION N name.
+ChosenSection ChooseSection(const CliArgs& args);
