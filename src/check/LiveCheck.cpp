@@ -19,55 +19,68 @@ LiveCheck::LiveCheck(ScriptEditor* editor, SnapshotSource text)
       work_(new LatestWork(this)) {
     pause_->setSingleShot(true);
     pause_->setInterval(kPauseMilliseconds);
-    connect(pause_, &QTimer::timeout, this, &LiveCheck::startCheck);
+    connect(pause_, &QTimer::timeout, this, &LiveCheck::startReading);
     connect(editor_, &QsciScintilla::textChanged, this, &LiveCheck::textChanged);
 }
 
-// A result still on its way is dropped with the worker; a check that is running ends early, so
-// that a closing window does not wait for it.
+// A result still on its way is dropped with the worker; a reading that is running ends early,
+// so that a closing window does not wait for it.
 LiveCheck::~LiveCheck() = default;
 
 void LiveCheck::setEnabled(bool enabled) {
     enabled_ = enabled;
-    work_->cancel();
-    last_ = {};
-    diagnostics_.clear();
+    diagnostics_ =
+        enabled_ && model_ && !stale_ ? IndexFindings(model_->index) : std::vector<Diagnostic>{};
     emit checked();
-    if (enabled_)
+    if (enabled_ && (stale_ || !model_))
         pause_->start();
-    else
-        pause_->stop();
 }
 
 void LiveCheck::textChanged() {
     work_->cancel();
-    if (enabled_)
-        pause_->start();
+    stale_ = true;
+    pause_->start();
 }
 
-void LiveCheck::startCheck() {
-    work_->request<Checked>([text = SharedText(text_()), last = std::exchange(last_, {})](
-                                const std::atomic<bool>& stop) { return Check(text, last, stop); },
-                            [this](Checked result) { take(std::move(result)); });
+void LiveCheck::startReading() {
+    work_->request<std::shared_ptr<const ScriptModel>>(
+        [text = SharedText(text_()), last = model_](const std::atomic<bool>& stop) {
+            return Read(text, last, &stop);
+        },
+        [this](std::shared_ptr<const ScriptModel> model) { take(std::move(model)); });
 }
 
-// On the worker thread. A check that was stopped, or a result that was dropped, takes the last
-// index with it: the next check reads the whole text.
-LiveCheck::Checked LiveCheck::Check(std::shared_ptr<const std::string> text, Checked last,
-                                    const std::atomic<bool>& stop) {
-    std::vector<std::string_view> lines = EditorLineViews(*text);
-    if (last.index) {
-        UpdateIndex(*last.index, lines, EditBetween(last.lines, lines));
-        return {std::move(text), std::move(lines), std::move(last.index)};
+std::shared_ptr<const ScriptModel> LiveCheck::currentModel() {
+    if (stale_ || !model_) {
+        work_->cancel();
+        pause_->stop();
+        take(Read(SharedText(text_()), model_, nullptr));
     }
-    auto index = std::make_shared<ScriptIndex>(IndexScript(lines, &stop));
-    return {std::move(text), std::move(lines), std::move(index)};
+    return model_;
 }
 
-void LiveCheck::take(Checked result) {
-    if (!enabled_)
-        return;
-    diagnostics_ = IndexFindings(*result.index);
-    last_ = std::move(result);
+// On the worker thread, or on the window's when a model is wanted at once. The last model is
+// read only: the window's features may be reading it at the same time.
+std::shared_ptr<const ScriptModel> LiveCheck::Read(std::shared_ptr<const std::string> text,
+                                                   std::shared_ptr<const ScriptModel> last,
+                                                   const std::atomic<bool>* stop) {
+    auto model = std::make_shared<ScriptModel>();
+    model->lines = EditorLineViews(*text);
+    model->text = std::move(text);
+    if (last) {
+        model->index = last->index;
+        UpdateIndex(model->index, model->lines, EditBetween(last->lines, model->lines));
+    } else {
+        model->index = IndexScript(model->lines, stop);
+    }
+    return model;
+}
+
+// Only a reading of the editor's text as it stands comes back: a change drops the one under way.
+void LiveCheck::take(std::shared_ptr<const ScriptModel> model) {
+    model_ = std::move(model);
+    stale_ = false;
+    diagnostics_ = enabled_ ? IndexFindings(model_->index) : std::vector<Diagnostic>{};
+    emit modelChanged();
     emit checked();
 }

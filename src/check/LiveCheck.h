@@ -1,6 +1,7 @@
 #pragma once
 
 #include "script/Diagnostic.h"
+#include "script/ScriptIndex.h"
 
 #include "document/DocumentText.h"
 
@@ -15,12 +16,20 @@
 class LatestWork;
 class QTimer;
 class ScriptEditor;
-class ScriptIndex;
 
-// Checks the script editor's text as the author types. A short pause after the last change
-// starts a check of a snapshot of the text on a worker thread, so typing never waits for it; a
-// change stops a check under way, whose result is then dropped. The index of the text last
-// checked is kept, and the next check reads again only the sections that changed since.
+// A text and its index, as one reading made them: what the window's features read the script
+// by. A model is never changed once made: a newer text gets a model of its own.
+struct ScriptModel {
+    std::shared_ptr<const std::string> text;
+    std::vector<std::string_view> lines; // views into text, as the editor counts its lines
+    ScriptIndex index;
+};
+
+// Reads the script editor's text as the author types, into the script model and the checker's
+// findings. A short pause after the last change starts a reading of a snapshot of the text on a
+// worker thread, so typing never waits for it; a change stops a reading under way, whose result
+// is then dropped. Each reading starts from the last model and reads again only the sections
+// that changed since. The model is kept up to date when the findings are switched off too.
 class LiveCheck : public QObject {
     Q_OBJECT
 public:
@@ -28,36 +37,40 @@ public:
     LiveCheck(ScriptEditor* editor, SnapshotSource text);
     ~LiveCheck() override; // stops a running check and waits for it to end
 
-    // Off: the findings are cleared and the text is no longer checked.
+    // Off: the findings are cleared and no longer shown.
     void setEnabled(bool enabled);
     bool isEnabled() const { return enabled_; }
 
-    // The findings of the latest check, in line order.
+    // The findings of the latest reading, in line order.
     const std::vector<Diagnostic>& diagnostics() const { return diagnostics_; }
+
+    // The model of the text last read, which may be older than the editor's text; nullptr
+    // before the first reading.
+    const std::shared_ptr<const ScriptModel>& model() const { return model_; }
+    // The model of the editor's text as it stands, read here and now when it changed since.
+    std::shared_ptr<const ScriptModel> currentModel();
 
 signals:
     // The findings have changed.
     void checked();
+    // A newer model is in model().
+    void modelChanged();
 
 private:
-    // A text, its lines and its index, which the next check starts from.
-    struct Checked {
-        std::shared_ptr<const std::string> text;
-        std::vector<std::string_view> lines; // views into text
-        std::shared_ptr<ScriptIndex> index;
-    };
-    static Checked Check(std::shared_ptr<const std::string> text, Checked last,
-                         const std::atomic<bool>& stop);
+    static std::shared_ptr<const ScriptModel> Read(std::shared_ptr<const std::string> text,
+                                                   std::shared_ptr<const ScriptModel> last,
+                                                   const std::atomic<bool>* stop);
 
     void textChanged();
-    void startCheck();
-    void take(Checked result);
+    void startReading();
+    void take(std::shared_ptr<const ScriptModel> model);
 
     ScriptEditor* editor_;
     SnapshotSource text_;
     QTimer* pause_ = nullptr;
     LatestWork* work_ = nullptr;
-    Checked last_; // handed to the check under way, which gives it back with its result
+    std::shared_ptr<const ScriptModel> model_;
+    bool stale_ = true; // the editor's text changed since model_ was read
     bool enabled_ = true;
     std::vector<Diagnostic> diagnostics_;
 };
