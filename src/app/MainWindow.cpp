@@ -35,6 +35,7 @@ MainWindow::MainWindow(const QStringList& arguments) : arguments_(arguments) {
     createDocument();
     createStatusBar();
     createProblems();
+    createNavigation();
     setUpView();
     placeWindow();
     text_->setLines(WelcomeText());

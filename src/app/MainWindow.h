@@ -16,6 +16,10 @@ enum class EditCommand { Undo, Redo, Cut, Copy, Paste, SelectAll };
 class DebugPage;
 class FixerPage;
 class LiveCheck;
+class OccurrenceMarks;
+class ReferencesDock;
+class ScriptNavigator;
+struct ReferenceEntry;
 class ProblemMarks;
 class ProblemsDock;
 class HtmlView;
@@ -109,6 +113,12 @@ public:
     void goToNextProblem();
     void goToPreviousProblem();
     void clearRecentFiles();
+    void goToDefinition();
+    void findReferences();
+    void goBack();
+    void goForward();
+    void renameLineNumber();
+    void renumberSection();
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -128,6 +138,9 @@ private:
     HtmlView* referenceInFront();
     void createStatusBar();
     void createProblems();
+    void createNavigation();
+    void showReferences(const QString& title, const std::vector<ReferenceEntry>& entries);
+    void goToReference(std::size_t line, std::size_t column);
     void showProblems();
     void showProblemsDock(bool shown);
     void takeTextWarnings();
@@ -202,6 +215,9 @@ private:
     LiveCheck* liveCheck_ = nullptr;
     ProblemMarks* problemMarks_ = nullptr;
     ProblemsDock* problemsDock_ = nullptr;
+    ScriptNavigator* navigator_ = nullptr;
+    OccurrenceMarks* occurrences_ = nullptr;
+    ReferencesDock* referencesDock_ = nullptr;
     std::vector<Diagnostic> textWarnings_; // the last text reference scan's, until a new text
     std::vector<Diagnostic> problems_;     // all that are shown, in line order
     QMenu* recentMenu_ = nullptr;

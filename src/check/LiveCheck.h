@@ -47,6 +47,8 @@ public:
     // The model of the text last read, which may be older than the editor's text; nullptr
     // before the first reading.
     const std::shared_ptr<const ScriptModel>& model() const { return model_; }
+    // Whether model() is of the editor's text as it stands.
+    bool isCurrent() const { return model_ && !stale_; }
     // The model of the editor's text as it stands, read here and now when it changed since.
     std::shared_ptr<const ScriptModel> currentModel();
 

@@ -6,7 +6,9 @@
 #include <Qsci/qsciscintilla.h>
 
 #include <array>
+#include <vector>
 
+struct NumberEdit;
 class CompletionList;
 class ScriptLexer;
 struct SearchOptions;
@@ -62,6 +64,10 @@ public:
     // it. Used by the completion list.
     void replaceBeforeCaret(qsizetype count, std::string_view text);
     void deleteBeforeCaret();
+
+    // Writes the new numbers in place of the old as one undo step. Each change stays within its
+    // line, so bookmarks and every mark on a line stay with it.
+    void writeNumbers(const std::vector<NumberEdit>& edits);
 
     ScriptLexer* scriptLexer() const { return lexer_; }
 

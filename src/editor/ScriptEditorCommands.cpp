@@ -1,5 +1,7 @@
 // The script editor's commands beyond its key map: find and replace, completion, bookmarks,
 // the selection modes, the bracket jump, and Tab moving the focus.
+#include "script/LineNumbering.h"
+
 #include "editor/CompletionEntries.h"
 #include "editor/CompletionList.h"
 #include "editor/ScriptEditor.h"
@@ -78,6 +80,21 @@ int ScriptEditor::replaceAll(const QByteArray& text, const QByteArray& replaceme
     setCursorPosition(std::min(line, lines() - 1), 0);
     setFirstVisibleLine(firstShown);
     return static_cast<int>(starts.size());
+}
+
+void ScriptEditor::writeNumbers(const std::vector<NumberEdit>& edits) {
+    if (edits.empty())
+        return;
+    beginUndoAction();
+    // From the last, so that each place is still where the edits were planned.
+    for (auto edit = edits.rbegin(); edit != edits.rend(); ++edit) {
+        const long start = positionOf(edit->line, edit->begin);
+        const std::string number = std::to_string(edit->number);
+        SendScintilla(SCI_SETTARGETRANGE, start,
+                      start + static_cast<long>(edit->end - edit->begin));
+        SendScintilla(SCI_REPLACETARGET, static_cast<unsigned long>(number.size()), number.data());
+    }
+    endUndoAction();
 }
 
 void ScriptEditor::showCompletion() {

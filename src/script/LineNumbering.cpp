@@ -1,6 +1,7 @@
 #include "script/LineNumbering.h"
 
 #include "script/LineFields.h"
+#include "script/LineSymbols.h"
 
 #include <algorithm>
 #include <map>
@@ -12,10 +13,6 @@ constexpr std::int64_t kLastNumber = 32767;
 
 std::string KindName(LineKind kind) {
     return kind == LineKind::Object ? "object" : "action";
-}
-
-std::string LineName(LineKind kind, std::int64_t number) {
-    return KindName(kind) + " line " + std::to_string(number);
 }
 
 std::string_view Trimmed(std::string_view text) {

@@ -1,6 +1,7 @@
 #include "script/ScriptIndex.h"
 
 #include "script/IndexMemory.h"
+#include "script/LineSymbols.h"
 
 #include <algorithm>
 #include <iterator>
@@ -145,15 +146,9 @@ const DeclaredLine* ScriptIndex::declarationOn(std::size_t line) const {
 }
 
 std::vector<const NamingField*> ScriptIndex::namesOf(const DeclaredLine& declared) const {
-    std::vector<const NamingField*> names;
     const ScriptSection* section = sectionOf(declared.line);
-    if (!section)
-        return names;
-    for (const NamingField& field : section->naming) {
-        if (field.number == declared.number && field.names() == declared.kind)
-            names.push_back(&field);
-    }
-    return names;
+    return section ? FieldsNaming(*section, declared.kind, declared.number)
+                   : std::vector<const NamingField*>{};
 }
 
 void ScriptIndex::replace(std::size_t first, std::size_t last, std::vector<ScriptSection> sections,
