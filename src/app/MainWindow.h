@@ -17,6 +17,7 @@ class DebugPage;
 class FixerPage;
 class LiveCheck;
 class OccurrenceMarks;
+class OutlineDock;
 class ReferencesDock;
 class ScriptNavigator;
 struct ReferenceEntry;
@@ -58,6 +59,7 @@ public:
         QAction* lineNumbers = nullptr;
         QAction* liveCheck = nullptr;
         QAction* problems = nullptr;
+        QAction* outline = nullptr;
         QAction* exit = nullptr;
         QAction* recentFilesPlace = nullptr; // the separator the recent files stand before
     };
@@ -119,6 +121,7 @@ public:
     void goForward();
     void renameLineNumber();
     void renumberSection();
+    void toggleOutline();
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -139,6 +142,7 @@ private:
     void createStatusBar();
     void createProblems();
     void createNavigation();
+    void createOutline();
     void showReferences(const QString& title, const std::vector<ReferenceEntry>& entries);
     void goToReference(std::size_t line, std::size_t column);
     void showProblems();
@@ -218,6 +222,7 @@ private:
     ScriptNavigator* navigator_ = nullptr;
     OccurrenceMarks* occurrences_ = nullptr;
     ReferencesDock* referencesDock_ = nullptr;
+    OutlineDock* outlineDock_ = nullptr;
     std::vector<Diagnostic> textWarnings_; // the last text reference scan's, until a new text
     std::vector<Diagnostic> problems_;     // all that are shown, in line order
     QMenu* recentMenu_ = nullptr;

@@ -123,6 +123,8 @@ const std::vector<Menu>& MenuTable() {
            &MainWindow::toggleLiveCheck, true, &MainWindow::KeptActions::liveCheck},
           {"ViewProblemsItem", "Pro&blems", "", "Show the list of the script's problems",
            &MainWindow::toggleProblems, true, &MainWindow::KeptActions::problems},
+          {"ViewOutlineItem", "O&utline", "", "Show the sections of the script and their lines",
+           &MainWindow::toggleOutline, true, &MainWindow::KeptActions::outline},
           {"ViewNextProblemItem", "Next p&roblem", "F8",
            "Move the caret to the next problem of the script", &MainWindow::goToNextProblem},
           {"ViewPreviousProblemItem", "Pre&vious problem", "Shift+F8",

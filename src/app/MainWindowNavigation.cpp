@@ -1,6 +1,7 @@
 // Reading the script as a program in the window: going to the line a field names and back, the
 // References list, the marks on a line's occurrences, and new numbers for a line or a section.
 #include "navigation/OccurrenceMarks.h"
+#include "navigation/OutlineDock.h"
 #include "navigation/ReferencesDock.h"
 #include "navigation/ScriptNavigator.h"
 
@@ -9,6 +10,8 @@
 #include "check/ProblemsDock.h"
 #include "editor/ScriptEditor.h"
 
+#include <QAction>
+#include <QLineEdit>
 #include <QStatusBar>
 
 void MainWindow::createNavigation() {
@@ -21,11 +24,51 @@ void MainWindow::createNavigation() {
     connect(navigator_, &ScriptNavigator::status, this, &MainWindow::showStatus);
     connect(navigator_, &ScriptNavigator::referencesFound, this, &MainWindow::showReferences);
     connect(referencesDock_, &ReferencesDock::jumpRequested, this, &MainWindow::goToReference);
+    createOutline();
+}
+
+// The outline reads each new model while it is shown, and the model it missed when it opens.
+void MainWindow::createOutline() {
+    outlineDock_ = new OutlineDock(this);
+    addDockWidget(Qt::LeftDockWidgetArea, outlineDock_);
+    outlineDock_->hide();
+    const auto follow = [this] {
+        if (!outlineDock_->isVisible())
+            return;
+        int line = 0, column = 0;
+        text_->getCursorPosition(&line, &column);
+        outlineDock_->followLine(static_cast<std::size_t>(line));
+    };
+    const auto read = [this, follow] {
+        if (outlineDock_->isVisible())
+            outlineDock_->setScript(liveCheck_->model());
+        follow();
+    };
+    connect(liveCheck_, &LiveCheck::modelChanged, outlineDock_, read);
+    connect(text_, &QsciScintilla::cursorPositionChanged, outlineDock_, follow);
+    connect(outlineDock_, &QDockWidget::visibilityChanged, this, [this, read](bool visible) {
+        actions_.outline->setChecked(visible);
+        if (visible)
+            read();
+    });
+    connect(outlineDock_, &OutlineDock::jumpRequested, this,
+            [this](std::size_t line) { goToReference(line, 0); });
+}
+
+void MainWindow::toggleOutline() {
+    outlineDock_->setVisible(actions_.outline->isChecked());
+    if (outlineDock_->isVisible())
+        outlineDock_->filter()->setFocus();
 }
 
 void MainWindow::showReferences(const QString& title, const std::vector<ReferenceEntry>& entries) {
+    constexpr int kRows = 6;
     referencesDock_->setReferences(title, entries);
-    referencesDock_->show();
+    if (!referencesDock_->isVisible()) {
+        referencesDock_->show();
+        resizeDocks({referencesDock_}, {referencesDock_->fontMetrics().height() * (kRows + 2)},
+                    Qt::Vertical);
+    }
     referencesDock_->raise();
 }
 

@@ -64,6 +64,7 @@ void OccurrenceMarks::update() {
                                start + static_cast<long>(begin), static_cast<long>(end - begin));
         ++marked_;
     };
+    editor_->SendScintilla(QsciScintilla::SCI_SETINDICATORCURRENT, kIndicator);
     if (number->declaration)
         mark(number->declaration->line, number->declaration->begin, number->declaration->end);
     for (const NamingField* field : FieldsNaming(*number->section, number->kind, number->number))

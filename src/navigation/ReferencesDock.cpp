@@ -6,9 +6,9 @@
 #include <QVBoxLayout>
 
 namespace {
-enum Column { Place, Field, Text };
-constexpr int kLineRole = Qt::UserRole;
-constexpr int kColumnRole = Qt::UserRole + 1;
+enum ReferenceColumn { ReferencePlace, ReferenceField, ReferenceText };
+constexpr int kReferenceLineRole = Qt::UserRole;
+constexpr int kReferenceColumnRole = Qt::UserRole + 1;
 } // namespace
 
 ReferencesDock::ReferencesDock(QWidget* parent)
@@ -22,8 +22,8 @@ ReferencesDock::ReferencesDock(QWidget* parent)
     list_->setUniformRowHeights(true);
     list_->setHeaderLabels({tr("Line"), tr("Field"), tr("Text")});
     list_->header()->setStretchLastSection(true);
-    list_->header()->setSectionResizeMode(Place, QHeaderView::ResizeToContents);
-    list_->header()->setSectionResizeMode(Field, QHeaderView::ResizeToContents);
+    list_->header()->setSectionResizeMode(ReferencePlace, QHeaderView::ResizeToContents);
+    list_->header()->setSectionResizeMode(ReferenceField, QHeaderView::ResizeToContents);
     connect(list_, &QTreeWidget::itemActivated, this, &ReferencesDock::activate);
     auto* content = new QWidget;
     auto* layout = new QVBoxLayout(content);
@@ -41,11 +41,13 @@ void ReferencesDock::setReferences(const QString& title,
     QList<QTreeWidgetItem*> items;
     for (const ReferenceEntry& reference : references) {
         auto* item = new QTreeWidgetItem;
-        item->setText(Place, QString::number(reference.line + 1));
-        item->setText(Field, reference.field);
-        item->setText(Text, reference.text);
-        item->setData(Place, kLineRole, QVariant::fromValue<qulonglong>(reference.line));
-        item->setData(Place, kColumnRole, QVariant::fromValue<qulonglong>(reference.column));
+        item->setText(ReferencePlace, QString::number(reference.line + 1));
+        item->setText(ReferenceField, reference.field);
+        item->setText(ReferenceText, reference.text);
+        item->setData(ReferencePlace, kReferenceLineRole,
+                      QVariant::fromValue<qulonglong>(reference.line));
+        item->setData(ReferencePlace, kReferenceColumnRole,
+                      QVariant::fromValue<qulonglong>(reference.column));
         items << item;
     }
     list_->addTopLevelItems(items);
@@ -54,6 +56,6 @@ void ReferencesDock::setReferences(const QString& title,
 }
 
 void ReferencesDock::activate(QTreeWidgetItem* item) {
-    emit jumpRequested(item->data(Place, kLineRole).toULongLong(),
-                       item->data(Place, kColumnRole).toULongLong());
+    emit jumpRequested(item->data(ReferencePlace, kReferenceLineRole).toULongLong(),
+                       item->data(ReferencePlace, kReferenceColumnRole).toULongLong());
 }
