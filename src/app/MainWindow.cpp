@@ -1,5 +1,6 @@
 #include "app/MainWindow.h"
 
+#include "navigation/OutlineDock.h"
 #include "settings/Settings.h"
 
 #include "adapters/CoreText.h"
@@ -42,7 +43,10 @@ MainWindow::MainWindow(const QStringList& arguments) : arguments_(arguments) {
     setInitialChoices();
 }
 
-MainWindow::~MainWindow() = default;
+// The docks hide as the window goes, after its own part has gone: they tell it nothing then.
+MainWindow::~MainWindow() {
+    outlineDock_->disconnect(this);
+}
 
 // The designed place and size, the pages keeping their size above the status bar, unless a
 // remembered place fits on the screens; either fitted into the screen, and moved off the windows

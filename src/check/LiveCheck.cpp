@@ -30,43 +30,47 @@ LiveCheck::~LiveCheck() = default;
 void LiveCheck::setEnabled(bool enabled) {
     enabled_ = enabled;
     diagnostics_ =
-        enabled_ && model_ && !stale_ ? IndexFindings(model_->index) : std::vector<Diagnostic>{};
+        enabled_ && isCurrent() ? IndexFindings(model_->index) : std::vector<Diagnostic>{};
     emit checked();
-    if (enabled_ && (stale_ || !model_))
+    if (enabled_ && !isCurrent())
         pause_->start();
 }
 
 void LiveCheck::textChanged() {
     work_->cancel();
-    stale_ = true;
     pause_->start();
+}
+
+bool LiveCheck::isCurrent() const {
+    return model_ && model_->generation == editor_->changeCount();
 }
 
 void LiveCheck::startReading() {
     work_->request<std::shared_ptr<const ScriptModel>>(
-        [text = SharedText(text_()), last = model_](const std::atomic<bool>& stop) {
+        [text = text_(), last = model_](const std::atomic<bool>& stop) {
             return Read(text, last, &stop);
         },
         [this](std::shared_ptr<const ScriptModel> model) { take(std::move(model)); });
 }
 
 std::shared_ptr<const ScriptModel> LiveCheck::currentModel() {
-    if (stale_ || !model_) {
+    if (!isCurrent()) {
         work_->cancel();
         pause_->stop();
-        take(Read(SharedText(text_()), model_, nullptr));
+        take(Read(text_(), model_, nullptr));
     }
     return model_;
 }
 
 // On the worker thread, or on the window's when a model is wanted at once. The last model is
 // read only: the window's features may be reading it at the same time.
-std::shared_ptr<const ScriptModel> LiveCheck::Read(std::shared_ptr<const std::string> text,
+std::shared_ptr<const ScriptModel> LiveCheck::Read(std::shared_ptr<const TextSnapshot> text,
                                                    std::shared_ptr<const ScriptModel> last,
                                                    const std::atomic<bool>* stop) {
     auto model = std::make_shared<ScriptModel>();
-    model->lines = EditorLineViews(*text);
-    model->text = std::move(text);
+    model->generation = text->generation;
+    model->text = SharedText(std::move(text));
+    model->lines = EditorLineViews(*model->text);
     if (last) {
         model->index = last->index;
         UpdateIndex(model->index, model->lines, EditBetween(last->lines, model->lines));
@@ -76,10 +80,10 @@ std::shared_ptr<const ScriptModel> LiveCheck::Read(std::shared_ptr<const std::st
     return model;
 }
 
-// Only a reading of the editor's text as it stands comes back: a change drops the one under way.
+// A change drops the reading under way, so a reading comes back of the text as it stands, or of
+// one changed since by an edit whose notice is still on its way.
 void LiveCheck::take(std::shared_ptr<const ScriptModel> model) {
     model_ = std::move(model);
-    stale_ = false;
     diagnostics_ = enabled_ ? IndexFindings(model_->index) : std::vector<Diagnostic>{};
     emit modelChanged();
     emit checked();

@@ -8,6 +8,7 @@
 #include <QObject>
 
 #include <atomic>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -20,6 +21,7 @@ class ScriptEditor;
 // A text and its index, as one reading made them: what the window's features read the script
 // by. A model is never changed once made: a newer text gets a model of its own.
 struct ScriptModel {
+    std::uint64_t generation = 0; // the editor's change count when the text was taken
     std::shared_ptr<const std::string> text;
     std::vector<std::string_view> lines; // views into text, as the editor counts its lines
     ScriptIndex index;
@@ -48,7 +50,7 @@ public:
     // before the first reading.
     const std::shared_ptr<const ScriptModel>& model() const { return model_; }
     // Whether model() is of the editor's text as it stands.
-    bool isCurrent() const { return model_ && !stale_; }
+    bool isCurrent() const;
     // The model of the editor's text as it stands, read here and now when it changed since.
     std::shared_ptr<const ScriptModel> currentModel();
 
@@ -59,7 +61,7 @@ signals:
     void modelChanged();
 
 private:
-    static std::shared_ptr<const ScriptModel> Read(std::shared_ptr<const std::string> text,
+    static std::shared_ptr<const ScriptModel> Read(std::shared_ptr<const TextSnapshot> text,
                                                    std::shared_ptr<const ScriptModel> last,
                                                    const std::atomic<bool>* stop);
 
@@ -72,7 +74,6 @@ private:
     QTimer* pause_ = nullptr;
     LatestWork* work_ = nullptr;
     std::shared_ptr<const ScriptModel> model_;
-    bool stale_ = true; // the editor's text changed since model_ was read
     bool enabled_ = true;
     std::vector<Diagnostic> diagnostics_;
 };

@@ -38,6 +38,7 @@ RenumberDialog::RenumberDialog(QWidget* parent, std::int64_t section) : QDialog(
     layout->addLayout(form);
     layout->addWidget(note);
     layout->addWidget(buttons);
+    start_->setFocus();
     start_->selectAll();
 }
 
