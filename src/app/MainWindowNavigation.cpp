@@ -3,10 +3,12 @@
 #include "navigation/OccurrenceMarks.h"
 #include "navigation/OutlineDock.h"
 #include "navigation/ReferencesDock.h"
+#include "navigation/ScriptHover.h"
 #include "navigation/ScriptNavigator.h"
 
 #include "app/MainWindow.h"
 #include "check/LiveCheck.h"
+#include "check/ProblemMarks.h"
 #include "check/ProblemsDock.h"
 #include "editor/ScriptEditor.h"
 
@@ -17,6 +19,10 @@
 void MainWindow::createNavigation() {
     navigator_ = new ScriptNavigator(text_, liveCheck_, this);
     occurrences_ = new OccurrenceMarks(text_, liveCheck_);
+    problemMarks_->setHelp(
+        [hover = ScriptHover(text_, liveCheck_)](std::size_t line, std::size_t column) {
+            return hover.textAt(line, column);
+        });
     referencesDock_ = new ReferencesDock(this);
     addDockWidget(Qt::BottomDockWidgetArea, referencesDock_);
     tabifyDockWidget(problemsDock_, referencesDock_);

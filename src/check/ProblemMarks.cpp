@@ -102,6 +102,11 @@ void ProblemMarks::showToolTip(int position, int x, int y) {
             messages << QStringLiteral("%1: %2").arg(Latin1(SeverityName(problem.severity)),
                                                      Latin1(problem.message));
     }
+    if (!inMargin && help_) {
+        const QString help = help_(line, column);
+        if (!help.isEmpty())
+            messages << help;
+    }
     if (!messages.isEmpty())
         QToolTip::showText(editor_->viewport()->mapToGlobal(QPoint(x, y)),
                            messages.join(QLatin1Char('\n')), editor_->viewport());

@@ -3,14 +3,16 @@
 #include "script/Diagnostic.h"
 
 #include <QObject>
+#include <QString>
 
+#include <functional>
 #include <vector>
 
 class QsciScintilla;
 
 // The checker's findings drawn in a script editor: a squiggle under the offending text (red for
 // errors, amber for warnings), a mark in the margin of the line, and the messages as a tooltip
-// while the mouse rests on the text or on the mark.
+// while the mouse rests on the text or on the mark, above what the help says of the text there.
 class ProblemMarks : public QObject {
     Q_OBJECT
 public:
@@ -22,6 +24,10 @@ public:
     explicit ProblemMarks(QsciScintilla* editor);
 
     void show(const std::vector<Diagnostic>& problems);
+    // What the tooltip tells of the text at a line and column besides its problems.
+    void setHelp(std::function<QString(std::size_t line, std::size_t column)> help) {
+        help_ = std::move(help);
+    }
 
 private:
     void clear();
@@ -30,4 +36,5 @@ private:
 
     QsciScintilla* editor_;
     std::vector<Diagnostic> problems_;
+    std::function<QString(std::size_t, std::size_t)> help_;
 };

@@ -68,11 +68,11 @@ void CompletionList::moveHighlight(int row) {
 void CompletionList::insertHighlighted() {
     const int row = currentRow();
     if (row >= 0 && row < static_cast<int>(shown_.size()))
-        editor_->replaceBeforeCaret(prefix_.size(), CommandEntries()[shown_[row]]);
+        editor_->insertEntryBeforeCaret(prefix_.size(), CommandEntries()[shown_[row]]);
 }
 
 void CompletionList::typeIntoEditor(const QByteArray& text) {
-    editor_->replaceBeforeCaret(0, std::string_view(text.constData(), text.size()));
+    editor_->typeOverSelection(std::string_view(text.constData(), text.size()));
 }
 
 void CompletionList::keyPressEvent(QKeyEvent* event) {

@@ -2,9 +2,11 @@
 
 #include "adapters/EditorBytes.h"
 #include "document/FileDropTarget.h"
+#include "editor/CallTips.h"
 #include "editor/CompletionEntries.h"
 #include "editor/CompletionList.h"
 #include "editor/EditorAccessibility.h"
+#include "editor/FieldFilling.h"
 #include "editor/ScriptLexer.h"
 #include "editor/SearchReplace.h"
 
@@ -117,6 +119,8 @@ ScriptEditor::ScriptEditor(QWidget* parent) : QsciScintilla(parent) {
     setUpScrollHint();
     setUpChangeSignals();
     completion_ = new CompletionList(this);
+    filling_ = new FieldFilling(this);
+    new CallTips(this);
 }
 
 // The editor component tells accessibility where each insertion and deletion stands by counting

@@ -10,6 +10,7 @@
 
 struct NumberEdit;
 class CompletionList;
+class FieldFilling;
 class ScriptLexer;
 struct SearchOptions;
 struct TextMatch;
@@ -63,7 +64,12 @@ public:
     // Replaces the count characters before the caret on its line by text; the caret ends after
     // it. Used by the completion list.
     void replaceBeforeCaret(qsizetype count, std::string_view text);
+    // The same with a command entry, whose placeholders become fields to fill: the first is
+    // selected and Tab goes on to the next.
+    void insertEntryBeforeCaret(qsizetype count, std::string_view entry);
     void deleteBeforeCaret();
+    // Text typed at the caret, in place of the selection.
+    void typeOverSelection(std::string_view text);
 
     // Writes the new numbers in place of the old as one undo step. Each change stays within its
     // line, so bookmarks and every mark on a line stay with it.
@@ -108,6 +114,7 @@ private:
 
     ScriptLexer* lexer_ = nullptr;
     CompletionList* completion_ = nullptr;
+    FieldFilling* filling_ = nullptr;
     std::array<int, 10> bookmarkColumns_{};
     bool lineNumbersShown_ = false;
     std::uint64_t changeCount_ = 0;

@@ -4,6 +4,7 @@
 
 #include "editor/CompletionEntries.h"
 #include "editor/CompletionList.h"
+#include "editor/FieldFilling.h"
 #include "editor/ScriptEditor.h"
 #include "editor/SearchReplace.h"
 
@@ -122,6 +123,16 @@ void ScriptEditor::replaceBeforeCaret(qsizetype count, std::string_view text) {
     const long lineStart = SendScintilla(SCI_POSITIONFROMLINE, caretLine());
     const long start = std::max(lineStart, caret - static_cast<long>(count));
     SendScintilla(SCI_SETSEL, start, caret);
+    SendScintilla(SCI_REPLACESEL, 0UL, std::string(text).c_str());
+}
+
+void ScriptEditor::insertEntryBeforeCaret(qsizetype count, std::string_view entry) {
+    replaceBeforeCaret(count, entry);
+    const long end = SendScintilla(SCI_GETCURRENTPOS);
+    filling_->start(end - static_cast<long>(entry.size()), end);
+}
+
+void ScriptEditor::typeOverSelection(std::string_view text) {
     SendScintilla(SCI_REPLACESEL, 0UL, std::string(text).c_str());
 }
 

@@ -2,36 +2,15 @@
 
 #include "editor/SearchDialog.h"
 #include "editor/SearchReplace.h"
-
-#include <QStringDecoder>
-
-#include <cctype>
+#include "reference/Documents.h"
 
 HtmlView::HtmlView(QWidget* parent) : QTextBrowser(parent) {
     setOpenLinks(false);
     setFrameShape(QFrame::NoFrame);
 }
 
-namespace {
-// The text of an 8-bit HTML document in the character set its head declares ("charset=..."),
-// or one character a byte when it declares none the program knows.
-QString DecodeHtml(const QByteArray& bytes) {
-    const qsizetype at = bytes.indexOf("charset=");
-    if (at >= 0) {
-        qsizetype end = at + 8;
-        while (end < bytes.size() && (std::isalnum(static_cast<unsigned char>(bytes[end])) ||
-                                      bytes[end] == '-' || bytes[end] == '_'))
-            ++end;
-        QStringDecoder decoder(bytes.mid(at + 8, end - at - 8).constData());
-        if (decoder.isValid())
-            return decoder.decode(bytes);
-    }
-    return QString::fromLatin1(bytes);
-}
-} // namespace
-
 void HtmlView::loadPage(const QByteArray& html) {
-    setHtml(DecodeHtml(html));
+    setHtml(DecodedDocument(html));
 }
 
 void HtmlView::showFindDialog() {

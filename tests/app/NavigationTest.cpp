@@ -16,6 +16,7 @@
 #include <QMenu>
 #include <QSpinBox>
 #include <QStatusBar>
+#include <QToolTip>
 #include <QTreeView>
 #include <QTreeWidget>
 
@@ -38,6 +39,12 @@ QPoint CaretOf(const ScriptEditor& text) {
     int line = 0, column = 0;
     text.getCursorPosition(&line, &column);
     return {column, line};
+}
+
+QPoint PointOf(ScriptEditor& text, long place) {
+    return {static_cast<int>(text.SendScintilla(QsciScintilla::SCI_POINTXFROMPOSITION, 0, place)),
+            static_cast<int>(text.SendScintilla(QsciScintilla::SCI_POINTYFROMPOSITION, 0, place)) +
+                2};
 }
 
 QString LineText(ScriptEditor& text, int line) {
@@ -141,12 +148,36 @@ private slots:
         auto w = openedWindow();
         ScriptEditor* text = Text(*w);
         const long place = text->positionFromLineIndex(4, 20); // PLAYER's [car] 10
-        const QPoint point(
-            static_cast<int>(text->SendScintilla(QsciScintilla::SCI_POINTXFROMPOSITION, 0, place)),
-            static_cast<int>(text->SendScintilla(QsciScintilla::SCI_POINTYFROMPOSITION, 0, place)) +
-                2);
-        QTest::mouseClick(text->viewport(), Qt::LeftButton, Qt::ControlModifier, point);
+        QTest::mouseClick(text->viewport(), Qt::LeftButton, Qt::ControlModifier,
+                          PointOf(*text, place));
         QCOMPARE(CaretOf(*text), QPoint(0, 3));
+    }
+
+    // The mouse resting on a word tells its template and the reference page's text; on a field,
+    // its name and the line it names.
+    void restingTheMouse_tellsWhatAWordAndAFieldMean() {
+        auto w = openedWindow();
+        ScriptEditor* text = Text(*w);
+        const auto restOn = [text](int line, int column) {
+            QToolTip::hideText();
+            const long place = text->positionFromLineIndex(line, column);
+            QTest::mouseMove(text->viewport(), PointOf(*text, place));
+        };
+        restOn(7, 7);
+        QTRY_COMPARE(QToolTip::text(),
+                     QStringLiteral("CHECK_CAR [car] [succ] [fail] [remap] [score]\nSucceeds when "
+                                    "the player drives the car of the given line (in the given "
+                                    "remap, when that is above -1)."));
+        restOn(7, 19);
+        QTRY_COMPARE(
+            QToolTip::text(),
+            QStringLiteral("[succ]: names action line 1010:\n1010 KILL_PED 11 0 1000 0 100"));
+        restOn(9, 16);
+        QTRY_COMPARE(QToolTip::text(),
+                     QStringLiteral("error: [car] names line 99, which is no object line of this "
+                                    "section\n[car]: no object line 99 in this section"));
+        restOn(7, 1);
+        QTRY_COMPARE(QToolTip::text(), QStringLiteral("action line 1000, named by 2 fields"));
     }
 
     void theHistoryKeepsAtLeastFiftyPlaces() {

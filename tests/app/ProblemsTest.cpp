@@ -90,6 +90,7 @@ private slots:
         QVERIFY(!Squiggled(*text, ProblemMarks::kErrorIndicator, kCarLine, 15));
     }
 
+    // Over the text, the problems there come first and what the word means after them.
     void restingTheMouseOnAMark_showsItsMessage() {
         auto w = openedWindow();
         ScriptEditor* text = Text(*w);
@@ -101,7 +102,10 @@ private slots:
             text->SendScintilla(QsciScintilla::SCI_POINTXFROMPOSITION, 0, position));
         emit text->SCN_DWELLSTART(static_cast<int>(position), x, y);
         QCOMPARE(QToolTip::text(),
-                 QStringLiteral("error: CAR takes 2 fields after the word; this line has 1"));
+                 QStringLiteral("error: CAR takes 2 fields after the word; this line has 1\n"
+                                "(X,Y,Z) CAR [model] [angle]\n"
+                                "Puts a car of the given model on the map, turned to the given "
+                                "angle."));
         emit text->SCN_DWELLEND(static_cast<int>(position), x, y);
         emit text->SCN_DWELLSTART(-1, 2, y); // on the mark in the margin
         QCOMPARE(QToolTip::text(),

@@ -2,6 +2,7 @@
 
 #include "support/TestMain.h"
 
+#include "editor/CallTips.h"
 #include "editor/CompletionList.h"
 #include "editor/EditorAccessibility.h"
 #include "editor/ScriptLexer.h"
@@ -355,11 +356,76 @@ private slots:
                  QStringLiteral("KILL_SPEC_PROC [kickstart] [succ] -1 [proc] [score]"));
     }
 
+    // The entry goes in with its first field selected, which the bracket is then typed over.
     void completion_bracketInsertsFirstThenIsTyped() {
         type(QStringLiteral("startu"));
         QTest::keyClick(editor_, Qt::Key_Space, Qt::ControlModifier);
         QTest::keyClicks(editor_->completionList(), QStringLiteral("("));
-        QCOMPARE(Text(*editor_), QStringLiteral("STARTUP [trigger line] [succ] -1 0 0("));
+        QCOMPARE(Text(*editor_), QStringLiteral("STARTUP ( [succ] -1 0 0"));
+    }
+
+    // A completed word's fields are filled in turn: Tab selects the next placeholder, and past
+    // the last, or after Escape, Tab moves the focus again.
+    void completion_fieldsAreFilledInTurnWithTab() {
+        type(QStringLiteral("12 kill_c"));
+        QTest::keyClick(editor_, Qt::Key_Space, Qt::ControlModifier);
+        QTest::keyClick(editor_->completionList(), Qt::Key_Return);
+        QCOMPARE(Text(*editor_), QStringLiteral("12 KILL_CAR [car num] [succ] 0 0 [score]"));
+        QCOMPARE(editor_->selectedText(), QStringLiteral("[car num]"));
+        type(QStringLiteral("10"));
+        QTest::keyClick(editor_, Qt::Key_Tab);
+        QCOMPARE(editor_->selectedText(), QStringLiteral("[succ]"));
+        QTest::keyClick(editor_, Qt::Key_Tab);
+        QCOMPARE(editor_->selectedText(), QStringLiteral("[score]"));
+        QTest::keyClick(editor_, Qt::Key_Tab, Qt::ShiftModifier);
+        QCOMPARE(editor_->selectedText(), QStringLiteral("[succ]"));
+        type(QStringLiteral("20"));
+        QTest::keyClick(editor_, Qt::Key_Tab);
+        type(QStringLiteral("100"));
+        QCOMPARE(Text(*editor_), QStringLiteral("12 KILL_CAR 10 20 0 0 100"));
+        QTest::keyClick(editor_, Qt::Key_Tab); // none left: the filling ends where it is
+        QVERIFY(editor_->hasFocus());
+        QTest::keyClick(editor_, Qt::Key_Tab);
+        QVERIFY(!editor_->hasFocus());
+
+        editor_->setFocus();
+        QTest::keyClick(editor_, Qt::Key_Return);
+        type(QStringLiteral("13 kill_c"));
+        QTest::keyClick(editor_, Qt::Key_Space, Qt::ControlModifier);
+        QTest::keyClick(editor_->completionList(), Qt::Key_Return);
+        QCOMPARE(editor_->selectedText(), QStringLiteral("[car num]"));
+        QTest::keyClick(editor_, Qt::Key_Escape);
+        QTest::keyClick(editor_, Qt::Key_Tab);
+        QVERIFY(!editor_->hasFocus());
+    }
+
+    // The word's template under the line while its fields are typed, the field being typed
+    // highlighted; Escape takes it away for the line, and past the last field it goes.
+    void callTip_showsTheTemplateWithTheFieldBeingTyped() {
+        auto* tips = editor_->findChild<CallTips*>();
+        const auto highlighted = [tips] {
+            return QString::fromStdString(tips->tip().substr(
+                tips->highlighted().first, tips->highlighted().second - tips->highlighted().first));
+        };
+        type(QStringLiteral("1000 CHECK_CAR "));
+        QTRY_VERIFY(tips->isShown());
+        QCOMPARE(QString::fromStdString(tips->tip()),
+                 QStringLiteral("CHECK_CAR [car] [succ] [fail] [remap] [score]"));
+        QCOMPARE(highlighted(), QStringLiteral("[car]"));
+        type(QStringLiteral("10 10"));
+        QTRY_COMPARE(highlighted(), QStringLiteral("[succ]"));
+        QTest::keyClick(editor_, Qt::Key_Escape);
+        QVERIFY(!tips->isShown());
+        type(QStringLiteral("10 "));
+        QTest::qWait(50);
+        QVERIFY(!tips->isShown());
+
+        QTest::keyClick(editor_, Qt::Key_Return);
+        type(QStringLiteral("12 (1,1,4) PLAYER 1"));
+        QTRY_VERIFY(tips->isShown());
+        QCOMPARE(highlighted(), QStringLiteral("[car]"));
+        type(QStringLiteral(" 0 "));
+        QTRY_VERIFY(!tips->isShown());
     }
 
     void completion_emptyListInsertsNothing() {
