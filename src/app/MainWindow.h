@@ -13,6 +13,7 @@
 
 enum class EditCommand { Undo, Redo, Cut, Copy, Paste, SelectAll };
 
+class CodeGeneratorPage;
 class DebugPage;
 class FixerPage;
 class LiveCheck;
@@ -145,6 +146,7 @@ private:
     void createOutline();
     void showReferences(const QString& title, const std::vector<ReferenceEntry>& entries);
     void goToReference(std::size_t line, std::size_t column);
+    void offerGeneratorNumbers();
     void showProblems();
     void showProblemsDock(bool shown);
     void takeTextWarnings();
@@ -205,6 +207,7 @@ private:
     HtmlView* missionTemplateView_ = nullptr;
     HtmlView* pedRemapsView_ = nullptr;
     FixerPage* fixer_ = nullptr;
+    CodeGeneratorPage* generator_ = nullptr;
     DebugPage* debugPage_ = nullptr;
     std::unique_ptr<FileChooser> openChooser_;
     std::unique_ptr<FileChooser> saveChooser_;

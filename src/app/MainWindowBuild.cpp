@@ -247,7 +247,8 @@ void MainWindow::createPages() {
 
     createReferencePages();
 
-    addPage(Page::CodeGenerator, Named(new CodeGeneratorPage, "TabSheet1"), tr("Code generator"));
+    generator_ = Named(new CodeGeneratorPage, "TabSheet1");
+    addPage(Page::CodeGenerator, generator_, tr("Code generator"));
 
     const auto snapshots = [this] {
         return document_->snapshot();

@@ -5,16 +5,19 @@
 #include "navigation/ReferencesDock.h"
 #include "navigation/ScriptHover.h"
 #include "navigation/ScriptNavigator.h"
+#include "script/LineNumbering.h"
 
 #include "app/MainWindow.h"
 #include "check/LiveCheck.h"
 #include "check/ProblemMarks.h"
 #include "check/ProblemsDock.h"
 #include "editor/ScriptEditor.h"
+#include "generators/CodeGeneratorPage.h"
 
 #include <QAction>
 #include <QLineEdit>
 #include <QStatusBar>
+#include <QTabWidget>
 
 void MainWindow::createNavigation() {
     navigator_ = new ScriptNavigator(text_, liveCheck_, this);
@@ -31,6 +34,22 @@ void MainWindow::createNavigation() {
     connect(navigator_, &ScriptNavigator::referencesFound, this, &MainWindow::showReferences);
     connect(referencesDock_, &ReferencesDock::jumpRequested, this, &MainWindow::goToReference);
     createOutline();
+    connect(pages_, &QTabWidget::currentChanged, this, [this](int page) {
+        if (static_cast<Page>(page) == Page::CodeGenerator)
+            offerGeneratorNumbers();
+    });
+}
+
+// The generator numbers its lines on from the section the caret is in, when it is in one.
+void MainWindow::offerGeneratorNumbers() {
+    const auto model = liveCheck_->currentModel();
+    int line = 0, column = 0;
+    text_->getCursorPosition(&line, &column);
+    const ScriptSection* section = model->index.sectionOf(static_cast<std::size_t>(line));
+    if (!section || !section->number.given())
+        return;
+    const FreeNumbers free = NextFreeNumbers(*section);
+    generator_->offerStartNumbers(static_cast<int>(free.object), static_cast<int>(free.action));
 }
 
 // The outline reads each new model while it is shown, and the model it missed when it opens.

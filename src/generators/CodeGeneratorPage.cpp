@@ -118,6 +118,7 @@ void CodeGeneratorPage::createSharedControls() {
     startActions_ = MakeNumberField(this, "startActions", {80, 18, 70, 23});
     Label(this, tr("start actions(2)"), {152, 3, 80, 11});
     startActions2_ = MakeNumberField(this, "inp_act2", {152, 18, 70, 23});
+    offered_ = {startObjects_->position(), startActions_->position(), startActions2_->position()};
     const GeneratorOutput initial = InitialGeneratorOutput();
     out_obj_ = OutputBox(this, "out_obj", initial.objects, {237, 0, 433, 100});
     out_act_ = OutputBox(this, "out_act", initial.actions, {237, 101, 433, 100});
@@ -127,6 +128,21 @@ void CodeGeneratorPage::createSharedControls() {
     anchors->follow(out_obj_, {0, 0, 1, 1.0 / 3});
     anchors->follow(out_act_, {0, 1.0 / 3, 1, 2.0 / 3});
     anchors->follow(out_act2_, {0, 2.0 / 3, 1, 1});
+}
+
+void CodeGeneratorPage::offerStartNumbers(int objects, int actions) {
+    const std::array<NumberField*, 3> fields = {startObjects_, startActions_, startActions2_};
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        if (fields[i]->position() != offered_[i])
+            return;
+    }
+    const int startups = actions + kPowerupChainLines * count_->position();
+    offered_ = {objects, actions, startups};
+    for (std::size_t i = 0; i < fields.size(); ++i)
+        fields[i]->setPosition(offered_[i]);
+    // A field clamps to its range: what it shows is what was offered.
+    for (std::size_t i = 0; i < fields.size(); ++i)
+        offered_[i] = fields[i]->position();
 }
 
 QWidget* CodeGeneratorPage::createPowerupsPage() {

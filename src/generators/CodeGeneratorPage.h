@@ -4,6 +4,8 @@
 
 #include <QWidget>
 
+#include <array>
+
 class OutputMemo;
 class QPlainTextEdit;
 class QTabWidget;
@@ -22,6 +24,11 @@ public:
     void generateExplosionsWithoutFire(); // explosions without fire
     void generateExplosionsWithFire();    // explosions
 
+    // Start numbers that fit the script the page writes for: the object and action numbers, and
+    // the start-up lines after the powerups' chains. Taken unless the author has typed numbers
+    // of his own since the last ones offered.
+    void offerStartNumbers(int objects, int actions);
+
 private:
     void createSharedControls();
     QWidget* createPowerupsPage();
@@ -29,7 +36,8 @@ private:
     void generateExplosions(bool explode);
     void showOutput(const GeneratorOutput& output);
 
-    RandomSource random_; // the program's one random source
+    RandomSource random_;          // the program's one random source
+    std::array<int, 3> offered_{}; // the start numbers last offered, or the shipped ones
     NumberField* startObjects_ = nullptr;
     NumberField* startActions_ = nullptr;
     NumberField* startActions2_ = nullptr;

@@ -106,8 +106,9 @@ void GeneratePowerups(const PowerupRequest& request, RandomSource& random,
         output.objects.push_back(Number(object) + " (0,0,3) POWERUP " + Number(content) + " " +
                                  Number(amount));
         output.actions2.push_back(Number(startup) + " POWERUP_ON " + Number(object) + " 0 0 0 0");
-        output.objects.push_back(Number(Add(object, 1)) + " (0,0,3) TRIGGER " +
-                                 Number(Add(request.startAction, 6LL * i)) + " 0");
+        output.objects.push_back(
+            Number(Add(object, 1)) + " (0,0,3) TRIGGER " +
+            Number(Add(request.startAction, std::int64_t{kPowerupChainLines} * i)) + " 0");
         output.objects.emplace_back();
         object = Add(object, 2);
         startup = Add(startup, 1);
@@ -117,7 +118,7 @@ void GeneratePowerups(const PowerupRequest& request, RandomSource& random,
         "tutorial written by the Tessary developers", "see the Tessary project for more", ""};
     for (std::int32_t i = 0; i < request.count; ++i)
         AddPowerupChain(output.actions, Add(request.startObject, 2LL * i),
-                        Add(request.startAction, 6LL * i));
+                        Add(request.startAction, std::int64_t{kPowerupChainLines} * i));
 }
 
 namespace {

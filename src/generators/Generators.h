@@ -21,6 +21,9 @@ struct GeneratorOutput {
     std::vector<std::string> actions2; // out_act2
 };
 
+// The action lines of each powerup's chain, numbered on from the start action.
+inline constexpr std::int32_t kPowerupChainLines = 6;
+
 struct PowerupRequest {
     std::int32_t count = 0;                                // N
     std::int32_t startObject = 0;                          // O

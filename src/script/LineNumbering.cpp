@@ -319,3 +319,13 @@ std::string WithNumberEdits(std::string_view text, const std::vector<std::string
     result.append(text.substr(copied));
     return result;
 }
+
+FreeNumbers NextFreeNumbers(const ScriptSection& section) {
+    const auto after = [&section](LineKind kind) {
+        std::int64_t next = 0;
+        for (const DeclaredLine& declared : section.declaredLines(kind))
+            next = std::max<std::int64_t>(next, declared.number + 1);
+        return std::min(next, kLastNumber);
+    };
+    return {after(LineKind::Object), after(LineKind::Action)};
+}

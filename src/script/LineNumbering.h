@@ -60,3 +60,11 @@ std::string RenumberReport(const NumberingPlan& plan);
 // The text with the plan's edits made; `lines` are views into it.
 std::string WithNumberEdits(std::string_view text, const std::vector<std::string_view>& lines,
                             const std::vector<NumberEdit>& edits);
+
+// The numbers after the highest object and action line numbers of the section (0 where it has
+// none): new lines numbered from them clash with none of its own.
+struct FreeNumbers {
+    std::int64_t object = 0;
+    std::int64_t action = 0;
+};
+FreeNumbers NextFreeNumbers(const ScriptSection& section);

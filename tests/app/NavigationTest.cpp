@@ -8,6 +8,7 @@
 
 #include "app/MainWindow.h"
 #include "editor/ScriptEditor.h"
+#include "widgets/NumberField.h"
 
 #include <QAction>
 #include <QApplication>
@@ -297,6 +298,28 @@ private slots:
         QCOMPARE(CaretOf(*text).y(), 8);
         Press(*w, Qt::Key_Z, Qt::ControlModifier);
         QCOMPARE(text->text(), before);
+    }
+
+    // The generator's lines go after the caret's section's own, unless the author chose numbers.
+    void theCodeGeneratorNumbersOnFromTheCaretsSection() {
+        auto w = openedWindow();
+        ScriptEditor* text = Text(*w);
+        text->setCursorPosition(8, 0);
+        const auto field = [&w](const char* name) {
+            return w->findChild<NumberField*>(QString::fromLatin1(name));
+        };
+        field("inp_number")->setPosition(3);
+        for (int page = 0; page < 3; ++page)
+            Press(*w, Qt::Key_Tab, Qt::ControlModifier);
+        QCOMPARE(w->currentPage(), MainWindow::Page::CodeGenerator);
+        QCOMPARE(field("startObjects")->position(), 15);
+        QCOMPARE(field("startActions")->position(), 1021);
+        QCOMPARE(field("inp_act2")->position(), 1021 + 3 * 6);
+
+        field("startActions")->setPosition(5000); // the author's own
+        Press(*w, Qt::Key_Tab, Qt::ControlModifier | Qt::ShiftModifier);
+        Press(*w, Qt::Key_Tab, Qt::ControlModifier);
+        QCOMPARE(field("startActions")->position(), 5000);
     }
 
     void theOutlineFollowsTheCaret_filters_andJumps() {
