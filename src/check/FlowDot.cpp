@@ -92,15 +92,13 @@ private:
         for (const NamingField& field : section_.naming) {
             if (field.form != LineKind::Object || field.names() != LineKind::Action)
                 continue;
-            const auto source = std::lower_bound(
-                objects.begin(), objects.end(), field.line,
-                [](const DeclaredLine& object, std::size_t line) { return object.line < line; });
-            if (source == objects.end() || source->line != field.line)
+            const DeclaredLine* source = ObjectLineOn(section_, field.line);
+            if (!source)
                 continue;
-            const auto i = static_cast<std::size_t>(source - objects.begin());
+            const auto i = static_cast<std::size_t>(source - objects.data());
             if (drawn.insert(i).second) {
                 const bool dead = std::find(found_.deadTriggers.begin(), found_.deadTriggers.end(),
-                                            &*source) != found_.deadTriggers.end();
+                                            source) != found_.deadTriggers.end();
                 line(Node('o', i) + " [label=" +
                      Quoted(std::to_string(source->number) + " " + WordOn(*source, lines_)) +
                      " shape=ellipse" + (dead ? std::string(kGrey) : "") + "]");

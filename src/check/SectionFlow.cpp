@@ -143,17 +143,13 @@ SectionFlowFindings ReadSectionFlow(const ScriptSection& section,
 
     std::vector<int> roots = {indexOf(LineKind::Action, 0)};
     std::set<std::size_t> deadLines;
-    const auto& objects = section.declaredLines(LineKind::Object);
     for (const NamingField& named : section.naming) {
         if (named.form != LineKind::Object || named.names() != LineKind::Action)
             continue;
-        const auto source = std::lower_bound(
-            objects.begin(), objects.end(), named.line,
-            [](const DeclaredLine& object, std::size_t line) { return object.line < line; });
-        if (source != objects.end() && source->line == named.line &&
-            dead.contains(source->number)) {
+        const DeclaredLine* source = ObjectLineOn(section, named.line);
+        if (source && dead.contains(source->number)) {
             if (deadLines.insert(source->line).second)
-                found.deadTriggers.push_back(&*source);
+                found.deadTriggers.push_back(source);
             continue;
         }
         roots.push_back(indexOf(LineKind::Action, named.number));
@@ -223,6 +219,14 @@ std::vector<ActionFlow> ReadActionFlows(const ScriptSection& section,
             flows.push_back(FlowOf(action.line, fields, *command, values));
     }
     return flows;
+}
+
+const DeclaredLine* ObjectLineOn(const ScriptSection& section, std::size_t line) {
+    const auto& objects = section.declaredLines(LineKind::Object);
+    const auto found = std::lower_bound(
+        objects.begin(), objects.end(), line,
+        [](const DeclaredLine& object, std::size_t wanted) { return object.line < wanted; });
+    return found != objects.end() && found->line == line ? &*found : nullptr;
 }
 
 SectionDeclarations::SectionDeclarations(const ScriptSection& section) {

@@ -83,6 +83,9 @@ ActionFlow FlowOf(std::size_t line, const LineFields& fields, const CommandTempl
 std::vector<ActionFlow> ReadActionFlows(const ScriptSection& section,
                                         const std::vector<std::string_view>& lines);
 
+// The object line that declares its number on the line; nullptr when none does.
+const DeclaredLine* ObjectLineOn(const ScriptSection& section, std::size_t line);
+
 // The section's declarations by number, for a DeclarationIndex.
 class SectionDeclarations {
 public:

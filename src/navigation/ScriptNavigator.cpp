@@ -47,16 +47,22 @@ ScriptNavigator::numberAtCaret(std::shared_ptr<const ScriptModel>& model) {
     return number;
 }
 
+std::optional<NamedNumber>
+ScriptNavigator::declaredAtCaret(std::shared_ptr<const ScriptModel>& model,
+                                 const QString& missing) {
+    std::optional<NamedNumber> number = numberAtCaret(model);
+    if (number && !number->declaration) {
+        emit status(missing.arg(Latin1(LineName(number->kind, number->number))));
+        return std::nullopt;
+    }
+    return number;
+}
+
 void ScriptNavigator::goToDefinition() {
     std::shared_ptr<const ScriptModel> model;
-    const std::optional<NamedNumber> number = numberAtCaret(model);
+    const std::optional<NamedNumber> number = declaredAtCaret(model, tr("No %1 in this section"));
     if (!number)
         return;
-    const QString name = Latin1(LineName(number->kind, number->number));
-    if (!number->declaration) {
-        emit status(tr("No %1 in this section").arg(name));
-        return;
-    }
     if (!number->field) {
         emit status(
             tr("%1 is declared here").arg(Capitalised(LineName(number->kind, number->number))));
@@ -108,14 +114,11 @@ void ScriptNavigator::findReferences() {
 
 void ScriptNavigator::renameAtCaret() {
     std::shared_ptr<const ScriptModel> model;
-    const std::optional<NamedNumber> number = numberAtCaret(model);
+    const std::optional<NamedNumber> number =
+        declaredAtCaret(model, tr("No %1 in this section: there is nothing to rename"));
     if (!number)
         return;
     const QString name = Latin1(LineName(number->kind, number->number));
-    if (!number->declaration) {
-        emit status(tr("No %1 in this section: there is nothing to rename").arg(name));
-        return;
-    }
     bool given = false;
     const QString wanted = QInputDialog::getText(
         dialogParent_, tr("Rename line number"), tr("New number of %1:").arg(name),

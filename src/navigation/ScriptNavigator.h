@@ -56,6 +56,10 @@ private:
     PlaceHistory::Place caret() const;
     // The model of the text as it stands and the number at the caret, or a status saying why not.
     std::optional<NamedNumber> numberAtCaret(std::shared_ptr<const ScriptModel>& model);
+    // The same, when a line of the section declares the number; `missing` ("No %1 ...") says
+    // so in the status bar when none does.
+    std::optional<NamedNumber> declaredAtCaret(std::shared_ptr<const ScriptModel>& model,
+                                               const QString& missing);
     void goTo(const std::optional<PlaceHistory::Place>& place);
 
     ScriptEditor* editor_;

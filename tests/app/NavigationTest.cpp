@@ -77,10 +77,7 @@ class NavigationTest : public QObject {
     std::unique_ptr<WindowTestBed> bed_;
 
     std::unique_ptr<MainWindow> openedWindow(const QByteArray& script = kScript) {
-        const QString path = bed_->files.filePath(QStringLiteral("mission.ini"));
-        WriteAll(path, script);
-        auto window = std::make_unique<MainWindow>(QStringList{"tessary", path});
-        window->show();
+        auto window = bed_->openWindow(script);
         // Keys reach the menu's shortcuts in the active window only.
         if (!QTest::qWaitForWindowActive(window.get()))
             qWarning("the window did not become active");

@@ -50,11 +50,7 @@ class ProblemsTest : public QObject {
     std::unique_ptr<WindowTestBed> bed_;
 
     std::unique_ptr<MainWindow> openedWindow(const QByteArray& script = kScript) {
-        const QString path = bed_->files.filePath(QStringLiteral("mission.ini"));
-        WriteAll(path, script);
-        auto window = std::make_unique<MainWindow>(QStringList{"tessary", path});
-        window->show();
-        return window;
+        return bed_->openWindow(script);
     }
 
     static QTreeWidget* List(MainWindow& w) { return w.findChild<QTreeWidget*>("problemsList"); }
