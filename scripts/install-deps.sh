@@ -3,8 +3,8 @@
 # Usage: scripts/install-deps.sh run|test|package
 set -euo pipefail
 
-run_packages=(cmake ninja-build g++ qt6-base-dev libqscintilla2-qt6-dev librsvg2-bin gzip
-    fonts-wine fonts-liberation)
+run_packages=(cmake ninja-build g++ qt6-base-dev libqscintilla2-qt6-dev nlohmann-json3-dev
+    librsvg2-bin gzip fonts-wine fonts-liberation)
 # The validators of the installed files, and man to show the manual pages.
 test_packages=(googletest libgtest-dev libbenchmark-dev desktop-file-utils appstream
     libxml2-utils shared-mime-info man-db file lld)

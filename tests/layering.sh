@@ -5,7 +5,7 @@
 cd "$(dirname "$0")/../src" || exit 2
 status=0
 
-below_app="adapters analysis check cli document editor errors fxt generators navigation reference script settings text values widgets"
+below_app="adapters analysis check cli document editor errors fxt generators lsp navigation reference script settings text values widgets"
 if grep -rn '#include "app/' $below_app; then
     echo "layering: the files above include the main window's folder app/"
     status=1
@@ -28,7 +28,7 @@ if grep -rn '#include "\(document\|check\|analysis\|fxt\|generators\|editor\)/' 
     status=1
 fi
 
-if grep -rn '#include <Q' cli; then
+if grep -rn '#include <Q' cli lsp; then
     echo "layering: tessary-cli includes the toolkit; only the bitmap codec module may"
     status=1
 fi

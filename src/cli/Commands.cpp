@@ -8,6 +8,7 @@
 #include "cli/CheckCommand.h"
 #include "cli/CliArgs.h"
 #include "cli/CommandTable.h"
+#include "cli/LspCommand.h"
 #include "cli/NumberingCommands.h"
 #include "cli/ScriptInput.h"
 #include "document/FileChunks.h"
@@ -306,6 +307,7 @@ const std::vector<CliCommand>& CliCommands() {
          Succeeds<Map>},
         RenumberCommand(),
         FlowCommand(),
+        LspCommand(),
         {"powerups",
          {{"N"}, {"O"}, {"A"}, {"B"}},
          {{"--press", {"K"}, "print what the K-th press gives (default 1)"},

@@ -51,10 +51,10 @@ for page in tessary tessary-cli; do
     [ -s man-errors.txt ] && fail "man $page: $(cat man-errors.txt)"
     grep -q "^NAME" $page.txt || fail "man $page renders no NAME section"
 done
-commands=$(bin/tessary-cli --help | sed -n 's/^.*tessary-cli \([a-z][a-z-]*\) .*/\1/p')
+commands=$(bin/tessary-cli --help | sed -n 's/^.*tessary-cli \([a-z][a-z-]*\)\( .*\)\{0,1\}$/\1/p')
 [ -n "$commands" ] || fail "no commands in tessary-cli --help"
 for command in $commands; do
-    grep -q "^       tessary-cli $command " tessary-cli.txt || fail "man tessary-cli lacks $command"
+    grep -qE "^       tessary-cli $command( |$)" tessary-cli.txt || fail "man tessary-cli lacks $command"
 done
 [ "$(grep -cE "Exit +status: +0" tessary-cli.txt)" -eq "$(echo "$commands" | wc -l)" ] ||
     fail "not every command of man tessary-cli has its exit statuses"

@@ -1,0 +1,79 @@
+#include "cli/LspCommand.h"
+
+#include "lsp/Framing.h"
+#include "lsp/LanguageServer.h"
+
+#include <cerrno>
+#include <iostream>
+#include <poll.h>
+#include <unistd.h>
+
+namespace {
+// The most a message may hold; a larger one is read past and dropped.
+constexpr std::size_t kMaxBody = 64 * 1024 * 1024;
+// How long the client's changes pause before the findings are sent.
+constexpr int kPauseMilliseconds = 25;
+
+std::size_t ReadInput(char* buffer, std::size_t size) {
+    for (;;) {
+        const ssize_t got = read(STDIN_FILENO, buffer, size);
+        if (got >= 0)
+            return static_cast<std::size_t>(got);
+        if (errno != EINTR)
+            return 0;
+    }
+}
+
+// Whether input comes within the pause.
+bool InputWithin(int milliseconds) {
+    pollfd input{STDIN_FILENO, POLLIN, 0};
+    return poll(&input, 1, milliseconds) != 0;
+}
+
+bool Send(std::ostream& out, const std::vector<nlohmann::json>& messages) {
+    for (const nlohmann::json& message : messages) {
+        const std::string framed =
+            Framed(message.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
+        out.write(framed.data(), static_cast<std::streamsize>(framed.size()));
+    }
+    return static_cast<bool>(out.flush());
+}
+
+int Serve(const CliArgs&, std::ostream& out) {
+    LanguageServer server(
+        [](const std::string& line) { std::cerr << "tessary-cli lsp: " << line << '\n'; });
+    MessageReader reader(ReadInput, kMaxBody);
+    for (;;) {
+        if (server.diagnosticsDue() && !reader.hasBuffered() && !InputWithin(kPauseMilliseconds) &&
+            !Send(out, server.publishDiagnostics()))
+            return 1;
+        const MessageReader::Read read = reader.next();
+        if (!read.fault.empty())
+            std::cerr << "tessary-cli lsp: " << read.fault << '\n';
+        if (read.status == MessageReader::Status::End) {
+            std::cerr << "tessary-cli lsp: the input ended without an exit\n";
+            return 1;
+        }
+        if (read.status == MessageReader::Status::Fault)
+            continue;
+        if (!Send(out, server.handle(read.body))) {
+            std::cerr << "tessary-cli lsp: cannot write to standard output\n";
+            return 1;
+        }
+        if (server.exitRequested())
+            return server.exitStatus();
+    }
+}
+} // namespace
+
+CliCommand LspCommand() {
+    return {"lsp",
+            {},
+            {},
+            "serve the Language Server Protocol over standard input and output: the checker's "
+            "findings, go to definition, references, hover, symbols, completion and rename of "
+            "line numbers for any editor that speaks it; the files' text taken as Latin-1",
+            {{0, "the client asked for a shutdown, then an exit"},
+             {1, "the input ended, or an exit came without a shutdown"}},
+            Serve};
+}

@@ -1,0 +1,6 @@
+#pragma once
+
+#include "cli/CommandTable.h"
+
+// tessary-cli lsp: the language server over standard input and output.
+CliCommand LspCommand();

@@ -1,0 +1,78 @@
+#pragma once
+
+#include "lsp/LspDocument.h"
+#include "script/ScriptIndex.h"
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+// A language server for mission scripts: the messages of the Language Server Protocol in, the
+// answers and notifications out, the checker and the script model between. It keeps the open
+// documents; a change marks a document's findings as due, which publishDiagnostics() sends once
+// the client has paused. Nothing here reads or writes a stream (LspCommand does).
+class LanguageServer {
+public:
+    using Json = nlohmann::json;
+    using Log = std::function<void(const std::string& line)>;
+
+    explicit LanguageServer(Log log);
+    ~LanguageServer();
+
+    // What to send back for one message from the client (its body, parsed or not).
+    std::vector<Json> handle(const std::string& body);
+    std::vector<Json> handle(const Json& message);
+
+    // A request the client cancelled before it was handled: it is answered so when it comes.
+    void cancel(const Json& id);
+
+    // The diagnostics of every document changed since they were last sent.
+    std::vector<Json> publishDiagnostics();
+    bool diagnosticsDue() const { return !due_.empty(); }
+
+    // Whether the client asked the server to exit, and the exit status then: 0 after a shutdown.
+    bool exitRequested() const { return exitRequested_; }
+    int exitStatus() const { return shutdown_ ? 0 : 1; }
+
+private:
+    struct Document;
+
+    Json respond(const Json& id, Json result) const;
+    Json fail(const Json& id, int code, const std::string& message) const;
+
+    std::vector<Json> request(const std::string& method, const Json& id, const Json& params);
+    void notify(const std::string& method, const Json& params, std::vector<Json>& out);
+    Json initialize(const Json& params);
+
+    void open(const Json& params);
+    void change(const Json& params, std::vector<Json>& out);
+    void close(const Json& params, std::vector<Json>& out);
+
+    // The document a request names, its model brought up to date; nullptr when it is not open.
+    Document* current(const Json& params);
+    Json diagnosticsOf(const std::string& uri, Document& document);
+
+    Json definition(Document& document, const Json& params);
+    Json references(Document& document, const Json& params);
+    Json highlights(Document& document, const Json& params);
+    Json hover(Document& document, const Json& params);
+    Json symbols(Document& document);
+    Json completion(Document& document, const Json& params);
+    Json signatureHelp(Document& document, const Json& params);
+    Json prepareRename(const Json& id, Document& document, const Json& params);
+    Json rename(const Json& id, Document& document, const Json& params);
+
+    Log log_;
+    bool initialized_ = false;
+    bool shutdown_ = false;
+    bool exitRequested_ = false;
+    PositionEncoding encoding_ = PositionEncoding::Utf16;
+    std::map<std::string, std::unique_ptr<Document>> documents_;
+    std::set<std::string> due_;       // documents whose diagnostics are to be sent
+    std::set<std::string> cancelled_; // ids, as JSON text
+};

@@ -1,0 +1,280 @@
+// The language server as a client of our own drives it: the framing and its faults, the
+// client's positions in each encoding on text full of bytes 0x80 to 0xFF, and every request.
+#include "lsp/LanguageServer.h"
+
+#include "lsp/Framing.h"
+#include "lsp/LspDocument.h"
+
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+namespace {
+using Json = nlohmann::json;
+
+// A byte source over a string, a few bytes at a time, as a pipe may give them.
+ByteSource SourceOf(const std::string& input, std::size_t step = 7) {
+    auto at = std::make_shared<std::size_t>(0);
+    return [input, at, step](char* buffer, std::size_t size) {
+        const std::size_t n = std::min({size, step, input.size() - *at});
+        input.copy(buffer, n, *at);
+        *at += n;
+        return n;
+    };
+}
+
+std::vector<std::string> ReadAll(const std::string& input, std::size_t maxBody = 1000) {
+    MessageReader reader(SourceOf(input), maxBody);
+    std::vector<std::string> read;
+    for (;;) {
+        const MessageReader::Read one = reader.next();
+        if (one.status == MessageReader::Status::Message)
+            read.push_back("message " + one.body);
+        else if (one.status == MessageReader::Status::Fault)
+            read.push_back("fault " + one.fault);
+        else {
+            read.push_back("end " + one.fault);
+            return read;
+        }
+    }
+}
+
+TEST(LspFraming, messagesAreFoundAfterEachFault) {
+    const std::string big(2000, 'x');
+    const std::vector<std::string> read =
+        ReadAll(Framed("{\"a\":1}") + "Content-Type: x\r\n\r\n" + Framed("{\"b\":2}") +
+                "content-length: 4x\r\n\r\n" + Framed(big) + Framed("{}") +
+                "Content-Length: 50\r\n\r\nshort");
+    EXPECT_EQ(read, (std::vector<std::string>{
+                        "message {\"a\":1}",
+                        "fault a message has no Content-Length header",
+                        "message {\"b\":2}",
+                        "fault a message's Content-Length is no number of bytes",
+                        "fault a message of 2000 bytes is over the limit of 1000 bytes; it was "
+                        "read past",
+                        "message {}",
+                        "end the input ended in the middle of a message",
+                    }));
+    EXPECT_EQ(ReadAll(""), std::vector<std::string>{"end "});
+}
+
+// "é" is byte 0xE9, two UTF-8 bytes; "€" stands for no byte; "😀" is two UTF-16 units.
+TEST(LspDocument, positionsCountTheClientsUnitsOverEveryByte) {
+    const std::string line = "10 \xC3\xA9\xE2\x82\xAC\xF0\x9F\x98\x80 CAR";
+    struct Case {
+        PositionEncoding encoding;
+        std::size_t carCharacter; // where "CAR" starts in the client's units
+    };
+    for (const Case c : {Case{PositionEncoding::Utf16, 8}, Case{PositionEncoding::Utf8, 13},
+                         Case{PositionEncoding::Utf32, 7}}) {
+        const LspDocument document("x\r\n" + line, c.encoding);
+        EXPECT_EQ(document.bytes(), "x\r\n10 \xE9?? CAR");
+        EXPECT_EQ(document.offsetOf({1, c.carCharacter}), std::optional<std::size_t>(3 + 7));
+        EXPECT_EQ(document.positionOf(1, 7).character, c.carCharacter);
+        EXPECT_EQ(document.offsetOf({1, c.carCharacter + 4}), std::nullopt); // past the line
+        EXPECT_EQ(document.offsetOf({2, 0}), std::nullopt);
+    }
+    std::string everyByte;
+    for (int b = 0x80; b <= 0xFF; ++b)
+        everyByte += static_cast<char>(0xC0 | (b >> 6)),
+            everyByte += static_cast<char>(0x80 | (b & 0x3F));
+    const LspDocument utf8(everyByte + "X", PositionEncoding::Utf8);
+    EXPECT_EQ(utf8.offsetOf({0, 256}), std::optional<std::size_t>(128));
+    EXPECT_EQ(utf8.bytes().substr(0, 2), "\x80\x81");
+    EXPECT_EQ(Utf8OfBytes(utf8.bytes()), everyByte + "X");
+}
+
+TEST(LspDocument, anEditReplacesItsRangeOrIsRefusedWhole) {
+    LspDocument document("10 CAR\n\xC3\xA9 x", PositionEncoding::Utf8);
+    EXPECT_TRUE(document.replace({{1, 2}, {1, 3}}, "\xE2\x82\xAC\xE2\x82\xAC"));
+    EXPECT_EQ(document.bytes(), "10 CAR\n\xE9??x");
+    EXPECT_EQ(document.wideCharacters().size(), 2U);
+    EXPECT_TRUE(document.replace({{0, 0}, {1, 2}}, ""));
+    EXPECT_EQ(document.bytes(), "??x");
+    EXPECT_EQ(document.wideCharacters().front().offset, 0U);
+    EXPECT_FALSE(document.replace({{0, 9}, {0, 9}}, "y"));
+    EXPECT_FALSE(document.replace({{0, 2}, {0, 1}}, "y"));
+    EXPECT_EQ(document.bytes(), "??x");
+}
+
+const std::string kUri = "file:///m/mission.ini";
+// Line 6 names car 5, which is not there; "é" is in a comment.
+const std::string kScript = "[1]\n"
+                            "T\n"
+                            "100 1 1 1 1 0\n"
+                            "7 (2,2,4) TRIGGER 300 2  // d\xC3\xA9part\n"
+                            "8 (3,3,4) CAR 1 0\n"
+                            "-1\n"
+                            "300 CHECK_CAR 5 310 0 -1 0\n"
+                            "310 CHECK_CAR 8 300 0 -1 0\n"
+                            "-1\n";
+
+class LanguageServerTest : public testing::Test {
+protected:
+    std::vector<Json> send(const Json& message) { return server.handle(message); }
+    Json call(const std::string& method, const Json& params) {
+        const std::vector<Json> out =
+            send({{"jsonrpc", "2.0"}, {"id", ++id}, {"method", method}, {"params", params}});
+        EXPECT_EQ(out.size(), 1U) << method;
+        return out.empty() ? Json() : out.front();
+    }
+    void start(const Json& encodings = Json::array()) {
+        const Json answer = call(
+            "initialize", {{"capabilities", {{"general", {{"positionEncodings", encodings}}}}}});
+        encoding = answer["result"]["capabilities"]["positionEncoding"];
+        send({{"jsonrpc", "2.0"},
+              {"method", "textDocument/didOpen"},
+              {"params",
+               {{"textDocument",
+                 {{"uri", kUri}, {"languageId", "mission"}, {"version", 1}, {"text", kScript}}}}}});
+    }
+    Json at(std::size_t line, std::size_t character) {
+        return {{"textDocument", {{"uri", kUri}}},
+                {"position", {{"line", line}, {"character", character}}}};
+    }
+    static Json Range(std::size_t line, std::size_t begin, std::size_t end) {
+        return {{"start", {{"line", line}, {"character", begin}}},
+                {"end", {{"line", line}, {"character", end}}}};
+    }
+
+    std::vector<std::string> logged;
+    LanguageServer server{[this](const std::string& line) {
+        logged.push_back(line);
+    }};
+    int id = 0;
+    std::string encoding;
+};
+
+TEST_F(LanguageServerTest, theLifecycleRefusesWhatComesOutOfTurn) {
+    EXPECT_EQ(call("textDocument/hover", at(0, 0))["error"]["code"], -32002);
+    start();
+    EXPECT_EQ(encoding, "utf-16");
+    EXPECT_EQ(call("initialize", Json::object())["error"]["code"], -32600);
+    EXPECT_EQ(call("textDocument/frobnicate", at(0, 0))["error"]["code"], -32601);
+    EXPECT_EQ(call("textDocument/hover", {{"textDocument", {{"uri", kUri}}}})["error"]["code"],
+              -32602);
+    EXPECT_TRUE(send({{"jsonrpc", "2.0"}, {"method", "$/somethingNew"}}).empty());
+    EXPECT_EQ(server.handle(std::string("{not json"))[0]["error"]["code"], -32700);
+    EXPECT_EQ(server.handle(std::string("[1,2]"))[0]["error"]["code"], -32600);
+    server.cancel(id + 1);
+    EXPECT_EQ(call("textDocument/hover", at(6, 6))["error"]["code"], -32800);
+    EXPECT_EQ(call("shutdown", nullptr)["result"], nullptr);
+    EXPECT_EQ(call("textDocument/hover", at(6, 6))["error"]["code"], -32600);
+    EXPECT_FALSE(server.exitRequested());
+    send({{"jsonrpc", "2.0"}, {"method", "exit"}});
+    EXPECT_TRUE(server.exitRequested());
+    EXPECT_EQ(server.exitStatus(), 0);
+}
+
+TEST_F(LanguageServerTest, diagnosticsFollowEachChangeOnceDue) {
+    start();
+    ASSERT_TRUE(server.diagnosticsDue());
+    std::vector<Json> published = server.publishDiagnostics();
+    ASSERT_EQ(published.size(), 1U);
+    const Json& first = published[0]["params"]["diagnostics"][0];
+    EXPECT_EQ(first["code"], "missing-object");
+    EXPECT_EQ(first["range"], Range(6, 14, 15));
+    EXPECT_FALSE(server.diagnosticsDue());
+
+    // The CHECK_CAR names car 8: the finding goes. Then a character no byte stands for.
+    send({{"jsonrpc", "2.0"},
+          {"method", "textDocument/didChange"},
+          {"params",
+           {{"textDocument", {{"uri", kUri}, {"version", 2}}},
+            {"contentChanges",
+             {{{"range", Range(6, 14, 15)}, {"text", "8"}},
+              {{"range", Range(1, 1, 1)}, {"text", " \xE2\x82\xAC"}}}}}}});
+    published = server.publishDiagnostics();
+    ASSERT_EQ(published.size(), 1U);
+    EXPECT_EQ(published[0]["params"]["version"], 2);
+    const Json& diagnostics = published[0]["params"]["diagnostics"];
+    ASSERT_EQ(diagnostics.size(), 1U) << diagnostics.dump();
+    EXPECT_EQ(diagnostics[0]["code"], "not-latin1");
+    EXPECT_EQ(diagnostics[0]["range"], Range(1, 2, 3));
+
+    const std::vector<Json> outside =
+        send({{"jsonrpc", "2.0"},
+              {"method", "textDocument/didChange"},
+              {"params",
+               {{"textDocument", {{"uri", kUri}, {"version", 3}}},
+                {"contentChanges", {{{"range", Range(40, 0, 1)}, {"text", "x"}}}}}}});
+    ASSERT_EQ(outside.size(), 1U);
+    EXPECT_EQ(outside[0]["method"], "window/showMessage");
+    EXPECT_EQ(call("textDocument/hover", at(6, 6))["error"]["code"], -32602); // closed here
+    send({{"jsonrpc", "2.0"},
+          {"method", "textDocument/didChange"},
+          {"params",
+           {{"textDocument", {{"uri", "file:///never"}}}, {"contentChanges", Json::array()}}}});
+    EXPECT_EQ(logged.back(), "a change to file:///never, which is not open: ignored");
+}
+
+TEST_F(LanguageServerTest, theJumpsOfTheScriptAreFollowed) {
+    start();
+    // 310 CHECK_CAR 8 300 ...: its [succ] 300 names line 6's declaration.
+    EXPECT_EQ(call("textDocument/definition", at(7, 17))["result"],
+              (Json{{"uri", kUri}, {"range", Range(6, 0, 3)}}));
+    EXPECT_EQ(call("textDocument/definition", at(6, 14))["result"], nullptr); // car 5: none
+
+    Json references = call("textDocument/references", at(6, 1))["result"];
+    EXPECT_EQ(references, (Json{{{"uri", kUri}, {"range", Range(6, 0, 3)}},
+                                {{"uri", kUri}, {"range", Range(3, 18, 21)}},
+                                {{"uri", kUri}, {"range", Range(7, 16, 19)}}}));
+    Json highlights = call("textDocument/documentHighlight", at(3, 19))["result"];
+    ASSERT_EQ(highlights.size(), 3U);
+    EXPECT_EQ(highlights[0]["kind"], 3);
+    EXPECT_EQ(highlights[1]["kind"], 2);
+
+    const Json word = call("textDocument/hover", at(6, 6))["result"];
+    EXPECT_EQ(word["contents"]["value"], "```\nCHECK_CAR [car] [succ] [fail] [remap] [score]\n```");
+    const Json field = call("textDocument/hover", at(7, 17))["result"];
+    EXPECT_EQ(field["contents"]["value"],
+              "`[succ]`: names action line 300:\n\n```\n300 CHECK_CAR 5 310 0 -1 0\n```");
+    EXPECT_EQ(call("textDocument/hover", at(0, 0))["result"], nullptr);
+
+    const Json symbols = call("textDocument/documentSymbol", {{"textDocument", {{"uri", kUri}}}});
+    ASSERT_EQ(symbols["result"].size(), 1U);
+    EXPECT_EQ(symbols["result"][0]["name"], "[1] T");
+    std::vector<std::string> names;
+    for (const Json& child : symbols["result"][0]["children"])
+        names.push_back(child["name"]);
+    EXPECT_EQ(names,
+              (std::vector<std::string>{"7 TRIGGER", "8 CAR", "300 CHECK_CAR", "310 CHECK_CAR"}));
+}
+
+TEST_F(LanguageServerTest, aRenameEditsEveryFieldOrIsRefusedWithTheWindowsReason) {
+    start({"utf-8"});
+    EXPECT_EQ(encoding, "utf-8");
+    EXPECT_EQ(call("textDocument/prepareRename", at(3, 19))["result"],
+              (Json{{"range", Range(3, 18, 21)}, {"placeholder", "300"}}));
+    Json renamed = call("textDocument/rename", [&] {
+        Json params = at(6, 0);
+        params["newName"] = "400";
+        return params;
+    }());
+    EXPECT_EQ(renamed["result"]["changes"][kUri],
+              (Json{{{"range", Range(3, 18, 21)}, {"newText", "400"}},
+                    {{"range", Range(6, 0, 3)}, {"newText", "400"}},
+                    {{"range", Range(7, 16, 19)}, {"newText", "400"}}}));
+    Json params = at(6, 0);
+    params["newName"] = "310";
+    EXPECT_EQ(call("textDocument/rename", params)["error"]["message"],
+              "action line 300 is not renamed: action line 310 is taken, on line 8");
+    EXPECT_EQ(call("textDocument/prepareRename", at(6, 14))["error"]["message"],
+              "no object line 5 in this section");
+}
+
+TEST_F(LanguageServerTest, commandWordsCompleteAsTemplatesAndTheirFieldsAreSignedFor) {
+    start();
+    const Json items = call("textDocument/completion", at(6, 4))["result"];
+    ASSERT_EQ(items.size(), 225U);
+    const auto checkCar = std::find_if(
+        items.begin(), items.end(), [](const Json& item) { return item["label"] == "CHECK_CAR"; });
+    ASSERT_NE(checkCar, items.end());
+    EXPECT_EQ((*checkCar)["insertText"],
+              "CHECK_CAR ${1:[car]} ${2:[succ]} ${3:[fail]} ${4:[remap]} ${5:[score]}");
+    const Json help = call("textDocument/signatureHelp", at(7, 17))["result"];
+    EXPECT_EQ(help["signatures"][0]["label"], "CHECK_CAR [car] [succ] [fail] [remap] [score]");
+    EXPECT_EQ(help["activeParameter"], 1);
+    EXPECT_EQ(help["signatures"][0]["parameters"][1]["label"], (Json{16, 22}));
+}
+} // namespace
