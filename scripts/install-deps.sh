@@ -5,9 +5,10 @@ set -euo pipefail
 
 run_packages=(cmake ninja-build g++ qt6-base-dev libqscintilla2-qt6-dev nlohmann-json3-dev
     librsvg2-bin gzip fonts-wine fonts-liberation)
-# The validators of the installed files, and man to show the manual pages.
+# The validators of the installed files, man to show the manual pages, and Neovim, a real client
+# of the language server.
 test_packages=(googletest libgtest-dev libbenchmark-dev desktop-file-utils appstream
-    libxml2-utils shared-mime-info man-db file lld)
+    libxml2-utils shared-mime-info man-db file lld neovim)
 package_packages=(dpkg-dev file)
 
 packages=("${run_packages[@]}")
