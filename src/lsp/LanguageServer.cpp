@@ -6,6 +6,7 @@
 #include "script/LineParts.h"
 #include "script/LineSymbols.h"
 
+#include "check/QuickFixes.h"
 #include "check/ScriptChecker.h"
 #include "document/LineFile.h"
 
@@ -122,6 +123,24 @@ struct LanguageServer::Document {
                 {"end", PositionJson(text.positionOf(line, end))}};
     }
 
+    Json diagnostic(const Diagnostic& finding) const {
+        return {{"range", range(finding.line, finding.beginColumn, finding.endColumn)},
+                {"severity", SeverityNumber(finding.severity)},
+                {"code", finding.rule},
+                {"source", "tessary"},
+                {"message", Text(finding.message)}};
+    }
+
+    // The line break the text's lines end with: the first one's.
+    std::string_view lineBreak() const {
+        const std::size_t at = text.bytes().find_first_of("\r\n");
+        if (at == std::string::npos)
+            return "\n";
+        if (text.bytes().compare(at, 2, "\r\n") == 0)
+            return "\r\n";
+        return text.bytes()[at] == '\r' ? "\r" : "\n";
+    }
+
     // The line and byte column of a position of the client's; nothing outside the text.
     std::optional<std::pair<std::size_t, std::size_t>> place(const Json& params) const {
         const std::optional<std::size_t> offset =
@@ -213,6 +232,7 @@ std::vector<Json> LanguageServer::request(const std::string& method, const Json&
         {"textDocument/hover", &LanguageServer::hover},
         {"textDocument/completion", &LanguageServer::completion},
         {"textDocument/signatureHelp", &LanguageServer::signatureHelp},
+        {"textDocument/codeAction", &LanguageServer::codeActions},
     };
     const bool known = handlers.contains(method) || method == "textDocument/documentSymbol" ||
                        method == "textDocument/prepareRename" || method == "textDocument/rename";
@@ -273,6 +293,7 @@ Json LanguageServer::initialize(const Json& params) {
         {"completionProvider", {{"triggerCharacters", Json::array()}}},
         {"signatureHelpProvider", {{"triggerCharacters", {" "}}}},
         {"renameProvider", {{"prepareProvider", true}}},
+        {"codeActionProvider", {{"codeActionKinds", {"quickfix"}}}},
     };
     return {{"capabilities", capabilities},
             {"serverInfo", {{"name", "tessary-cli lsp"}, {"version", TESSARY_VERSION}}}};
@@ -356,12 +377,7 @@ std::vector<Json> LanguageServer::publishDiagnostics() {
 Json LanguageServer::diagnosticsOf(const std::string&, Document& document) {
     Json diagnostics = Json::array();
     for (const Diagnostic& finding : IndexFindings(document.index))
-        diagnostics.push_back(
-            {{"range", document.range(finding.line, finding.beginColumn, finding.endColumn)},
-             {"severity", SeverityNumber(finding.severity)},
-             {"code", finding.rule},
-             {"source", "tessary"},
-             {"message", Text(finding.message)}});
+        diagnostics.push_back(document.diagnostic(finding));
     for (const WideCharacter& wide : document.text.wideCharacters()) {
         const auto [line, column] = document.text.lineAndColumn(wide.offset);
         char code[16];
@@ -586,4 +602,28 @@ Json LanguageServer::rename(const Json& id, Document& document, const Json& para
                          {"newText", std::to_string(edit.number)}});
     return respond(
         id, {{"changes", {{params.at("textDocument").at("uri").get<std::string>(), edits}}}});
+}
+
+// The mends of the findings on the lines of the range, each with its finding.
+Json LanguageServer::codeActions(Document& document, const Json& params) {
+    Json actions = Json::array();
+    const std::size_t first = params.at("range").at("start").at("line");
+    const std::size_t last = params.at("range").at("end").at("line");
+    const std::string uri = params.at("textDocument").at("uri");
+    for (const Diagnostic& finding : IndexFindings(document.index)) {
+        if (finding.line < first || finding.line > last)
+            continue;
+        const std::optional<QuickFix> fix =
+            QuickFixFor(finding, document.lines, document.lineBreak());
+        if (!fix)
+            continue;
+        const Json edit = {{"range", document.range(fix->line, fix->begin, fix->end)},
+                           {"newText", Text(fix->text)}};
+        actions.push_back({{"title", fix->title},
+                           {"kind", "quickfix"},
+                           {"isPreferred", true},
+                           {"diagnostics", {document.diagnostic(finding)}},
+                           {"edit", {{"changes", {{uri, {edit}}}}}}});
+    }
+    return actions;
 }

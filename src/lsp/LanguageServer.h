@@ -64,6 +64,7 @@ private:
     Json symbols(Document& document);
     Json completion(Document& document, const Json& params);
     Json signatureHelp(Document& document, const Json& params);
+    Json codeActions(Document& document, const Json& params);
     Json prepareRename(const Json& id, Document& document, const Json& params);
     Json rename(const Json& id, Document& document, const Json& params);
 

@@ -263,6 +263,29 @@ TEST_F(LanguageServerTest, aRenameEditsEveryFieldOrIsRefusedWithTheWindowsReason
               "no object line 5 in this section");
 }
 
+TEST_F(LanguageServerTest, aSlipWithOneMendIsOfferedItAsAQuickFix) {
+    start();
+    send({{"jsonrpc", "2.0"},
+          {"method", "textDocument/didChange"},
+          {"params",
+           {{"textDocument", {{"uri", kUri}, {"version", 2}}},
+            {"contentChanges", {{{"range", Range(7, 4, 13)}, {"text", "check_car"}}}}}}});
+    const Json actions =
+        call("textDocument/codeAction", {{"textDocument", {{"uri", kUri}}},
+                                         {"range", Range(7, 0, 0)},
+                                         {"context", {{"diagnostics", Json::array()}}}})["result"];
+    ASSERT_EQ(actions.size(), 1U) << actions.dump();
+    EXPECT_EQ(actions[0]["title"], "Write CHECK_CAR");
+    EXPECT_EQ(actions[0]["diagnostics"][0]["code"], "word-case");
+    EXPECT_EQ(actions[0]["edit"]["changes"][kUri],
+              (Json{{{"range", Range(7, 4, 13)}, {"newText", "CHECK_CAR"}}}));
+    EXPECT_TRUE(
+        call("textDocument/codeAction", {{"textDocument", {{"uri", kUri}}},
+                                         {"range", Range(6, 0, 0)},
+                                         {"context", {{"diagnostics", Json::array()}}}})["result"]
+            .empty()); // a missing car has no one right mend
+}
+
 TEST_F(LanguageServerTest, commandWordsCompleteAsTemplatesAndTheirFieldsAreSignedFor) {
     start();
     const Json items = call("textDocument/completion", at(6, 4))["result"];
