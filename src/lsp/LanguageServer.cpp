@@ -91,32 +91,49 @@ std::string EntrySnippet(std::string_view entry) {
 }
 } // namespace
 
-// An open document, and the model of the text as the checker last read it.
+// An open document, and the model of the text as the checker last read it. The model is brought
+// up to date from the lines the changes since touched, so no copy of the text is kept.
 struct LanguageServer::Document {
     LspDocument text;
     std::int64_t version = 0;
-    std::shared_ptr<const std::string> indexed; // the bytes the index was made of
-    std::vector<std::string_view> lines;        // views into indexed
     ScriptIndex index;
-    bool stale = true;
+    bool readWhole = true; // the next reading reads the whole text
+    bool stale = true;     // changes wait to be read
+    LineEdit pending;      // the lines they touched, one edit for all of them
 
     Document(std::string_view utf8, PositionEncoding encoding, std::int64_t v)
         : text(utf8, encoding), version(v) {}
 
+    // Lines [first, first + removed) replaced by `added` lines, after the pending edit.
+    void touched(const LineEdit& edit) {
+        if (!stale) {
+            pending = edit;
+            stale = true;
+            return;
+        }
+        // The two edits as one over the lines between the first they touch and the last.
+        const std::size_t first = std::min(pending.first, edit.first);
+        const std::size_t end = std::max(pending.first + pending.added, edit.first + edit.removed);
+        pending = {first, end - first - pending.added + pending.removed,
+                   end - first - edit.removed + edit.added};
+    }
+
     // Reads again what changed since the last reading.
     void refresh() {
-        if (!stale)
+        if (!stale && !readWhole)
             return;
-        auto bytes = std::make_shared<const std::string>(text.bytes());
-        std::vector<std::string_view> now = EditorLineViews(*bytes);
-        if (indexed)
-            UpdateIndex(index, now, EditBetween(lines, now));
-        else
+        const std::vector<std::string_view> now = lines();
+        if (readWhole || now.empty() || index.lineCount() == 0)
             index = IndexScript(now);
-        indexed = std::move(bytes);
-        lines = std::move(now);
+        else
+            UpdateIndex(index, now, pending);
+        readWhole = false;
         stale = false;
     }
+
+    // The text's lines, as the checker counts them.
+    std::vector<std::string_view> lines() const { return EditorLineViews(text.bytes()); }
+    std::string_view line(std::size_t at) const { return text.lineText(at); }
 
     Json range(std::size_t line, std::size_t begin, std::size_t end) const {
         return {{"start", PositionJson(text.positionOf(line, begin))},
@@ -317,13 +334,19 @@ void LanguageServer::change(const Json& params, std::vector<Json>& out) {
     Document& document = *found->second;
     for (const Json& change : params.at("contentChanges")) {
         const std::string text = change.at("text");
+        const std::size_t linesBefore = document.text.lineCount();
         if (!change.contains("range")) {
             document.text.replaceAll(text);
-        } else if (!document.text.replace({PositionFrom(change["range"].at("start")),
-                                           PositionFrom(change["range"].at("end"))},
-                                          text)) {
-            // The client's text and this one differ from here on: the client is told to send it
-            // whole again, and the findings stay as they were until it does.
+            document.readWhole = true;
+        } else if (const LspRange range{PositionFrom(change["range"].at("start")),
+                                        PositionFrom(change["range"].at("end"))};
+                   document.text.replace(range, text)) {
+            const std::size_t removed = range.end.line - range.start.line + 1;
+            document.touched(
+                {range.start.line, removed, removed + document.text.lineCount() - linesBefore});
+        } else {
+            // The client's text and this one differ from here on: the document is closed here, and
+            // the client is told to open it again.
             log_("a change to " + uri + " lies outside its text: the document is closed here");
             out.push_back({{"jsonrpc", "2.0"},
                            {"method", "window/showMessage"},
@@ -335,7 +358,6 @@ void LanguageServer::change(const Json& params, std::vector<Json>& out) {
             due_.erase(uri);
             return;
         }
-        document.stale = true;
     }
     document.version = params.at("textDocument").value("version", document.version);
     due_.insert(uri);
@@ -439,9 +461,9 @@ Json LanguageServer::highlights(Document& document, const Json& params) {
 
 Json LanguageServer::hover(Document& document, const Json& params) {
     const auto at = document.place(params);
-    if (!at || at->first >= document.lines.size())
+    if (!at)
         return nullptr;
-    const std::optional<PartAt> part = LinePartAt(document.lines[at->first], at->second);
+    const std::optional<PartAt> part = LinePartAt(document.line(at->first), at->second);
     if (!part)
         return nullptr;
     std::string text;
@@ -453,8 +475,8 @@ Json LanguageServer::hover(Document& document, const Json& params) {
         if (!number->declaration)
             return "no " + name + " in this section";
         if (number->field)
-            return "names " + name + ":\n\n```\n" +
-                   Text(document.lines[number->declaration->line]) + "\n```";
+            return "names " + name + ":\n\n```\n" + Text(document.line(number->declaration->line)) +
+                   "\n```";
         const std::size_t count =
             FieldsNaming(*number->section, number->kind, number->number).size();
         return name + ", named by " + std::to_string(count) + (count == 1 ? " field" : " fields");
@@ -488,12 +510,12 @@ Json LanguageServer::hover(Document& document, const Json& params) {
 Json LanguageServer::symbols(Document& document) {
     Json sections = Json::array();
     for (const ScriptSection& section : document.index.sections()) {
-        if (!section.number.given() || section.begin >= document.lines.size())
+        if (!section.number.given() || section.begin >= document.text.lineCount())
             continue;
         Json children = Json::array();
         for (const LineKind kind : {LineKind::Object, LineKind::Action}) {
             for (const DeclaredLine& declared : section.declaredLines(kind)) {
-                const std::string_view line = document.lines[declared.line];
+                const std::string_view line = document.line(declared.line);
                 std::string name = std::to_string(declared.number);
                 const LineFields fields = SplitLineFields(line);
                 const std::size_t wordAt =
@@ -509,13 +531,13 @@ Json LanguageServer::symbols(Document& document) {
                       document.range(declared.line, declared.begin, declared.end)}});
             }
         }
-        const std::size_t last = std::min(section.end, document.lines.size()) - 1;
-        std::string name = Text(document.lines[section.begin]);
-        if (section.begin + 1 < section.end && section.begin + 1 < document.lines.size())
-            name += " " + Text(document.lines[section.begin + 1]);
+        const std::size_t last = std::min(section.end, document.text.lineCount()) - 1;
+        std::string name = Text(document.line(section.begin));
+        if (section.begin + 1 < section.end && section.begin + 1 < document.text.lineCount())
+            name += " " + Text(document.line(section.begin + 1));
         const Json range = {
             {"start", PositionJson({section.begin, 0})},
-            {"end", PositionJson(document.text.positionOf(last, document.lines[last].size()))}};
+            {"end", PositionJson(document.text.positionOf(last, document.line(last).size()))}};
         sections.push_back({{"name", name},
                             {"kind", kSymbolNamespace},
                             {"range", range},
@@ -531,8 +553,7 @@ Json LanguageServer::completion(Document& document, const Json& params) {
     const auto at = document.place(params);
     if (!at)
         return items;
-    const std::string_view line =
-        at->first < document.lines.size() ? document.lines[at->first] : std::string_view();
+    const std::string_view line = document.line(at->first);
     const std::string_view before = line.substr(0, std::min(at->second, line.size()));
     // An object line whose position is written already takes the entry from its word on.
     const LineFields fields = SplitLineFields(before);
@@ -552,9 +573,9 @@ Json LanguageServer::completion(Document& document, const Json& params) {
 
 Json LanguageServer::signatureHelp(Document& document, const Json& params) {
     const auto at = document.place(params);
-    if (!at || at->first >= document.lines.size())
+    if (!at)
         return nullptr;
-    const std::string_view line = document.lines[at->first];
+    const std::string_view line = document.line(at->first);
     const std::optional<PartAt> field =
         FieldBeingTyped(line.substr(0, std::min(at->second, line.size())), at->second);
     if (!field)
@@ -592,7 +613,7 @@ Json LanguageServer::rename(const Json& id, Document& document, const Json& para
         return fail(id, kRequestFailed, "no line number here to rename");
     const std::string wanted = params.at("newName");
     const NumberingPlan plan =
-        PlanRename(document.index, document.lines, *number->declaration, wanted);
+        PlanRename(document.index, document.lines(), *number->declaration, wanted);
     if (plan.refused())
         return fail(id, kRequestFailed,
                     LineName(number->kind, number->number) + " is not renamed: " + plan.refusal);
@@ -610,11 +631,11 @@ Json LanguageServer::codeActions(Document& document, const Json& params) {
     const std::size_t first = params.at("range").at("start").at("line");
     const std::size_t last = params.at("range").at("end").at("line");
     const std::string uri = params.at("textDocument").at("uri");
+    const std::vector<std::string_view> lines = document.lines();
     for (const Diagnostic& finding : IndexFindings(document.index)) {
         if (finding.line < first || finding.line > last)
             continue;
-        const std::optional<QuickFix> fix =
-            QuickFixFor(finding, document.lines, document.lineBreak());
+        const std::optional<QuickFix> fix = QuickFixFor(finding, lines, document.lineBreak());
         if (!fix)
             continue;
         const Json edit = {{"range", document.range(fix->line, fix->begin, fix->end)},

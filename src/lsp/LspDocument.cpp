@@ -138,6 +138,12 @@ std::size_t LspDocument::lineEnd(std::size_t line) const {
     return end;
 }
 
+std::string_view LspDocument::lineText(std::size_t line) const {
+    if (line >= lineStarts_.size())
+        return {};
+    return std::string_view(bytes_).substr(lineStarts_[line], lineEnd(line) - lineStarts_[line]);
+}
+
 std::size_t LspDocument::unitsAt(std::size_t offset) const {
     const auto c = static_cast<unsigned char>(bytes_[offset]);
     if (c == '?' && !wide_.empty()) {

@@ -43,6 +43,8 @@ public:
     const std::string& bytes() const { return bytes_; }
     const std::vector<WideCharacter>& wideCharacters() const { return wide_; }
     std::size_t lineCount() const { return lineStarts_.size(); }
+    // A line's bytes without its line break; empty past the text.
+    std::string_view lineText(std::size_t line) const;
 
     // The byte offset of a position; nothing past the end of its line or the text. A position
     // inside a character's units stands for that character's start.

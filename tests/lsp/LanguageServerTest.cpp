@@ -5,7 +5,9 @@
 #include "lsp/Framing.h"
 #include "lsp/LspDocument.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -206,6 +208,61 @@ TEST_F(LanguageServerTest, diagnosticsFollowEachChangeOnceDue) {
           {"params",
            {{"textDocument", {{"uri", "file:///never"}}}, {"contentChanges", Json::array()}}}});
     EXPECT_EQ(logged.back(), "a change to file:///never, which is not open: ignored");
+}
+
+// Changes of every shape, several in one notification, read from the lines they touch: the
+// findings are those of the same text read whole.
+TEST_F(LanguageServerTest, findingsAfterChangesAreThoseOfTheTextReadWhole) {
+    start();
+    std::string text = kScript + kScript + "[2]\nT\n100 1 1 1 1 0\n-1\n-1\n";
+    send({{"jsonrpc", "2.0"},
+          {"method", "textDocument/didChange"},
+          {"params",
+           {{"textDocument", {{"uri", kUri}, {"version", 2}}},
+            {"contentChanges", {{{"text", text}}}}}}});
+    const std::vector<std::string> pieces = {
+        "", "\n", "-1\n", "[3]\n", "7", "x\ny", "\n\n", " 300", "400 CHECK_CAR 8 0 0 -1 0\n"};
+    std::mt19937 random(7);
+    const auto below = [&random](std::size_t n) {
+        return std::uniform_int_distribution<std::size_t>(0, n - 1)(random);
+    };
+    const auto positionOf = [&text](std::size_t offset) {
+        const std::size_t line = static_cast<std::size_t>(
+            std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(offset), '\n'));
+        const std::size_t start = text.rfind('\n', offset == 0 ? 0 : offset - 1);
+        return Json{
+            {"line", line},
+            {"character", offset - (start == std::string::npos || offset == 0 ? 0 : start + 1)}};
+    };
+    for (int round = 0; round < 60; ++round) {
+        Json changes = Json::array();
+        for (std::size_t n = 1 + below(3); n > 0; --n) {
+            const std::size_t from = below(text.size() + 1);
+            const std::size_t to = std::min(text.size(), from + below(40));
+            const std::string piece = pieces[below(pieces.size())];
+            changes.push_back({{"range", {{"start", positionOf(from)}, {"end", positionOf(to)}}},
+                               {"text", piece}});
+            text.replace(from, to - from, piece);
+        }
+        send({{"jsonrpc", "2.0"},
+              {"method", "textDocument/didChange"},
+              {"params",
+               {{"textDocument", {{"uri", kUri}, {"version", 3 + round}}},
+                {"contentChanges", changes}}}});
+        if (round % 3 != 0)
+            continue; // changes pile up between readings too
+        LanguageServer fresh([](const std::string&) {});
+        fresh.handle(Json{
+            {"jsonrpc", "2.0"}, {"id", 1}, {"method", "initialize"}, {"params", Json::object()}});
+        fresh.handle(
+            Json{{"jsonrpc", "2.0"},
+                 {"method", "textDocument/didOpen"},
+                 {"params", {{"textDocument", {{"uri", kUri}, {"version", 0}, {"text", text}}}}}});
+        ASSERT_EQ(server.publishDiagnostics().at(0)["params"]["diagnostics"],
+                  fresh.publishDiagnostics().at(0)["params"]["diagnostics"])
+            << "round " << round << ":\n"
+            << text;
+    }
 }
 
 TEST_F(LanguageServerTest, theJumpsOfTheScriptAreFollowed) {
