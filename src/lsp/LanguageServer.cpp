@@ -9,6 +9,7 @@
 #include "check/QuickFixes.h"
 #include "check/ScriptChecker.h"
 #include "document/LineFile.h"
+#include "reference/ReferenceText.h"
 
 #include <cstdio>
 
@@ -483,8 +484,12 @@ Json LanguageServer::hover(Document& document, const Json& params) {
     };
     switch (part->part) {
     case LinePart::Word:
-        if (part->command)
+        if (part->command) {
             text = "```\n" + std::string(EntryOf(*part->command)) + "\n```";
+            const std::string description = EntryDescription(part->command->word, part->objectLine);
+            if (!description.empty())
+                text += "\n\n" + description;
+        }
         break;
     case LinePart::Field:
         text = "`" + std::string(FieldName(*part)) + "`";

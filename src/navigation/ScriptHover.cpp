@@ -6,13 +6,14 @@
 #include "adapters/CoreText.h"
 #include "check/LiveCheck.h"
 #include "editor/ScriptEditor.h"
-#include "reference/EntryDescriptions.h"
+#include "reference/ReferenceText.h"
 
 #include <QObject>
 
 namespace {
 QString WordText(const PartAt& at) {
-    const QString description = EntryDescription(at.command->word, at.objectLine);
+    const QString description =
+        QString::fromStdString(EntryDescription(at.command->word, at.objectLine));
     const QString entry = Latin1(EntryOf(*at.command));
     return description.isEmpty() ? entry : entry + QLatin1Char('\n') + description;
 }

@@ -1,5 +1,7 @@
 #include "reference/Documents.h"
 
+#include "reference/ReferenceText.h"
+
 #include <QFile>
 #include <QStringDecoder>
 
@@ -13,7 +15,8 @@ QByteArray Resource(const QString& path) {
 } // namespace
 
 QByteArray MissionTemplateDocument() {
-    return Resource(QStringLiteral(":/reference/MissionTemplate.html"));
+    const std::string_view page = MissionTemplatePage();
+    return {page.data(), static_cast<qsizetype>(page.size())};
 }
 
 QByteArray PedRemapsDocument() {

@@ -282,7 +282,10 @@ TEST_F(LanguageServerTest, theJumpsOfTheScriptAreFollowed) {
     EXPECT_EQ(highlights[1]["kind"], 2);
 
     const Json word = call("textDocument/hover", at(6, 6))["result"];
-    EXPECT_EQ(word["contents"]["value"], "```\nCHECK_CAR [car] [succ] [fail] [remap] [score]\n```");
+    EXPECT_EQ(word["contents"]["value"],
+              "```\nCHECK_CAR [car] [succ] [fail] [remap] [score]\n```\n\nSucceeds when the "
+              "player drives the car of the given line (in the given remap, when that is above "
+              "-1).");
     const Json field = call("textDocument/hover", at(7, 17))["result"];
     EXPECT_EQ(field["contents"]["value"],
               "`[succ]`: names action line 300:\n\n```\n300 CHECK_CAR 5 310 0 -1 0\n```");

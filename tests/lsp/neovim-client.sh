@@ -19,7 +19,7 @@ cat >"$dir/expected.txt" <<'END'
 diagnostic 7:5 word-case
 diagnostic 7:15 missing-object
 definition 7:1
-hover ``` CHECK_CAR [car] [succ] [fail] [remap] [score] ```
+hover ``` CHECK_CAR [car] [succ] [fail] [remap] [score] ```  Succeeds when the player drives the car of the given line (in the given remap, when that is above -1).
 line [1]
 line T
 line 100 1 1 1 1 0

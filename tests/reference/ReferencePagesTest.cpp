@@ -6,10 +6,12 @@
 #include "editor/SearchDialog.h"
 #include "reference/Documents.h"
 #include "reference/HtmlView.h"
+#include "reference/ReferenceText.h"
 
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStringDecoder>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextTable>
@@ -82,6 +84,21 @@ private slots:
             QVERIFY2(text.contains(QString::fromLatin1(word.data(), word.size())), word.data());
         for (QChar typographic : {QChar(0x201C), QChar(0x201D), QChar(0x2019), QChar(0x2026)})
             QVERIFY(text.contains(typographic));
+    }
+
+    // The page's own code page, as the program reads it for the hover texts, is the toolkit's.
+    void windows1250_isReadAsTheToolkitReadsIt() {
+        QStringDecoder decoder("windows-1250");
+        for (int b = 0x80; b <= 0xFF; ++b) {
+            const char byte = static_cast<char>(b);
+            const QString expected = decoder.decode(QByteArray(1, byte));
+            QCOMPARE(QString::fromStdString(Utf8OfWindows1250(std::string_view(&byte, 1))),
+                     expected);
+        }
+        QCOMPARE(QString::fromStdString(EntryDescription("CAR", true)),
+                 QStringLiteral("Puts a car of the given model on the map, turned to the given "
+                                "angle."));
+        QVERIFY(EntryDescription("CAR", false).empty());
     }
 
     void remapTable_rowsCellsAndColours() {
