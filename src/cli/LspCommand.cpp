@@ -4,6 +4,7 @@
 #include "lsp/LanguageServer.h"
 
 #include <cerrno>
+#include <deque>
 #include <iostream>
 #include <poll.h>
 #include <unistd.h>
@@ -39,15 +40,37 @@ bool Send(std::ostream& out, const std::vector<nlohmann::json>& messages) {
     return static_cast<bool>(out.flush());
 }
 
+// What has come in already is read on before the first of it is handled, so that a cancellation
+// is seen before the request it cancels.
+void ReadOn(MessageReader& reader, std::deque<MessageReader::Read>& queue, LanguageServer& server) {
+    while (queue.back().status != MessageReader::Status::End &&
+           (reader.hasBuffered() || InputWithin(0)))
+        queue.push_back(reader.next());
+    for (const MessageReader::Read& read : queue) {
+        if (read.body.find("$/cancelRequest") == std::string::npos)
+            continue;
+        const nlohmann::json message = nlohmann::json::parse(read.body, nullptr, false);
+        if (message.is_object() && message.value("method", "") == "$/cancelRequest" &&
+            message.contains("params") && message["params"].contains("id"))
+            server.cancel(message["params"]["id"]);
+    }
+}
+
 int Serve(const CliArgs&, std::ostream& out) {
     LanguageServer server(
         [](const std::string& line) { std::cerr << "tessary-cli lsp: " << line << '\n'; });
     MessageReader reader(ReadInput, kMaxBody);
+    std::deque<MessageReader::Read> queue;
     for (;;) {
-        if (server.diagnosticsDue() && !reader.hasBuffered() && !InputWithin(kPauseMilliseconds) &&
-            !Send(out, server.publishDiagnostics()))
-            return 1;
-        const MessageReader::Read read = reader.next();
+        if (queue.empty()) {
+            if (server.diagnosticsDue() && !reader.hasBuffered() &&
+                !InputWithin(kPauseMilliseconds) && !Send(out, server.publishDiagnostics()))
+                return 1;
+            queue.push_back(reader.next());
+            ReadOn(reader, queue, server);
+        }
+        const MessageReader::Read read = std::move(queue.front());
+        queue.pop_front();
         if (!read.fault.empty())
             std::cerr << "tessary-cli lsp: " << read.fault << '\n';
         if (read.status == MessageReader::Status::End) {

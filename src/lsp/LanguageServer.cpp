@@ -8,10 +8,16 @@
 
 #include "check/QuickFixes.h"
 #include "check/ScriptChecker.h"
+#include "check/TextReferenceWarnings.h"
 #include "document/LineFile.h"
+#include "fxt/ByteStream.h"
+#include "fxt/DefaultCommandWords.h"
+#include "fxt/FXTConv.h"
 #include "reference/ReferenceText.h"
+#include "text/ByteText.h"
 
 #include <cstdio>
+#include <filesystem>
 
 namespace {
 using Json = nlohmann::json;
@@ -89,6 +95,50 @@ std::string EntrySnippet(std::string_view entry) {
         at = close + 1;
     }
     return snippet;
+}
+} // namespace
+
+// A game text file read, and the names of its entries.
+struct GameText {
+    std::string path;
+    std::string text;
+    std::unique_ptr<GameTextNames> names;
+};
+
+namespace {
+// The one game text file (*.fxt, any case) in the folder or in a folder in it; none when there
+// are none or several.
+std::optional<std::filesystem::path> FindGameText(const std::filesystem::path& folder) {
+    std::vector<std::filesystem::path> found;
+    std::error_code error;
+    for (auto it = std::filesystem::recursive_directory_iterator(
+             folder, std::filesystem::directory_options::skip_permission_denied, error);
+         !error && it != std::filesystem::recursive_directory_iterator(); it.increment(error)) {
+        if (it.depth() > 1) {
+            it.disable_recursion_pending();
+            continue;
+        }
+        const std::string extension = UpperAscii(it->path().extension().string());
+        if (extension == ".FXT" && it->is_regular_file(error))
+            found.push_back(it->path());
+    }
+    return found.size() == 1 ? std::optional(found.front()) : std::nullopt;
+}
+
+std::string PathOfUri(const std::string& uri) {
+    constexpr std::string_view kFile = "file://";
+    if (!std::string_view(uri).starts_with(kFile))
+        return {};
+    std::string path;
+    for (std::size_t at = kFile.size(); at < uri.size(); ++at) {
+        if (uri[at] == '%' && at + 2 < uri.size()) {
+            path.push_back(static_cast<char>(std::stoi(uri.substr(at + 1, 2), nullptr, 16)));
+            at += 2;
+        } else {
+            path.push_back(uri[at]);
+        }
+    }
+    return path;
 }
 } // namespace
 
@@ -286,6 +336,8 @@ void LanguageServer::notify(const std::string& method, const Json& params, std::
         close(params, out);
     else if (method == "$/cancelRequest")
         cancel(params.at("id"));
+    else if (method == "workspace/didChangeConfiguration")
+        useGameText(params.value("settings", Json::object()).value("tessary", Json::object()));
     // Every other notification is one the server has no use for.
 }
 
@@ -300,6 +352,10 @@ Json LanguageServer::initialize(const Json& params) {
             break;
         }
     }
+    if (params.contains("rootUri") && params["rootUri"].is_string())
+        workspaceFolder_ = PathOfUri(params["rootUri"]);
+    if (params.contains("initializationOptions"))
+        useGameText(params["initializationOptions"]);
     const Json capabilities = {
         {"positionEncoding", EncodingName(encoding_)},
         {"textDocumentSync", {{"openClose", true}, {"change", kSyncIncremental}}},
@@ -399,7 +455,7 @@ std::vector<Json> LanguageServer::publishDiagnostics() {
 
 Json LanguageServer::diagnosticsOf(const std::string&, Document& document) {
     Json diagnostics = Json::array();
-    for (const Diagnostic& finding : IndexFindings(document.index))
+    for (const Diagnostic& finding : findingsOf(document))
         diagnostics.push_back(document.diagnostic(finding));
     for (const WideCharacter& wide : document.text.wideCharacters()) {
         const auto [line, column] = document.text.lineAndColumn(wide.offset);
@@ -652,4 +708,50 @@ Json LanguageServer::codeActions(Document& document, const Json& params) {
                            {"edit", {{"changes", {{uri, {edit}}}}}}});
     }
     return actions;
+}
+
+void LanguageServer::useGameText(const Json& settings) {
+    if (!settings.is_object() || !settings.contains("gameText"))
+        return;
+    gameText_.reset();
+    for (const auto& [uri, document] : documents_)
+        due_.insert(uri);
+    const Json& wanted = settings["gameText"];
+    if (!wanted.is_string() || wanted == "")
+        return;
+    std::string path = wanted;
+    if (path == "auto") {
+        const auto found = workspaceFolder_.empty() ? std::nullopt : FindGameText(workspaceFolder_);
+        if (!found) {
+            log_("no one game text file in " + workspaceFolder_ + ": text numbers are not checked");
+            return;
+        }
+        path = found->string();
+    }
+    try {
+        FileReadStream file(path);
+        auto read = std::make_unique<GameText>();
+        read->path = path;
+        read->text = DecodeFXTStream(file);
+        if (const auto fault = GameTextFault(read->text)) {
+            log_(path + ": " + *fault + ": text numbers are not checked");
+            return;
+        }
+        read->names = std::make_unique<GameTextNames>(read->text);
+        gameText_ = std::move(read);
+        log_("text numbers are checked against " + path);
+    } catch (const std::exception& error) {
+        log_(std::string(error.what()) + ": text numbers are not checked");
+    }
+}
+
+// The checker's findings, with the lines whose text number the game text lacks when one is read.
+std::vector<Diagnostic> LanguageServer::findingsOf(Document& document) {
+    std::vector<Diagnostic> findings = IndexFindings(document.index);
+    if (!gameText_)
+        return findings;
+    TextNumberReferences references(DefaultCommandWordText(), *gameText_->names);
+    for (std::size_t line = 0; line < document.text.lineCount(); ++line)
+        references.addLine(line, document.line(line));
+    return MergedInLineOrder(std::move(findings), references.warnings());
 }

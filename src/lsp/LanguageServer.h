@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+struct GameText;
+
 // A language server for mission scripts: the messages of the Language Server Protocol in, the
 // answers and notifications out, the checker and the script model between. It keeps the open
 // documents; a change marks a document's findings as due, which publishDiagnostics() sends once
@@ -48,6 +50,7 @@ private:
     std::vector<Json> request(const std::string& method, const Json& id, const Json& params);
     void notify(const std::string& method, const Json& params, std::vector<Json>& out);
     Json initialize(const Json& params);
+    std::vector<Diagnostic> findingsOf(Document& document);
 
     void open(const Json& params);
     void change(const Json& params, std::vector<Json>& out);
@@ -68,7 +71,13 @@ private:
     Json prepareRename(const Json& id, Document& document, const Json& params);
     Json rename(const Json& id, Document& document, const Json& params);
 
+    // The game text file the findings take their missing text numbers from: a path, "auto" for
+    // the one the workspace's folder (or a folder in it) holds, or nothing.
+    void useGameText(const Json& settings);
+    std::string workspaceFolder_;
+
     Log log_;
+    std::unique_ptr<GameText> gameText_;
     bool initialized_ = false;
     bool shutdown_ = false;
     bool exitRequested_ = false;

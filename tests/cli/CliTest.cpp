@@ -44,6 +44,34 @@ CliResult RunCli(const QStringList& args) {
     return {cli.exitCode(), cli.readAllStandardOutput(), cli.readAllStandardError()};
 }
 
+CliResult RunLsp(const QByteArray& input) {
+    QProcess cli;
+    cli.start(QStringLiteral(TESSARY_CLI_PATH), {QStringLiteral("lsp")});
+    cli.write(input);
+    cli.closeWriteChannel();
+    if (!cli.waitForFinished(120000))
+        return {};
+    return {cli.exitCode(), cli.readAllStandardOutput(), cli.readAllStandardError()};
+}
+
+QByteArray Framed(const QByteArray& body) {
+    return "Content-Length: " + QByteArray::number(body.size()) + "\r\n\r\n" + body;
+}
+
+// The bodies of the framed messages in the output, as JSON objects.
+QList<QJsonObject> Messages(const QByteArray& output) {
+    QList<QJsonObject> messages;
+    for (qsizetype at = 0; at < output.size();) {
+        const qsizetype blank = output.indexOf("\r\n\r\n", at);
+        if (blank < 0)
+            break;
+        const qsizetype length = output.mid(at + 16, blank - at - 16).toLongLong();
+        messages << QJsonDocument::fromJson(output.mid(blank + 4, length)).object();
+        at = blank + 4 + length;
+    }
+    return messages;
+}
+
 // Opens the script in the window and runs the broken-reference scan with the game text; false
 // when the scan does not end.
 bool ScanInWindow(MainWindow& window, const QString& script, const QString& fxt) {
@@ -755,6 +783,48 @@ private slots:
                                       "    a2 -> missing999 [label=\"[fail]\"]\n"
                                       "    missing999 [label=\"999 (missing)\" style=dashed]\n"
                                       "}\n"));
+    }
+
+    // The language server over real pipes: its answers, its faults and how it ends.
+    void lsp_answersOverPipes_readsPastFaults_andEndsAsTheProtocolSays() {
+        const QByteArray initialize = Framed("{\"jsonrpc\":\"2.0\",\"id\":1,\"method\":"
+                                             "\"initialize\",\"params\":{\"capabilities\":{}}}");
+        const QByteArray open = Framed("{\"jsonrpc\":\"2.0\",\"method\":\"textDocument/"
+                                       "didOpen\",\"params\":{\"textDocument\":{\"uri\":\"file:///"
+                                       "m.ini\",\"version\":1,\"text\":\"[1]\\nT\\n100 1 1 1 1 "
+                                       "0\\n-1\\n10 DONOWT 0 0 0 0 0\\n-1\\n\"}}}");
+        const QByteArray hover = Framed("{\"jsonrpc\":\"2.0\",\"id\":2,\"method\":\"textDocument/"
+                                        "hover\",\"params\":{\"textDocument\":{\"uri\":\"file:///"
+                                        "m.ini\"},\"position\":{\"line\":4,\"character\":4}}}");
+        const QByteArray cancel =
+            Framed("{\"jsonrpc\":\"2.0\",\"method\":\"$/cancelRequest\",\"params\":{\"id\":2}}");
+        const QByteArray shutdown =
+            Framed("{\"jsonrpc\":\"2.0\",\"id\":3,\"method\":\"shutdown\"}");
+        const QByteArray exit = Framed("{\"jsonrpc\":\"2.0\",\"method\":\"exit\"}");
+
+        const CliResult clean = RunLsp(initialize + open + hover + cancel + shutdown + exit);
+        QCOMPARE(clean.exitCode, 0);
+        const QList<QJsonObject> answers = Messages(clean.out);
+        QCOMPARE(answers.size(), 3);
+        QCOMPARE(answers[1]["id"].toInt(), 2);
+        QCOMPARE(answers[1]["error"].toObject()["code"].toInt(), -32800); // read before it
+        QCOMPARE(answers[2]["id"].toInt(), 3);
+
+        QByteArray faults = initialize + Framed("{not json") + "X-Other: 1\r\n\r\n" +
+                            "Content-Length: 104857600\r\n\r\n" + QByteArray(104857600, 'x') +
+                            hover;
+        const CliResult faulty = RunLsp(faults);
+        QCOMPARE(faulty.exitCode, 1); // the input ended without an exit
+        const QList<QJsonObject> replies = Messages(faulty.out);
+        QCOMPARE(replies.size(), 3);
+        QCOMPARE(replies[1]["error"].toObject()["code"].toInt(), -32700);
+        QCOMPARE(replies[2]["id"].toInt(), 2); // answered after the faults
+        QVERIFY(faulty.err.contains("a message has no Content-Length header"));
+        QVERIFY(faulty.err.contains("a message of 104857600 bytes is over the limit"));
+        QVERIFY(faulty.err.contains("the input ended without an exit"));
+
+        const CliResult unasked = RunLsp(initialize + exit); // an exit without a shutdown
+        QCOMPARE(unasked.exitCode, 1);
     }
 
     void map_linesListsTheFileLineOfEveryDrawnPixel() {

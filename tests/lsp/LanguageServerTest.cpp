@@ -5,10 +5,15 @@
 #include "lsp/Framing.h"
 #include "lsp/LspDocument.h"
 
+#include "fxt/FXTConv.h"
+
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <gtest/gtest.h>
 #include <random>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -321,6 +326,46 @@ TEST_F(LanguageServerTest, aRenameEditsEveryFieldOrIsRefusedWithTheWindowsReason
               "action line 300 is not renamed: action line 310 is taken, on line 8");
     EXPECT_EQ(call("textDocument/prepareRename", at(6, 14))["error"]["message"],
               "no object line 5 in this section");
+}
+
+// With the setting, the text numbers the workspace's game text file lacks are found too.
+TEST_F(LanguageServerTest, theWorkspacesGameTextFileIsReadBySetting) {
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("tessary-lsp-" + std::to_string(getpid()));
+    std::filesystem::create_directories(folder / "GTADATA");
+    {
+        std::ofstream fxt(folder / "GTADATA" / "ENGLISH.FXT", std::ios::binary);
+        fxt << EncodeFXT("[1001]Hello\n");
+    }
+    call("initialize",
+         {{"rootUri", "file://" + folder.string()}, {"capabilities", Json::object()}});
+    const std::string script = "[1]\nT\n100 1 1 1 1 0\n-1\n10 BRIEF 0 0 0 0 1001\n"
+                               "20 BRIEF 0 0 0 0 1002\n-1\n";
+    send({{"jsonrpc", "2.0"},
+          {"method", "textDocument/didOpen"},
+          {"params", {{"textDocument", {{"uri", kUri}, {"version", 1}, {"text", script}}}}}});
+    // The lines whose text number is missing, as the diagnostics published say.
+    const auto missingTexts = [this] {
+        std::vector<std::size_t> lines;
+        const std::vector<Json> published = server.publishDiagnostics();
+        for (const Json& d : published.at(0)["params"]["diagnostics"]) {
+            if (d["code"] == "missing-text")
+                lines.push_back(d["range"]["start"]["line"]);
+        }
+        return lines;
+    };
+    EXPECT_TRUE(missingTexts().empty());
+    send({{"jsonrpc", "2.0"},
+          {"method", "workspace/didChangeConfiguration"},
+          {"params", {{"settings", {{"tessary", {{"gameText", "auto"}}}}}}}});
+    EXPECT_EQ(missingTexts(), std::vector<std::size_t>{5});
+    send({{"jsonrpc", "2.0"},
+          {"method", "workspace/didChangeConfiguration"},
+          {"params",
+           {{"settings", {{"tessary", {{"gameText", (folder / "none.fxt").string()}}}}}}}});
+    EXPECT_TRUE(missingTexts().empty());
+    EXPECT_NE(logged.back().find("text numbers are not checked"), std::string::npos);
+    std::filesystem::remove_all(folder);
 }
 
 TEST_F(LanguageServerTest, aSlipWithOneMendIsOfferedItAsAQuickFix) {
