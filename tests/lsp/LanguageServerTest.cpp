@@ -306,6 +306,55 @@ TEST_F(LanguageServerTest, theJumpsOfTheScriptAreFollowed) {
               (std::vector<std::string>{"7 TRIGGER", "8 CAR", "300 CHECK_CAR", "310 CHECK_CAR"}));
 }
 
+// Every byte 0x80 to 0xFF before the fields of a line, in a brace comment: each encoding counts
+// them as it should, there and back.
+TEST(LanguageServerEncodings, positionsPastEveryHighByteAreRightInEachEncoding) {
+    std::string high;
+    for (int b = 0x80; b <= 0xFF; ++b)
+        high += static_cast<char>(0xC0 | (b >> 6)), high += static_cast<char>(0x80 | (b & 0x3F));
+    const std::string script = "[1]\nT\n100 1 1 1 1 0\n-1\n300 DONOWT 0 0 0 0 0\n"
+                               "310 CHECK_CAR {" +
+                               high + "} 8 300 0 -1 0 // tessary: ignore missing-object\n-1\n";
+    struct Case {
+        const char* offered;
+        std::size_t succ; // where [succ] 300 starts on line 5, in the encoding's units
+    };
+    for (const Case c : {Case{"utf-16", 15 + 128 + 4}, Case{"utf-8", 15 + 256 + 4},
+                         Case{"utf-32", 15 + 128 + 4}}) {
+        LanguageServer server([](const std::string&) {});
+        const auto call = [&server](int id, const std::string& method, const Json& params) {
+            return server
+                .handle(
+                    Json{{"jsonrpc", "2.0"}, {"id", id}, {"method", method}, {"params", params}})
+                .at(0);
+        };
+        const Json answer =
+            call(1, "initialize",
+                 {{"capabilities", {{"general", {{"positionEncodings", {c.offered}}}}}}});
+        EXPECT_EQ(answer["result"]["capabilities"]["positionEncoding"], c.offered);
+        server.handle(Json{
+            {"jsonrpc", "2.0"},
+            {"method", "textDocument/didOpen"},
+            {"params", {{"textDocument", {{"uri", kUri}, {"version", 1}, {"text", script}}}}}});
+        // The car 8 is missing, and silenced by the comment.
+        const std::vector<Json> published = server.publishDiagnostics();
+        for (const Json& d : published.at(0)["params"]["diagnostics"])
+            EXPECT_NE(d["code"], "missing-object") << c.offered;
+        const Json references = call(2, "textDocument/references",
+                                     {{"textDocument", {{"uri", kUri}}},
+                                      {"position", {{"line", 4}, {"character", 1}}},
+                                      {"context", {{"includeDeclaration", false}}}})["result"];
+        ASSERT_EQ(references.size(), 1U) << c.offered;
+        EXPECT_EQ(references[0]["range"]["start"]["character"], c.succ) << c.offered;
+        EXPECT_EQ(references[0]["range"]["end"]["character"], c.succ + 3) << c.offered;
+        const Json definition =
+            call(3, "textDocument/definition",
+                 {{"textDocument", {{"uri", kUri}}},
+                  {"position", {{"line", 5}, {"character", c.succ + 1}}}})["result"];
+        EXPECT_EQ(definition["range"]["start"]["line"], 4) << c.offered;
+    }
+}
+
 TEST_F(LanguageServerTest, aRenameEditsEveryFieldOrIsRefusedWithTheWindowsReason) {
     start({"utf-8"});
     EXPECT_EQ(encoding, "utf-8");
@@ -320,6 +369,9 @@ TEST_F(LanguageServerTest, aRenameEditsEveryFieldOrIsRefusedWithTheWindowsReason
               (Json{{{"range", Range(3, 18, 21)}, {"newText", "400"}},
                     {{"range", Range(6, 0, 3)}, {"newText", "400"}},
                     {{"range", Range(7, 16, 19)}, {"newText", "400"}}}));
+    send({{"jsonrpc", "2.0"},
+          {"method", "textDocument/didClose"},
+          {"params", {{"textDocument", {{"uri", "file:///other.ini"}}}}}});
     Json params = at(6, 0);
     params["newName"] = "310";
     EXPECT_EQ(call("textDocument/rename", params)["error"]["message"],
