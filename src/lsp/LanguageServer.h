@@ -58,7 +58,7 @@ private:
 
     // The document a request names, its model brought up to date; nullptr when it is not open.
     Document* current(const Json& params);
-    Json diagnosticsOf(const std::string& uri, Document& document);
+    Json diagnosticsOf(Document& document);
 
     Json definition(Document& document, const Json& params);
     Json references(Document& document, const Json& params);
