@@ -1,0 +1,55 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// The game's city map files (NYC.CMP and the like): 256 x 256 columns of up to six blocks, each
+// block air, water, road, pavement, field or building, and named zones. What a view from above
+// sees of each block, and the zones over it.
+
+enum class BlockType : std::uint8_t { Air, Water, Road, Pavement, Field, Building };
+
+inline constexpr int kCitySize = 256; // blocks along each side
+inline constexpr int kCityLevels = 6;
+
+// "air", "water", "road", "pavement", "field", "building".
+std::string_view BlockTypeName(BlockType type);
+
+struct CityZone {
+    int x = 0, y = 0, width = 0, height = 0;
+    std::string name; // its bytes, as the file has them
+
+    bool holds(int bx, int by) const {
+        return bx >= x && bx < x + width && by >= y && by < y + height;
+    }
+};
+
+// What stands on block (x, y).
+struct CityColumn {
+    BlockType top = BlockType::Air; // the first block of the column that is not air
+    std::uint8_t level = 0;         // its level, counted from 0 at the top; for Air, none
+    bool ground = false;            // some level of it is road, pavement or field
+};
+
+class CityMap {
+public:
+    // Reads a map file's bytes; throws ETessaryError "NAME is not a city map file: ..." for a
+    // damaged or foreign file, having read nothing outside it.
+    static CityMap Read(std::string_view bytes, std::string_view name);
+
+    const CityColumn& column(int x, int y) const {
+        return columns_[static_cast<std::size_t>(y) * kCitySize + static_cast<std::size_t>(x)];
+    }
+    // The zones with a width and a height, in file order.
+    const std::vector<CityZone>& zones() const { return zones_; }
+    std::vector<const CityZone*> zonesAt(int x, int y) const;
+
+private:
+    std::vector<CityColumn> columns_ = std::vector<CityColumn>(kCitySize * kCitySize);
+    std::vector<CityZone> zones_;
+};
