@@ -1,11 +1,13 @@
 #include "cli/Commands.h"
 
+#include "analysis/CityPicture.h"
 #include "analysis/DebugMap.h"
 #include "analysis/MapPoints.h"
 #include "analysis/SectionIndex.h"
 #include "analysis/SectionSummary.h"
 #include "cli/BitmapCodecLoader.h"
 #include "cli/CheckCommand.h"
+#include "cli/CityCommand.h"
 #include "cli/CliArgs.h"
 #include "cli/CommandTable.h"
 #include "cli/LspCommand.h"
@@ -49,16 +51,6 @@ void Merge(const CliArgs& args, std::ostream& out) {
     const ScriptBytes bytes = ReadScript(args.positional[0]);
     MergeComments(bytes.mission, bytes.commentsText(),
                   [&out](std::string_view piece) { WriteBytes(out, piece); });
-}
-
-// No command writes over a file it reads in the same run: the same file by any name counts.
-void RefuseOverwritingInputs(const std::string& output, std::initializer_list<std::string> inputs) {
-    for (const std::string& input : inputs) {
-        std::error_code ec;
-        if (std::filesystem::equivalent(output, input, ec))
-            throw ETessaryError(output + ": it is the file " + input +
-                                " that the command reads; nothing was written");
-    }
 }
 
 void Split(const CliArgs& args, std::ostream&) {
@@ -132,7 +124,8 @@ void Map(const CliArgs& args, std::ostream&) {
     const std::optional<std::string> linesPath = args.option("--lines");
     const std::string background = args.option("--background").value_or("");
     for (const std::string& output : {args.positional[2], linesPath.value_or("")})
-        RefuseOverwritingInputs(output, {mission, CommentsFileName(mission), background});
+        RefuseOverwritingInputs(output, {mission, CommentsFileName(mission), background,
+                                         args.option("--city").value_or("")});
     const ChosenSection section = ChooseSection(args);
     const MapCategorySet ticked = CategoriesFrom(args.option("--only"));
     const BitmapCodec& codec = LoadedBitmapCodec();
@@ -141,6 +134,9 @@ void Map(const CliArgs& args, std::ostream&) {
     if (!unreadable.empty())
         std::cerr << "tessary-cli: warning: the background " << background
                   << " cannot be read, the map is drawn on white: " << unreadable << "\n";
+    // A background bitmap wins over the city, as in the window.
+    if (const std::optional<std::string> city = args.option("--city"); city && background.empty())
+        DrawCity(picture, ReadCityMap(*city));
     MapLineTable drawnBy;
     DrawDebugMap(picture, section.lines, section.anchor, ticked, linesPath ? &drawnBy : nullptr);
     codec.saveBitmapFile(picture, args.positional[2]);
@@ -301,10 +297,14 @@ const std::vector<CliCommand>& CliCommands() {
           {"--lines",
            {"FILE", WordKind::File},
            "also write to FILE a line \"x y L\" for every drawn pixel, row by row from the top, "
-           "where L is the file line (from 1) that drew it last"}},
+           "where L is the file line (from 1) that drew it last"},
+          {"--city",
+           {"CMP", WordKind::File},
+           "draw over the city of the game's map file CMP (a background bitmap wins)"}},
          "draw the debug map of the N-th section (from 1) into OUT as a 24-bit bitmap",
          kUsualExitStatuses,
          Succeeds<Map>},
+        CityCommand(),
         RenumberCommand(),
         FlowCommand(),
         LspCommand(),

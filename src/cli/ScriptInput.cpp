@@ -6,6 +6,8 @@
 #include "errors/Exceptions.h"
 #include "text/ByteText.h"
 
+#include <filesystem>
+
 ScriptBytes ReadScript(const std::string& missionPath) {
     ScriptBytes bytes = ScriptFiles().Read(missionPath);
     if (bytes.commentsError)
@@ -32,4 +34,17 @@ ChosenSection ChooseSection(const CliArgs& args) {
     section.label = chosen.label;
     section.anchor = SectionAnchor(section.lines, chosen.header, chosen.label).value().line;
     return section;
+}
+
+void RefuseOverwritingInputs(const std::string& output, std::initializer_list<std::string> inputs) {
+    for (const std::string& input : inputs) {
+        std::error_code ec;
+        if (std::filesystem::equivalent(output, input, ec))
+            throw ETessaryError(output + ": it is the file " + input +
+                                " that the command reads; nothing was written");
+    }
+}
+
+CityMap ReadCityMap(const std::string& path) {
+    return CityMap::Read(ReadFileBytes(path), std::filesystem::path(path).filename().string());
 }

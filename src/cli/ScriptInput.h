@@ -1,8 +1,10 @@
 #pragma once
 
+#include "analysis/CityMap.h"
 #include "document/ScriptFiles.h"
 
 #include <cstddef>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -24,3 +26,9 @@ struct ChosenSection {
 
 // The section that the arguments MISSION N name.
 ChosenSection ChooseSection(const CliArgs& args);
+
+// No command writes over a file it reads in the same run: the same file by any name counts.
+void RefuseOverwritingInputs(const std::string& output, std::initializer_list<std::string> inputs);
+
+// The game's city map file at the path, read; throws with the reason when it is none.
+CityMap ReadCityMap(const std::string& path);

@@ -1,11 +1,13 @@
 // tessary-cli against the window: the same files give the same bytes.
 #include "script/CheckRules.h"
+#include "support/CityFile.h"
 #include "support/ModalWatcher.h"
 #include "support/SaveTargets.h"
 #include "support/TestFiles.h"
 #include "support/TestMain.h"
 
 #include "analysis/BitmapFile.h"
+#include "analysis/CityPicture.h"
 #include "analysis/DebugPage.h"
 #include "app/MainWindow.h"
 #include "editor/ScriptEditor.h"
@@ -825,6 +827,42 @@ private slots:
 
         const CliResult unasked = RunLsp(initialize + exit); // an exit without a shutdown
         QCOMPARE(unasked.exitCode, 1);
+    }
+
+    // The game's city map file drawn and listed, and under a section's objects.
+    void city_drawsAndListsTheMap_andMapDrawsOverIt() {
+        WriteAll(path("nyc.cmp"), QByteArray::fromStdString(SampleCity().bytes()));
+        const CliResult city = RunCli({"city", path("nyc.cmp"), path("city.bmp"), "--blocks",
+                                       path("blocks.txt"), "--zones", path("zones.txt")});
+        QCOMPARE(city.exitCode, 0);
+        const PixelBuffer drawn = LoadBitmapFile(path("city.bmp").toStdString());
+        PixelBuffer expected(256, 256);
+        DrawCity(expected, CityMap::Read(SampleCity().bytes(), "nyc.cmp"));
+        QCOMPARE(drawn.bytes(), expected.bytes());
+        const QList<QByteArray> blocks = ReadAll(path("blocks.txt")).split('\n');
+        QCOMPARE(blocks.size(), 256 * 256 + 1);
+        QCOMPARE(blocks.mid(0, 7),
+                 (QList<QByteArray>{"0 0 field 5", "1 0 water 5", "2 0 road 4", "3 0 road 3",
+                                    "4 0 building 1", "5 0 building 0", "6 0 air -"}));
+        QCOMPARE(ReadAll(path("zones.txt")), QByteArray("0 0 3 2 Nixon Island\n"));
+
+        WriteAll(path("bad.cmp"), "not a map");
+        const CliResult bad = RunCli({"city", path("bad.cmp"), path("bad.bmp")});
+        QCOMPARE(bad.exitCode, 1);
+        QCOMPARE(bad.err, QByteArray("tessary-cli: bad.cmp is not a city map file: it is 9 bytes "
+                                     "long, shorter than a map's header and base\n"));
+        QVERIFY(!QFile::exists(path("bad.bmp")));
+
+        WriteAll(path("onmap.ini"), "[1]\nCity, 22, nyc.cmp, 0,\n100 1 1 1 1 0\n"
+                                    "1 (3,0,4) CAR 5 0\n-1\n-1\n");
+        QCOMPARE(
+            RunCli({"map", path("onmap.ini"), "1", path("onmap.bmp"), "--city", path("nyc.cmp")})
+                .exitCode,
+            0);
+        const PixelBuffer onMap = LoadBitmapFile(path("onmap.bmp").toStdString());
+        QCOMPARE(onMap.pixel(1, 0), expected.pixel(1, 0)); // water
+        QCOMPARE(onMap.pixel(3, 0), (Rgb{0, 0, 255}));     // the car, over the bridge
+        QCOMPARE(onMap.pixel(100, 100), expected.pixel(100, 100));
     }
 
     void map_linesListsTheFileLineOfEveryDrawnPixel() {
