@@ -1,4 +1,8 @@
 // Timings of the rules that opening and saving a long script runs through.
+#include "support/CityFile.h"
+
+#include "analysis/CityMap.h"
+#include "analysis/CityPicture.h"
 #include "document/LineFile.h"
 #include "document/ScriptFiles.h"
 
@@ -117,3 +121,25 @@ void BM_ExplosionArea(benchmark::State& state) {
 }
 BENCHMARK(BM_ExplosionArea)->Arg(100'000)->Unit(benchmark::kMillisecond);
 } // namespace
+
+namespace {
+// A city map file of about 0.6 MB (every block its own column of two stored blocks) read and
+// drawn a block a pixel, as the debug map does under a section's objects.
+void BM_ReadAndDrawCity(benchmark::State& state) {
+    CityFile city = SampleCity();
+    for (int y = 0; y < kCitySize; ++y) {
+        for (int x = 0; x < kCitySize; ++x) {
+            city.columns.push_back({4, {static_cast<std::uint16_t>(1 + (x + y) % 5), 1}});
+            city.placed[{x, y}] = city.columns.size() - 1;
+        }
+    }
+    const std::string bytes = city.bytes();
+    for (auto _ : state) {
+        PixelBuffer picture(kCitySize, kCitySize);
+        DrawCity(picture, CityMap::Read(bytes, "bench.cmp"));
+        benchmark::DoNotOptimize(picture.bytes().data());
+    }
+    state.SetLabel(std::to_string(bytes.size() / 1000) + " kB");
+}
+} // namespace
+BENCHMARK(BM_ReadAndDrawCity)->Unit(benchmark::kMillisecond);
