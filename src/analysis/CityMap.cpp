@@ -124,3 +124,17 @@ std::vector<const CityZone*> CityMap::zonesAt(int x, int y) const {
     }
     return found;
 }
+
+std::string CityFileOfTitle(std::string_view titleLine) {
+    for (int field = 0; field < 2; ++field) {
+        const std::size_t comma = titleLine.find(',');
+        if (comma == std::string_view::npos)
+            return {};
+        titleLine.remove_prefix(comma + 1);
+    }
+    titleLine = titleLine.substr(0, titleLine.find(','));
+    const std::size_t first = titleLine.find_first_not_of(" \t");
+    if (first == std::string_view::npos)
+        return {};
+    return std::string(titleLine.substr(first, titleLine.find_last_not_of(" \t") + 1 - first));
+}

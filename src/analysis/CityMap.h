@@ -53,3 +53,7 @@ private:
     std::vector<CityColumn> columns_ = std::vector<CityColumn>(kCitySize * kCitySize);
     std::vector<CityZone> zones_;
 };
+
+// The map file a section's title line names: its third comma-separated field, trimmed
+// ("Easy Liberty City NEW, 22, nyc.cmp, 0," names "nyc.cmp"); empty when it has none.
+std::string CityFileOfTitle(std::string_view titleLine);

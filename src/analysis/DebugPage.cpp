@@ -5,6 +5,8 @@
 #include "adapters/CoreText.h"
 #include "adapters/Named.h"
 #include "analysis/BitmapFile.h"
+#include "analysis/CityChoice.h"
+#include "analysis/CityPicture.h"
 #include "analysis/MapPoints.h"
 #include "analysis/MapRedraw.h"
 #include "analysis/MapView.h"
@@ -20,6 +22,7 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
+#include <QFileDialog>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QLabel>
@@ -49,6 +52,7 @@ DebugPage::DebugPage(ScriptEditor* script, Links links, QWidget* parent)
     createLegend();
     createPicture();
     createViewChoices();
+    createCityChoices();
     createDialogs();
     pause_->setSingleShot(true);
     pause_->setInterval(kRedrawPauseMilliseconds);
@@ -160,6 +164,67 @@ void DebugPage::createViewChoices() {
     });
 }
 
+// Beside the buttons: where the city comes from; under the legend, the city's colours; under the
+// map, what the page knows of the city.
+void DebugPage::createCityChoices() {
+    auto* folder = Named(new FlatButton(tr("game folder..."), this), "btn_gamefolder");
+    folder->setGeometry(397, 3, 95, 23);
+    ConnectReportingErrors(folder, &FlatButton::clicked, this, &DebugPage::askForGameFolder);
+    auto* file = Named(new FlatButton(tr("city map..."), this), "btn_citymap");
+    file->setGeometry(495, 3, 80, 23);
+    ConnectReportingErrors(file, &FlatButton::clicked, this, &DebugPage::askForCityFile);
+
+    QString legend;
+    for (const CityLook& look : CityLooks()) {
+        if (look.type == BlockType::Air)
+            continue;
+        legend += QStringLiteral("<span style=\"color:%1\">&#9632;</span>&nbsp;%2 ")
+                      .arg(Colour(look.colour).name(), Latin1(BlockTypeName(look.type)));
+    }
+    auto* cityLegend = Named(new QLabel(legend, this), "cityLegend");
+    cityLegend->setWordWrap(true);
+    cityLegend->setGeometry(95, 205, 105, 40);
+
+    cityStatus_ = Named(new QLabel(this), "cityStatus");
+    cityStatus_->setGeometry(203, 292, 258, 16);
+    (new PageAnchors(this))->follow(cityStatus_, {0, 1, 1, 1});
+}
+
+void DebugPage::askForGameFolder() {
+    const QString folder = QFileDialog::getExistingDirectory(this, tr("The game's folder"),
+                                                             Settings::shared().gameFolder());
+    if (!folder.isEmpty())
+        chooseGameFolder(folder);
+}
+
+void DebugPage::askForCityFile() {
+    const QString file = QFileDialog::getOpenFileName(
+        this, tr("A city map file"), Settings::shared().gameFolder(), tr("*.cmp (*.cmp *.CMP)"));
+    if (!file.isEmpty())
+        chooseCityFile(file);
+}
+
+void DebugPage::chooseGameFolder(const QString& folder) {
+    Settings::shared().setGameFolder(folder);
+    drawMap();
+}
+
+void DebugPage::chooseCityFile(const QString& path) {
+    cityFile_ = path;
+    drawMap();
+}
+
+void DebugPage::readCity(const std::string& text, std::size_t anchor) {
+    const std::vector<std::string_view> lines = EditorLineViews(text);
+    const std::string_view title =
+        anchor + 1 < lines.size() ? lines[anchor + 1] : std::string_view();
+    CityChoice choice = ChooseCity(cityFile_, Settings::shared().gameFolder(), title);
+    city_ = std::move(choice.map);
+    cityStatus_->setText(choice.status);
+    if (city_)
+        DrawCity(background_, *city_);
+}
+
 void DebugPage::createDialogs() {
     const QString filter = tr("*.bmp (*.bmp)");
     OpenDialog2 = std::make_unique<FileChooser>(
@@ -200,12 +265,18 @@ void DebugPage::chooseZoom(int index) {
     Settings::shared().setMapZoom(zoom);
 }
 
-// The map of the chosen section: white, or the background file when one can be loaded.
+// The map of the chosen section: over the background file when one is chosen (white when it
+// cannot be loaded), else over the section's city when the page knows it, else on white.
 void DebugPage::drawMap() {
     const std::size_t anchor = links_.goToSection();
+    const std::shared_ptr<const std::string> text = SharedText(links_.text());
     background_ = DebugMapBackground(CorePath(backgroundFile_));
+    city_.reset();
+    cityStatus_->clear();
+    if (backgroundFile_.isEmpty())
+        readCity(*text, anchor);
     redraw_->cancel();
-    show(DrawSection(SharedText(links_.text()), anchor, background_, tickedCategories()));
+    show(DrawSection(text, anchor, background_, tickedCategories()));
 }
 
 void DebugPage::followText(bool on) {
@@ -230,9 +301,15 @@ void DebugPage::redraw() {
         redraw_->request(SharedText(links_.text()), section, background_, tickedCategories());
 }
 
+// The line that drew the point, and what the city has there.
 void DebugPage::describePoint(QPoint pixel, QPoint globalPos) {
-    const std::string text = DescribeMapPoint(drawn_->lines, drawn_->drawnBy, pixel.x(), pixel.y());
-    mapView_->showTip(pixel, globalPos, Qt::convertFromPlainText(Latin1(text), Qt::WhiteSpacePre));
+    QString text = Latin1(DescribeMapPoint(drawn_->lines, drawn_->drawnBy, pixel.x(), pixel.y()));
+    if (city_) {
+        const QString block = DescribeBlock(*city_, pixel.x(), pixel.y());
+        if (!block.isEmpty())
+            text += (text.isEmpty() ? QString() : QStringLiteral("\n")) + block;
+    }
+    mapView_->showTip(pixel, globalPos, Qt::convertFromPlainText(text, Qt::WhiteSpacePre));
 }
 
 void DebugPage::showLineOf(QPoint pixel) {
@@ -259,6 +336,8 @@ void DebugPage::askForBackground() {
 // maps are drawn on white.
 void DebugPage::chooseBackground(const QString& path) {
     backgroundFile_ = path;
+    city_.reset();
+    cityStatus_->clear();
     background_ = PixelBuffer(kMapSize, kMapSize);
     background_ = LoadBitmapFile(CorePath(path));
     redraw_->cancel();

@@ -15,7 +15,9 @@ class FileChooser;
 class MapRedraw;
 class MapView;
 class QCheckBox;
+class CityMap;
 class QComboBox;
+class QLabel;
 class QListWidget;
 class QTimer;
 class ScriptEditor;
@@ -45,6 +47,11 @@ public:
 
     void drawMap();
     void askForBackground();
+    void askForGameFolder();
+    void askForCityFile();
+    // The steps after the dialogs: the game folder (remembered), a map file for this run.
+    void chooseGameFolder(const QString& folder);
+    void chooseCityFile(const QString& path);
     void exportMap();
     // The steps after the dialogs: choosing a background file, exporting to a chosen name.
     void chooseBackground(const QString& path);
@@ -59,6 +66,9 @@ private:
     void createLegend();
     void createPicture();
     void createViewChoices();
+    void createCityChoices();
+    // The city of the section at the anchor line of the text, when no background is chosen.
+    void readCity(const std::string& text, std::size_t anchor);
     void createDialogs();
     MapCategorySet tickedCategories() const;
     void show(std::shared_ptr<const DrawnMap> drawn);
@@ -75,6 +85,9 @@ private:
     std::shared_ptr<const DrawnMap> drawn_;      // the map shown and what it was drawn from
     PixelBuffer background_{kMapSize, kMapSize}; // decoded once, kept for redraws
     QString backgroundFile_;                     // the file last chosen as background, for this run
+    QString cityFile_;                           // the map file chosen on the page, for this run
+    std::shared_ptr<const CityMap> city_;        // the city under the map; nullptr: none
+    QLabel* cityStatus_ = nullptr;
     QListWidget* drawobjects_ = nullptr;
     QListWidget* validsections_ = nullptr;
     MapView* mapView_ = nullptr;

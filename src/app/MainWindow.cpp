@@ -119,6 +119,10 @@ void MainWindow::showMessage(const QString& text) {
     ShowMessage(this, text);
 }
 
+void MainWindow::chooseGameFolder() {
+    debugPage_->askForGameFolder();
+}
+
 void MainWindow::showHelpContents() {
     showMessage(tr("sorry, no instructions..."));
 }

@@ -123,6 +123,7 @@ public:
     void renameLineNumber();
     void renumberSection();
     void toggleOutline();
+    void chooseGameFolder();
 
 protected:
     void showEvent(QShowEvent* event) override;

@@ -135,6 +135,17 @@ void Settings::setLastFxtFile(const QString& path) {
     emit lastFxtFileChanged();
 }
 
+QString Settings::gameFolder() const {
+    return PathFrom(QSettings().value(QStringLiteral("game/folder")));
+}
+
+void Settings::setGameFolder(const QString& folder) {
+    if (folder == gameFolder())
+        return;
+    QSettings().setValue(QStringLiteral("game/folder"), PathValue(folder));
+    emit gameFolderChanged();
+}
+
 std::optional<Settings::WindowPlace> Settings::windowPlace() const {
     const QSettings settings;
     const QRect geometry = settings.value(QStringLiteral("window/geometry")).toRect();

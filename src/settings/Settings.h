@@ -47,6 +47,9 @@ public:
     QString lastFxtFile() const;
     void setLastFxtFile(const QString& path);
 
+    QString gameFolder() const; // where the game is installed, for its city map files; none at first
+    void setGameFolder(const QString& folder);
+
     struct WindowPlace {
         QRect geometry; // the window's normal place and size, without its frame
         bool maximized = false;
@@ -64,6 +67,7 @@ signals:
     void mapZoomChanged(int zoom);
     void mapFollowsTextChanged(bool on);
     void lastFxtFileChanged();
+    void gameFolderChanged();
     void windowPlaceChanged();
 
 private:

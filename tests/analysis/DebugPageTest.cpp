@@ -1,12 +1,14 @@
 #include "analysis/DebugPage.h"
 
 #include "settings/Settings.h"
+#include "support/CityFile.h"
 #include "support/ModalWatcher.h"
 #include "support/PageHost.h"
 #include "support/TestFiles.h"
 #include "support/TestMain.h"
 
 #include "analysis/BitmapFile.h"
+#include "analysis/CityPicture.h"
 #include "analysis/MapView.h"
 #include "editor/ScriptEditor.h"
 #include "widgets/FlatButton.h"
@@ -191,6 +193,52 @@ private slots:
         page_->mapView()->resize(900, 800);
         QCOMPARE(report->size(), QSize(768, 768));
         QCOMPARE(Settings::shared().mapZoom(), 0);
+    }
+
+    // With the game folder known, the section's city (its title's map file, in any letter case)
+    // lies under the objects; the tooltip names the block's type and zones; a missing or damaged
+    // file leaves the map white and says why; a background bitmap still wins.
+    void theSectionsCity_isDrawnUnderItsObjects() {
+        host_->script()->setLines(
+            {"[1]", "City, 22, nyc.cmp, 0,", "100 1 1 1 1 0", "12 (3,0,4) CAR 5 0", "-1", "-1"});
+        anchor_ = 0;
+        WriteAll(dir_->filePath("NYC.CMP"), QByteArray::fromStdString(SampleCity().bytes()));
+        Settings::shared().setGameFolder(dir_->path());
+        click("btn_debug");
+        const auto look = [](BlockType type) {
+            return CityLooks()[static_cast<std::size_t>(type)].colour;
+        };
+        QCOMPARE(page_->picture().pixel(1, 0), look(BlockType::Water));
+        QCOMPARE(page_->picture().pixel(3, 0), (Rgb{0, 0, 255})); // the car, on the bridge
+        QCOMPARE(page_->picture().pixel(100, 100), look(BlockType::Field));
+        QCOMPARE(find<QLabel>("cityStatus")->text(), QStringLiteral("city: NYC.CMP"));
+        QVERIFY(find<QLabel>("cityLegend")->text().contains(QStringLiteral("pavement")));
+
+        auto* report = find<QLabel>("report");
+        QHelpEvent rest(QEvent::ToolTip, {2, 1}, report->mapToGlobal(QPoint(2, 1)));
+        QApplication::sendEvent(report, &rest);
+        QCOMPARE(QTextDocumentFragment::fromHtml(QToolTip::text()).toPlainText(),
+                 QStringLiteral("block (2,1)\nfield, Nixon Island"));
+
+        WriteAll(dir_->filePath("NYC.CMP"), "bad");
+        click("btn_debug");
+        QCOMPARE(find<QLabel>("cityStatus")->text(),
+                 QStringLiteral("NYC.CMP is not a city map file: it is 3 bytes long, shorter than "
+                                "a map's header and base: the map is drawn on white"));
+        QCOMPARE(page_->picture().pixel(1, 0), (Rgb{255, 255, 255}));
+        QFile::remove(dir_->filePath("NYC.CMP"));
+        click("btn_debug");
+        QCOMPARE(find<QLabel>("cityStatus")->text(),
+                 QStringLiteral("no nyc.cmp in %1: the map is drawn on white").arg(dir_->path()));
+
+        WriteAll(dir_->filePath("other.cmp"), QByteArray::fromStdString(SampleCity().bytes()));
+        page_->chooseCityFile(dir_->filePath("other.cmp")); // a map chosen on the page
+        QCOMPARE(page_->picture().pixel(1, 0), look(BlockType::Water));
+        page_->chooseBackground(writeBackground(256, 256));
+        click("btn_debug");
+        QCOMPARE(page_->picture().pixel(1, 0), (Rgb{10, 80, 90}));
+        QCOMPARE(find<QLabel>("cityStatus")->text(), QString());
+        Settings::shared().setGameFolder({});
     }
 
     // At any zoom, the pointer resting on a mark names its file line, the script's own line

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "analysis/CityMap.h"
+
+#include <QString>
+
+#include <memory>
+#include <string_view>
+
+// The city a section is drawn over: the map file chosen on the page, or else the one its title
+// line names, found in the game folder without regard to letter case.
+struct CityChoice {
+    std::shared_ptr<const CityMap> map; // nullptr: drawn on white
+    QString status;                     // what the page says of it
+};
+
+CityChoice ChooseCity(const QString& chosenFile, const QString& gameFolder,
+                      std::string_view titleLine);
+
+// "road, Nixon Island": what a block of the city is, and the zones over it.
+QString DescribeBlock(const CityMap& map, int x, int y);
