@@ -215,9 +215,12 @@ void DebugPage::chooseCityFile(const QString& path) {
 }
 
 void DebugPage::readCity(const std::string& text, std::size_t anchor) {
+    // The anchor is the line of the section's label: its title line, or its header when the
+    // label is the header alone.
     const std::vector<std::string_view> lines = EditorLineViews(text);
-    const std::string_view title =
-        anchor + 1 < lines.size() ? lines[anchor + 1] : std::string_view();
+    std::string_view title = anchor < lines.size() ? lines[anchor] : std::string_view();
+    if (CityFileOfTitle(title).empty() && anchor + 1 < lines.size())
+        title = lines[anchor + 1];
     CityChoice choice = ChooseCity(cityFile_, Settings::shared().gameFolder(), title);
     city_ = std::move(choice.map);
     cityStatus_->setText(choice.status);
