@@ -1,0 +1,20 @@
+#!/usr/bin/env bash
+# Builds a reader's fuzz target with clang, libFuzzer and AddressSanitizer, and fuzzes it.
+# Usage: tests/fuzz/run-fuzz.sh fxt|city [SECONDS]   (default 600)
+#   fxt: the game text reader; city: the city map reader.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/../.." && pwd)
+case "${1:-}" in
+fxt) target=fxt_reader_fuzz max_len=70000 ;;
+city) target=city_map_fuzz max_len=300000 ;;
+*) echo "usage: $0 fxt|city [SECONDS]" >&2; exit 2 ;;
+esac
+seconds=${2:-600}
+build=$root/build/fuzz
+cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
+    -DTESSARY_FUZZ=ON -DTESSARY_TESTS=OFF >/dev/null
+cmake --build "$build" --target "$target"
+corpus=$build/$1-corpus
+mkdir -p "$corpus"
+"$build/tests/fuzz/$target" -max_total_time="$seconds" -max_len="$max_len" "$corpus"
