@@ -1,5 +1,5 @@
 // Runs the fuzz target over generated inputs, so the target is built and exercised by every
-// test run (the coverage-guided run uses libFuzzer: tests/fuzz/run-fxt-fuzz.sh).
+// test run (the coverage-guided run uses libFuzzer: tests/fuzz/run-fuzz.sh fxt).
 #include "fxt/FXTConv.h"
 
 #include <cstdint>
