@@ -210,9 +210,11 @@ void ScriptChecker::takeLine(std::size_t line, std::string_view text, const Line
         startSection(line, fields[0]);
     else if (place_ == Place::Outside)
         takeOutside(line, fields);
-    else if (place_ == Place::Title)
+    else if (place_ == Place::Title) {
         place_ = Place::Settings;
-    else
+        if (cities_)
+            section_->setCity(cities_(text));
+    } else
         takeListLine(line, text, fields);
     // Most lines have no comment: their fields reach the end of the line.
     if (text.size() > fields.width)
@@ -332,6 +334,7 @@ bool ScriptChecker::takeGluedHeader(std::size_t line, const LineFields& fields) 
 
 void ScriptChecker::startSection(std::size_t line, const Field& header) {
     endSection(line, header.begin, header.end);
+    section_->setCity(nullptr);
     handOn(line);
     place_ = Place::Title;
     sawHeader_ = true;
@@ -412,7 +415,7 @@ std::optional<std::size_t> SectionStartFrom(const std::vector<std::string_view>&
 // They are read as a reading of the whole text reads them: the header at `last` ends the last of
 // them, and the section it starts is left to the run that begins there.
 ScriptIndex IndexRun(const std::vector<std::string_view>& lines, std::size_t first,
-                     std::size_t last, const std::atomic<bool>* stop) {
+                     std::size_t last, const std::atomic<bool>* stop, const CityLookup& cities) {
     ScriptIndex index;
     ScriptChecker checker(
         [&index, &lines, last](ScriptSection& section) {
@@ -420,6 +423,7 @@ ScriptIndex IndexRun(const std::vector<std::string_view>& lines, std::size_t fir
                 index.append(section);
         },
         first);
+    checker.useCities(cities);
     if (AddLines(checker, lines, stop, first, last) && last < lines.size())
         checker.addLine(lines[last]);
     checker.finish();
@@ -460,22 +464,24 @@ std::vector<Diagnostic> IndexFindings(const ScriptIndex& index) {
 }
 
 std::vector<Diagnostic> CheckScript(const std::vector<std::string_view>& lines,
-                                    const std::atomic<bool>* stop) {
+                                    const std::atomic<bool>* stop, const CityLookup& cities) {
     ScriptChecker checker;
+    checker.useCities(cities);
     if (!AddLines(checker, lines, stop))
         return {};
     std::vector<Diagnostic> found = checker.finish();
     return MergedInLineOrder(std::move(found), DuplicateSectionFindings(checker.sectionNumbers()));
 }
 
-ScriptIndex IndexScript(const std::vector<std::string_view>& lines, const std::atomic<bool>* stop) {
-    return IndexScriptInRuns(lines, RunsFor(lines.size()), stop);
+ScriptIndex IndexScript(const std::vector<std::string_view>& lines, const std::atomic<bool>* stop,
+                        const CityLookup& cities) {
+    return IndexScriptInRuns(lines, RunsFor(lines.size()), stop, cities);
 }
 
 // Sections depend on nothing outside their own lines: runs of whole sections are read apart, each
 // on a thread of its own but the first, and their indexes joined in order.
 ScriptIndex IndexScriptInRuns(const std::vector<std::string_view>& lines, std::size_t runs,
-                              const std::atomic<bool>* stop) {
+                              const std::atomic<bool>* stop, const CityLookup& cities) {
     std::vector<std::size_t> starts = {0};
     const std::size_t share = lines.size() / std::max<std::size_t>(runs, 1);
     for (std::size_t run = 1; run < runs; ++run) {
@@ -487,8 +493,8 @@ ScriptIndex IndexScriptInRuns(const std::vector<std::string_view>& lines, std::s
     std::vector<std::future<ScriptIndex>> later;
     for (std::size_t run = 1; run + 1 < starts.size(); ++run)
         later.push_back(std::async(std::launch::async, IndexRun, std::cref(lines), starts[run],
-                                   starts[run + 1], stop));
-    ScriptIndex index = IndexRun(lines, 0, starts[1], stop);
+                                   starts[run + 1], stop, std::cref(cities)));
+    ScriptIndex index = IndexRun(lines, 0, starts[1], stop, cities);
     for (std::future<ScriptIndex>& run : later)
         index.absorb(run.get());
     return index;
@@ -499,10 +505,10 @@ ScriptIndex IndexScriptInRuns(const std::vector<std::string_view>& lines, std::s
 // (the edit may have changed the header that ends it) up to the first header after the edit;
 // from there on the sections are the old ones, moved by the lines the edit added or removed.
 void UpdateIndex(ScriptIndex& index, const std::vector<std::string_view>& lines,
-                 const LineEdit& edit) {
+                 const LineEdit& edit, const CityLookup& cities) {
     const std::vector<ScriptSection>& sections = index.sections();
     if (sections.empty()) {
-        index = IndexScript(lines);
+        index = IndexScript(lines, nullptr, cities);
         return;
     }
     const std::size_t first = index.sectionHolding(edit.first == 0 ? 0 : edit.first - 1);
@@ -513,6 +519,7 @@ void UpdateIndex(ScriptIndex& index, const std::vector<std::string_view>& lines,
 
     std::vector<ScriptSection> fresh;
     ScriptChecker checker([&fresh](ScriptSection& section) { fresh.push_back(section); }, start);
+    checker.useCities(cities);
     for (std::size_t line = start; line < lines.size(); ++line) {
         checker.addLine(lines[line]);
         if (line >= unchanged && line > start && checker.sectionStart() == line) {

@@ -14,7 +14,12 @@
 #include <utility>
 #include <vector>
 
+class CityMap;
 class SectionChecker;
+
+// The city map a section is played on, by its title line ("..., 22, nyc.cmp, 0,"); nullptr when
+// it is not known. What it gives outlives the reading. It may be asked from several threads.
+using CityLookup = std::function<const CityMap*(std::string_view titleLine)>;
 struct Field;
 struct LineFields;
 
@@ -56,6 +61,8 @@ public:
     void observeLines(std::function<void(std::size_t line, std::string_view text)> observe) {
         observe_ = std::move(observe);
     }
+    // Tells each section from now on the city it is played on, by its title line.
+    void useCities(CityLookup cities) { cities_ = std::move(cities); }
     // How many lines were given, with the first line's number.
     std::size_t lineCount() const { return lineCount_; }
     // The line where the section being read starts.
@@ -98,6 +105,7 @@ private:
 
     SectionDone done_;
     std::function<void(std::size_t, std::string_view)> observe_;
+    CityLookup cities_;
     Place place_ = Place::Outside;
     std::size_t firstLine_ = 0;
     std::size_t lineCount_ = 0;
@@ -129,18 +137,20 @@ std::vector<Diagnostic> IndexFindings(const ScriptIndex& index);
 // Every finding of a script's lines, in line order. A check whose stop flag is raised ends early
 // with the findings so far: whoever asked for it no longer waits for them.
 std::vector<Diagnostic> CheckScript(const std::vector<std::string_view>& lines,
-                                    const std::atomic<bool>* stop = nullptr);
+                                    const std::atomic<bool>* stop = nullptr,
+                                    const CityLookup& cities = {});
 
 // The index of a script's lines, with the checker's findings in it; ends early as CheckScript.
 // A long script is read on as many threads as the machine has cores.
 ScriptIndex IndexScript(const std::vector<std::string_view>& lines,
-                        const std::atomic<bool>* stop = nullptr);
+                        const std::atomic<bool>* stop = nullptr, const CityLookup& cities = {});
 
 // The same read in up to `runs` runs of whole sections at once.
 ScriptIndex IndexScriptInRuns(const std::vector<std::string_view>& lines, std::size_t runs,
-                              const std::atomic<bool>* stop = nullptr);
+                              const std::atomic<bool>* stop = nullptr,
+                              const CityLookup& cities = {});
 
 // Brings the index of a text up to date after an edit that made `lines` of it, reading again only
 // the sections the edit touched.
 void UpdateIndex(ScriptIndex& index, const std::vector<std::string_view>& lines,
-                 const LineEdit& edit);
+                 const LineEdit& edit, const CityLookup& cities = {});

@@ -23,6 +23,7 @@ public:
     }
 
     void add(std::string_view piece) { checker_.addFileLines(piece); }
+    void useCities(const CityLookup& cities) { checker_.useCities(cities); }
     std::size_t lineCount() const { return checker_.lineCount(); }
 
     ScriptFileCheck finish() {
@@ -117,8 +118,10 @@ std::uint64_t LineEnd(const std::string& path, std::uint64_t start) {
 } // namespace
 
 ScriptFileCheck CheckScriptText(std::string_view text,
-                                const std::optional<TextNumberReferences>& textNumbers) {
+                                const std::optional<TextNumberReferences>& textNumbers,
+                                const CityLookup& cities) {
     CheckedLines lines(textNumbers);
+    lines.useCities(cities);
     lines.add(text);
     ScriptFileCheck check = lines.finish();
     check.findings = MergedInLineOrder(std::move(check.findings),

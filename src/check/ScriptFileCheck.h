@@ -3,6 +3,7 @@
 #include "script/Diagnostic.h"
 #include "script/ScriptIndex.h"
 
+#include "check/ScriptChecker.h"
 #include "check/TextReferenceWarnings.h"
 
 #include <cstdint>
@@ -27,9 +28,11 @@ struct ScriptFileCheck {
 ScriptFileCheck CheckScriptFile(const std::string& path,
                                 const std::optional<TextNumberReferences>& textNumbers = {});
 
-// The same for a text held whole (a script merged with its comments).
+// The same for a text held whole (a script merged with its comments); with `cities`, its cars and
+// telephones are also checked against the city each section is played on.
 ScriptFileCheck CheckScriptText(std::string_view text,
-                                const std::optional<TextNumberReferences>& textNumbers = {});
+                                const std::optional<TextNumberReferences>& textNumbers = {},
+                                const CityLookup& cities = {});
 
 // The same in up to `runs` runs, whatever the file's size.
 ScriptFileCheck CheckScriptFileInRuns(const std::string& path,

@@ -1,5 +1,7 @@
 #include "check/SectionChecker.h"
 
+#include "analysis/CityMap.h"
+
 #include <algorithm>
 #include <string>
 #include <tuple>
@@ -194,6 +196,36 @@ void SectionChecker::checkPosition(std::size_t line, const Field& triple,
             return;
         }
     }
+    if (city_)
+        checkStanding(line, triple, command, *position);
+}
+
+// A car or a telephone on water, or a car inside a building that holds no ground at any level,
+// as the section's city has them. Cars in garages and under bridges stand on ground of their
+// column, and are left alone.
+void SectionChecker::checkStanding(std::size_t line, const Field& triple,
+                                   const CommandTemplate& command, const Triple& position) {
+    const bool car = command.family == ObjectFamily::Car;
+    if (!car && command.word != "TELEPHONE")
+        return;
+    const std::int64_t perBlock = command.coordinates == CoordinateKind::Pixels ? 64 : 1;
+    const auto x = static_cast<int>(position.x / perBlock);
+    const auto y = static_cast<int>(position.y / perBlock);
+    if (x < 0 || y < 0 || x >= kCitySize || y >= kCitySize)
+        return;
+    // (0,0) is where a script puts what it places later: it says nothing of the city.
+    if (x == 0 && y == 0)
+        return;
+    const CityColumn& column = city_->column(x, y);
+    const std::string where = " at block (" + std::to_string(x) + "," + std::to_string(y) + ")";
+    if (column.top == BlockType::Water)
+        report(Severity::Warning, line, {triple.begin, triple.end}, "off-street",
+               std::string(command.word) + where + " stands on water in the section's city");
+    else if (car && column.top == BlockType::Building && !column.ground)
+        report(Severity::Warning, line, {triple.begin, triple.end}, "off-street",
+               std::string(command.word) + where +
+                   " stands inside a building in the section's city: its column holds no road, "
+                   "pavement or field");
 }
 
 void SectionChecker::objectLine(std::size_t line, const LineFields& fields,

@@ -17,12 +17,17 @@
 // The object and action lines of one section: each line is checked as it comes, and the
 // references between lines when the section ends. What the lines declare and name, and the
 // findings, are written into the section it is given.
+class CityMap;
+
 class SectionChecker {
 public:
     SectionChecker();
 
     // The section that the lines from now on belong to.
     void startSection(ScriptSection& section);
+    // The city map the section is played on, whose blocks its cars and telephones must stand on;
+    // nullptr when it is not known. It outlives the section's lines.
+    void setCity(const CityMap* city) { city_ = city; }
     // A finding in the section about something other than its object and action lines.
     void report(Diagnostic finding) { section_->findings.push_back(std::move(finding)); }
 
@@ -58,6 +63,8 @@ private:
     void keepReferences(std::size_t line, const LineFields& fields, std::size_t first,
                         const CommandTemplate& command, LineKind form, const Values& values);
     void checkPosition(std::size_t line, const Field& triple, const CommandTemplate& command);
+    void checkStanding(std::size_t line, const Field& triple, const CommandTemplate& command,
+                       const Triple& position);
     void checkActionValues(std::size_t line, const LineFields& fields,
                            const CommandTemplate& command);
     void checkTableValues(std::size_t line, const LineFields& fields, std::size_t first,
@@ -80,4 +87,5 @@ private:
     // is read. Each number is declared once, so the indices fit; the small type keeps both
     // tables cheap to make for every check.
     std::array<std::vector<std::int16_t>, 2> declarationAt_;
+    const CityMap* city_ = nullptr;
 };

@@ -6,6 +6,7 @@
 #include "check/ScriptFileCheck.h"
 #include "check/TextReferenceWarnings.h"
 #include "cli/Commands.h"
+#include "cli/ScriptInput.h"
 #include "document/FileNames.h"
 #include "document/ScriptFiles.h"
 #include "fxt/DefaultCommandWords.h"
@@ -35,6 +36,7 @@ struct CheckInput {
     std::string shownPath;
     bool withComments = true;
     std::optional<std::string> fxtPath;
+    std::optional<std::string> cityPath;
 
     bool fromStandardInput() const { return path == kStandardInput; }
     std::string readablePath() const { return fromStandardInput() ? "/dev/stdin" : path; }
@@ -70,6 +72,21 @@ ScriptFileCheck CheckWithComments(const CheckInput& input,
     return CheckScriptText(text, textNumbers);
 }
 
+// With a city map file, every section is checked as played on its city: the whole text is held.
+ScriptFileCheck CheckOnCity(const CheckInput& input,
+                            const std::optional<TextNumberReferences>& textNumbers) {
+    const CityMap city = ReadCityMap(*input.cityPath);
+    const std::string text = ReadForCheck([&input] {
+        if (!input.readsComments())
+            return ReadFileBytes(input.readablePath());
+        const ScriptBytes bytes = ScriptFiles().Read(input.path);
+        if (bytes.commentsError)
+            throw ETessaryError(*bytes.commentsError);
+        return MergeComments(bytes.mission, bytes.commentsText());
+    });
+    return CheckScriptText(text, textNumbers, [&city](std::string_view) { return &city; });
+}
+
 std::vector<Diagnostic> Findings(const CheckInput& input) {
     const std::string gameText = input.fxtPath ? ReadGameText(*input.fxtPath) : std::string();
     const GameTextNames names(gameText);
@@ -77,7 +94,8 @@ std::vector<Diagnostic> Findings(const CheckInput& input) {
     if (input.fxtPath)
         textNumbers.emplace(DefaultCommandWordText(), names);
     ScriptFileCheck check =
-        input.readsComments()
+        input.cityPath ? CheckOnCity(input, textNumbers)
+        : input.readsComments()
             ? CheckWithComments(input, textNumbers)
             : ReadForCheck([&] { return CheckScriptFile(input.readablePath(), textNumbers); });
     if (!check.textNumbers)
@@ -111,7 +129,7 @@ void ListRules(std::ostream& out) {
 
 CheckInput InputOf(const CliArgs& args) {
     CheckInput input{args.positional[0], args.positional[0], !args.option("--no-comments"),
-                     args.option("--fxt")};
+                     args.option("--fxt"), args.option("--city")};
     if (const std::optional<std::string> name = args.option("--stdin-name")) {
         if (!input.fromStandardInput())
             throw UsageError("--stdin-name goes with - as the script");
@@ -152,6 +170,10 @@ CliCommand CheckCommand() {
         "check",
         {{"MISSION", WordKind::File}},
         {{"--fxt", {"FXT", WordKind::File}, "also report the lines whose text number FXT lacks"},
+         {"--city",
+          {"CMP", WordKind::File},
+          "check every section as played on the city of the game's map file CMP: cars and "
+          "telephones on water, cars inside solid buildings (off-street)"},
          {"--format",
           {"text|json|sarif", WordKind::Choice},
           "the output form: text (the default), one finding a line, path:line:column: "

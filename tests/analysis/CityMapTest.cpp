@@ -5,10 +5,12 @@
 #include "support/CityFile.h"
 
 #include "analysis/CityPicture.h"
+#include "check/ScriptChecker.h"
 #include "errors/Exceptions.h"
 
 #include <gtest/gtest.h>
 #include <string>
+#include <vector>
 
 namespace {
 std::string Seen(const CityMap& map, int x, int y) {
@@ -95,5 +97,44 @@ TEST(CityMap, theCityIsDrawnABlockAPixelWithBuildingsShadedByHeight) {
     // The solid building (from level 0) is darker than the one over the road (from level 1).
     EXPECT_LT(picture.pixel(5, 0).red, picture.pixel(4, 0).red);
     EXPECT_LT(picture.pixel(4, 0).red, look(BlockType::Building).red);
+}
+// Cars and telephones where the city has no place for them, and nowhere else.
+TEST(CityMap, offStreetFindsCarsAndTelephonesWhereTheCityHasNoPlaceForThem) {
+    const std::vector<std::string> script = {
+        "[1]",
+        "City, 22, nyc.cmp, 0,",
+        "100 1 1 1 1 0",
+        "1 (1,0,4) CAR 1 0",             // 3: on water
+        "2 (5,0,4) CAR 1 0",             // 4: inside a solid building
+        "3 (4,0,4) CAR 1 0",             // a building over a road: a garage
+        "4 (3,0,4) CAR 1 0",             // a bridge
+        "5 (1,0,4) TELEPHONE 0 256",     // 7: on water
+        "6 (5,0,4) TELEPHONE 0 256",     // on a building: a telephone may
+        "7 (80,10,4) PARKED_PIXELS 1 0", // 9: pixels, block (1,0): on water
+        "8 (0,0,0) FUTURECAR 1 0",       // placed later
+        "9 (1,0,4) PED 1 0 0 0",         // peds swim
+        "10 (1,0,4) CAR 1 0 // tessary: ignore off-street",
+        "-1",
+        "-1",
+    };
+    const std::vector<std::string_view> lines(script.begin(), script.end());
+    const CityMap city = CityMap::Read(SampleCity().bytes(), "nyc.cmp");
+    const auto offStreet = [&lines](const CityLookup& cities) {
+        std::vector<std::size_t> found;
+        for (const Diagnostic& finding : CheckScript(lines, nullptr, cities)) {
+            if (finding.rule == "off-street")
+                found.push_back(finding.line);
+        }
+        return found;
+    };
+    EXPECT_EQ(offStreet([&city](std::string_view) { return &city; }),
+              (std::vector<std::size_t>{3, 4, 7, 9}));
+    EXPECT_TRUE(offStreet({}).empty());
+    EXPECT_TRUE(offStreet([](std::string_view) { return nullptr; }).empty());
+    // The title line is what names the city.
+    EXPECT_EQ(offStreet([&city](std::string_view title) {
+                  return CityFileOfTitle(title) == "nyc.cmp" ? &city : nullptr;
+              }).size(),
+              4U);
 }
 } // namespace

@@ -859,6 +859,14 @@ private slots:
             RunCli({"map", path("onmap.ini"), "1", path("onmap.bmp"), "--city", path("nyc.cmp")})
                 .exitCode,
             0);
+        WriteAll(path("wet.ini"), "[1]\nCity, 22, nyc.cmp, 0,\n100 1 1 1 1 0\n"
+                                  "1 (1,0,4) CAR 5 0\n-1\n-1\n");
+        const CliResult wet = RunCli({"check", path("wet.ini"), "--city", path("nyc.cmp")});
+        QCOMPARE(wet.exitCode, 0);
+        QCOMPARE(wet.out, path("wet.ini").toUtf8() +
+                              ":4:3: warning: CAR at block (1,0) stands on water in the section's "
+                              "city [off-street]\n");
+        QCOMPARE(RunCli({"check", path("wet.ini")}).out, QByteArray());
         const PixelBuffer onMap = LoadBitmapFile(path("onmap.bmp").toStdString());
         QCOMPARE(onMap.pixel(1, 0), expected.pixel(1, 0)); // water
         QCOMPARE(onMap.pixel(3, 0), (Rgb{0, 0, 255}));     // the car, over the bridge
