@@ -143,6 +143,7 @@ private:
     HtmlView* referenceInFront();
     void createStatusBar();
     void createProblems();
+    void useGameCities();
     void createNavigation();
     void createOutline();
     void showReferences(const QString& title, const std::vector<ReferenceEntry>& entries);

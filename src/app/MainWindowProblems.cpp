@@ -4,6 +4,7 @@
 
 #include "adapters/CoreText.h"
 #include "adapters/Named.h"
+#include "analysis/CityCache.h"
 #include "app/MainWindow.h"
 #include "check/LiveCheck.h"
 #include "check/ProblemMarks.h"
@@ -31,6 +32,7 @@ void MainWindow::createProblems() {
     statusBar()->addPermanentWidget(problemStatus_);
 
     connect(liveCheck_, &LiveCheck::checked, this, &MainWindow::showProblems);
+    useGameCities();
     connect(fixer_, &FixerPage::referencesListed, this, &MainWindow::takeTextWarnings);
     connect(text_, &ScriptEditor::textReplaced, this, [this] {
         textWarnings_.clear();
@@ -46,6 +48,18 @@ void MainWindow::createProblems() {
     connect(&settings, &Settings::problemsShownChanged, this, &MainWindow::followProblemsShown);
     followLiveChecking(settings.liveChecking());
     followProblemsShown(settings.problemsShown());
+}
+
+// The checker's off-street rule reads the city each section names in the game folder. The cache
+// lives as long as the reading that asks it, which may outlast the window on its worker thread.
+void MainWindow::useGameCities() {
+    auto cities = std::make_shared<CityCache>();
+    cities->setFolder(Settings::shared().gameFolder());
+    liveCheck_->setCities([cities](std::string_view title) { return cities->cityFor(title); });
+    connect(&Settings::shared(), &Settings::gameFolderChanged, this, [this, cities] {
+        cities->setFolder(Settings::shared().gameFolder());
+        liveCheck_->readAllAgain();
+    });
 }
 
 void MainWindow::followLiveChecking(bool live) {

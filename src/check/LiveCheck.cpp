@@ -42,14 +42,24 @@ void LiveCheck::textChanged() {
 }
 
 bool LiveCheck::isCurrent() const {
-    return model_ && model_->generation == editor_->changeCount();
+    return model_ && !readWhole_ && model_->generation == editor_->changeCount();
+}
+
+void LiveCheck::setCities(CityLookup cities) {
+    cities_ = std::move(cities);
+    readAllAgain();
+}
+
+void LiveCheck::readAllAgain() {
+    work_->cancel();
+    readWhole_ = true;
+    pause_->start();
 }
 
 void LiveCheck::startReading() {
     work_->request<std::shared_ptr<const ScriptModel>>(
-        [text = text_(), last = model_](const std::atomic<bool>& stop) {
-            return Read(text, last, &stop);
-        },
+        [text = text_(), last = readWhole_ ? nullptr : model_, cities = cities_](
+            const std::atomic<bool>& stop) { return Read(text, last, cities, &stop); },
         [this](std::shared_ptr<const ScriptModel> model) { take(std::move(model)); });
 }
 
@@ -57,7 +67,7 @@ std::shared_ptr<const ScriptModel> LiveCheck::currentModel() {
     if (!isCurrent()) {
         work_->cancel();
         pause_->stop();
-        take(Read(text_(), model_, nullptr));
+        take(Read(text_(), readWhole_ ? nullptr : model_, cities_, nullptr));
     }
     return model_;
 }
@@ -66,6 +76,7 @@ std::shared_ptr<const ScriptModel> LiveCheck::currentModel() {
 // read only: the window's features may be reading it at the same time.
 std::shared_ptr<const ScriptModel> LiveCheck::Read(std::shared_ptr<const TextSnapshot> text,
                                                    std::shared_ptr<const ScriptModel> last,
+                                                   const CityLookup& cities,
                                                    const std::atomic<bool>* stop) {
     auto model = std::make_shared<ScriptModel>();
     model->generation = text->generation;
@@ -73,9 +84,9 @@ std::shared_ptr<const ScriptModel> LiveCheck::Read(std::shared_ptr<const TextSna
     model->lines = EditorLineViews(*model->text);
     if (last) {
         model->index = last->index;
-        UpdateIndex(model->index, model->lines, EditBetween(last->lines, model->lines));
+        UpdateIndex(model->index, model->lines, EditBetween(last->lines, model->lines), cities);
     } else {
-        model->index = IndexScript(model->lines, stop);
+        model->index = IndexScript(model->lines, stop, cities);
     }
     return model;
 }
@@ -84,6 +95,7 @@ std::shared_ptr<const ScriptModel> LiveCheck::Read(std::shared_ptr<const TextSna
 // one changed since by an edit whose notice is still on its way.
 void LiveCheck::take(std::shared_ptr<const ScriptModel> model) {
     model_ = std::move(model);
+    readWhole_ = false;
     diagnostics_ = enabled_ ? IndexFindings(model_->index) : std::vector<Diagnostic>{};
     emit modelChanged();
     emit checked();

@@ -3,6 +3,7 @@
 #include "script/Diagnostic.h"
 #include "script/ScriptIndex.h"
 
+#include "check/ScriptChecker.h"
 #include "document/DocumentText.h"
 
 #include <QObject>
@@ -49,6 +50,12 @@ public:
     // The model of the text last read, which may be older than the editor's text; nullptr
     // before the first reading.
     const std::shared_ptr<const ScriptModel>& model() const { return model_; }
+    // The cities the sections are played on, for the off-street rule; the text is read whole
+    // again with them.
+    void setCities(CityLookup cities);
+    // Reads the whole text again at the next reading, as what it is checked against changed.
+    void readAllAgain();
+
     // Whether model() is of the editor's text as it stands.
     bool isCurrent() const;
     // The model of the editor's text as it stands, read here and now when it changed since.
@@ -63,6 +70,7 @@ signals:
 private:
     static std::shared_ptr<const ScriptModel> Read(std::shared_ptr<const TextSnapshot> text,
                                                    std::shared_ptr<const ScriptModel> last,
+                                                   const CityLookup& cities,
                                                    const std::atomic<bool>* stop);
 
     void textChanged();
@@ -74,6 +82,8 @@ private:
     QTimer* pause_ = nullptr;
     LatestWork* work_ = nullptr;
     std::shared_ptr<const ScriptModel> model_;
+    CityLookup cities_;
+    bool readWhole_ = false; // the next reading starts from nothing
     bool enabled_ = true;
     std::vector<Diagnostic> diagnostics_;
 };

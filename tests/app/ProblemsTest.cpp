@@ -1,4 +1,6 @@
 // The script checker in the window: marks while typing, the Problems list, F8.
+#include "settings/Settings.h"
+#include "support/CityFile.h"
 #include "support/TestFiles.h"
 #include "support/TestMain.h"
 #include "support/WindowTestBed.h"
@@ -134,6 +136,21 @@ private slots:
         QTest::keyClick(list, Qt::Key_Return);
         QCOMPARE(CaretAt(*text), QPoint(10, kCarLine));
         QVERIFY(!text->hasSelectedText());
+    }
+
+    // With the game folder known, a car on the water of the section's city is a warning; without
+    // it, the checker says nothing of the city.
+    void aCarOnTheCitysWater_isWarnedOfWithTheGameFolderKnown() {
+        WriteAll(bed_->files.filePath(QStringLiteral("NYC.CMP")),
+                 QByteArray::fromStdString(SampleCity().bytes()));
+        auto w = openedWindow("[1]\r\nCity, 22, nyc.cmp, 0,\r\n100 1 1 1 1 0\r\n"
+                              "1 (1,0,4) CAR 5 0\r\n-1\r\n-1\r\n");
+        auto* status = w->findChild<QLabel*>("problemStatus");
+        QTRY_COMPARE(status->text(), QStringLiteral("0 errors, 0 warnings"));
+        Settings::shared().setGameFolder(bed_->files.path());
+        QTRY_COMPARE(status->text(), QStringLiteral("0 errors, 1 warning"));
+        Settings::shared().setGameFolder({});
+        QTRY_COMPARE(status->text(), QStringLiteral("0 errors, 0 warnings"));
     }
 
     void f8AndShiftF8_goFromProblemToProblemFromAnyPage() {
