@@ -8,8 +8,12 @@
 
 int main(int argc, char* argv[]) {
     std::ios::sync_with_stdio(false);
+#ifdef SIGPIPE
     std::signal(SIGPIPE, SIG_IGN); // a reader that went away is a write error, not a kill
+#endif
+#ifdef SIGXFSZ
     std::signal(SIGXFSZ, SIG_IGN); // so is a file size limit
+#endif
     try {
         const int status = RunCliCommand({argv + 1, argv + argc}, std::cout);
         if (!std::cout.flush()) {

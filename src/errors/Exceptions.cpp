@@ -15,8 +15,10 @@ std::string FileErrorReason(int error) {
     switch (error) {
     case ENOSPC:
         return "the disk is full";
+#ifdef EDQUOT
     case EDQUOT:
         return "the disk quota is used up";
+#endif
     case EFBIG:
         return "the file is too large for its file system";
     case EACCES:
