@@ -1,11 +1,9 @@
 #include "analysis/CityCache.h"
 
 #include "adapters/CoreText.h"
-#include "document/LineFile.h"
+#include "analysis/CityChoice.h"
 #include "errors/Exceptions.h"
 #include "text/ByteText.h"
-
-#include <QDir>
 
 const CityMap* CityCache::cityFor(std::string_view titleLine) {
     const std::string name = UpperAscii(CityFileOfTitle(titleLine));
@@ -16,17 +14,12 @@ const CityMap* CityCache::cityFor(std::string_view titleLine) {
     if (known != maps_.end())
         return known->second.get();
     std::shared_ptr<const CityMap> map;
-    const QDir dir(folder_);
-    for (const QString& entry : dir.entryList(QDir::Files)) {
-        if (entry.compare(Latin1(name), Qt::CaseInsensitive) != 0)
-            continue;
+    if (const QString file = FileInFolder(folder_, Latin1(name)); !file.isEmpty()) {
         try {
-            map = std::make_shared<const CityMap>(
-                CityMap::Read(ReadFileBytes(CorePath(dir.filePath(entry))), CorePath(entry)));
+            map = ReadCityFile(file);
         } catch (const ETessaryError&) {
             // A damaged file checks nothing; the DE-bug page says why.
         }
-        break;
     }
     maps_.emplace(name, map);
     return map.get();

@@ -13,7 +13,8 @@ QString Tr(const char* text) {
     return QCoreApplication::translate("CityChoice", text);
 }
 
-// The folder's file of that name in any letter case; empty when it has none.
+} // namespace
+
 QString FileInFolder(const QString& folder, const QString& name) {
     const QDir dir(folder);
     for (const QString& entry : dir.entryList(QDir::Files)) {
@@ -22,7 +23,11 @@ QString FileInFolder(const QString& folder, const QString& name) {
     }
     return {};
 }
-} // namespace
+
+std::shared_ptr<const CityMap> ReadCityFile(const QString& path) {
+    return std::make_shared<const CityMap>(
+        CityMap::Read(ReadFileBytes(CorePath(path)), CorePath(QFileInfo(path).fileName())));
+}
 
 CityChoice ChooseCity(const QString& chosenFile, const QString& gameFolder,
                       std::string_view titleLine) {
@@ -38,9 +43,7 @@ CityChoice ChooseCity(const QString& chosenFile, const QString& gameFolder,
             return {nullptr, Tr("no %1 in %2: the map is drawn on white").arg(named, gameFolder)};
     }
     try {
-        auto map = std::make_shared<const CityMap>(
-            CityMap::Read(ReadFileBytes(CorePath(file)), CorePath(QFileInfo(file).fileName())));
-        return {std::move(map), Tr("city: %1").arg(QFileInfo(file).fileName())};
+        return {ReadCityFile(file), Tr("city: %1").arg(QFileInfo(file).fileName())};
     } catch (const ETessaryError& error) {
         return {nullptr, Tr("%1: the map is drawn on white").arg(FromCorePath(error.what()))};
     }

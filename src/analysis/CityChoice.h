@@ -17,5 +17,11 @@ struct CityChoice {
 CityChoice ChooseCity(const QString& chosenFile, const QString& gameFolder,
                       std::string_view titleLine);
 
+// The folder's file of that name in any letter case; empty when it has none.
+QString FileInFolder(const QString& folder, const QString& name);
+
+// The city map file at the path, read; throws with the reason when it is none.
+std::shared_ptr<const CityMap> ReadCityFile(const QString& path);
+
 // "road, Nixon Island": what a block of the city is, and the zones over it.
 QString DescribeBlock(const CityMap& map, int x, int y);

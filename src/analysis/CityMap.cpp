@@ -1,6 +1,7 @@
 #include "analysis/CityMap.h"
 
 #include "errors/Exceptions.h"
+#include "text/ByteText.h"
 
 namespace {
 constexpr std::size_t kHeaderSize = 28;
@@ -132,9 +133,5 @@ std::string CityFileOfTitle(std::string_view titleLine) {
             return {};
         titleLine.remove_prefix(comma + 1);
     }
-    titleLine = titleLine.substr(0, titleLine.find(','));
-    const std::size_t first = titleLine.find_first_not_of(" \t");
-    if (first == std::string_view::npos)
-        return {};
-    return std::string(titleLine.substr(first, titleLine.find_last_not_of(" \t") + 1 - first));
+    return std::string(TrimmedBlanks(titleLine.substr(0, titleLine.find(','))));
 }

@@ -1,6 +1,6 @@
 #include "check/FlowDot.h"
 
-#include "script/LineFields.h"
+#include "script/LineParts.h"
 
 #include "check/SectionFlow.h"
 
@@ -26,9 +26,7 @@ std::string WordOn(const DeclaredLine& declared, const std::vector<std::string_v
         return std::string(command->word);
     if (declared.line >= lines.size())
         return {};
-    const LineFields fields = SplitLineFields(lines[declared.line]);
-    const std::size_t word = TriplePlace(fields).value_or(0) + 1;
-    return fields.count > word && word < LineFields::kKept ? std::string(fields[word].text) : "";
+    return std::string(CommandWordOfLine(lines[declared.line]));
 }
 
 std::string Node(char kind, std::size_t i) {

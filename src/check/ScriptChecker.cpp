@@ -35,13 +35,6 @@ std::string_view FieldsText(const LineFields& fields) {
     return {first, static_cast<std::size_t>(end - first)};
 }
 
-std::string_view TrimmedBlanks(std::string_view text) {
-    const std::size_t first = text.find_first_not_of(" \t");
-    if (first == std::string_view::npos)
-        return {};
-    return text.substr(first, text.find_last_not_of(" \t") - first + 1);
-}
-
 // A line that can only be meant as a section header: a number, or letters that look like one,
 // with a bracket missing, spaced apart or round: "[1", "1]", "[ 1 ]", "(1)", "[l]". Bracketed
 // titles before the first section ("[Mission pack]") are not.

@@ -60,31 +60,22 @@ std::string ReadGameText(const std::string& fxtPath) {
     });
 }
 
-// A script with a comments file is checked as the window holds it, its comments on its lines.
-ScriptFileCheck CheckWithComments(const CheckInput& input,
-                                  const std::optional<TextNumberReferences>& textNumbers) {
-    const std::string text = ReadForCheck([&input] {
-        const ScriptBytes bytes = ScriptFiles().Read(input.path);
-        if (bytes.commentsError)
-            throw ETessaryError(*bytes.commentsError);
+// The script as the window holds it: with a comments file beside it, its comments on its lines.
+std::string WholeScript(const CheckInput& input) {
+    return ReadForCheck([&input] {
+        if (!input.readsComments())
+            return ReadFileBytes(input.readablePath());
+        const ScriptBytes bytes = ReadScript(input.path);
         return MergeComments(bytes.mission, bytes.commentsText());
     });
-    return CheckScriptText(text, textNumbers);
 }
 
 // With a city map file, every section is checked as played on its city: the whole text is held.
 ScriptFileCheck CheckOnCity(const CheckInput& input,
                             const std::optional<TextNumberReferences>& textNumbers) {
     const CityMap city = ReadCityMap(*input.cityPath);
-    const std::string text = ReadForCheck([&input] {
-        if (!input.readsComments())
-            return ReadFileBytes(input.readablePath());
-        const ScriptBytes bytes = ScriptFiles().Read(input.path);
-        if (bytes.commentsError)
-            throw ETessaryError(*bytes.commentsError);
-        return MergeComments(bytes.mission, bytes.commentsText());
-    });
-    return CheckScriptText(text, textNumbers, [&city](std::string_view) { return &city; });
+    return CheckScriptText(WholeScript(input), textNumbers,
+                           [&city](std::string_view) { return &city; });
 }
 
 std::vector<Diagnostic> Findings(const CheckInput& input) {
@@ -96,7 +87,7 @@ std::vector<Diagnostic> Findings(const CheckInput& input) {
     ScriptFileCheck check =
         input.cityPath ? CheckOnCity(input, textNumbers)
         : input.readsComments()
-            ? CheckWithComments(input, textNumbers)
+            ? CheckScriptText(WholeScript(input), textNumbers)
             : ReadForCheck([&] { return CheckScriptFile(input.readablePath(), textNumbers); });
     if (!check.textNumbers)
         return std::move(check.findings);

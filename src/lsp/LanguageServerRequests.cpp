@@ -141,11 +141,8 @@ Json LanguageServer::symbols(Document& document) {
             for (const DeclaredLine& declared : section.declaredLines(kind)) {
                 const std::string_view line = document.line(declared.line);
                 std::string name = std::to_string(declared.number);
-                const LineFields fields = SplitLineFields(line);
-                const std::size_t wordAt =
-                    kind == LineKind::Object ? TriplePlace(fields).value_or(0) + 1 : 1;
-                if (wordAt < fields.count && wordAt < LineFields::kKept)
-                    name += " " + Text(fields[wordAt].text);
+                if (const std::string_view word = CommandWordOfLine(line); !word.empty())
+                    name += " " + Text(word);
                 children.push_back(
                     {{"name", name},
                      {"detail", kind == LineKind::Object ? "object line" : "action line"},

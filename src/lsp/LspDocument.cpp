@@ -1,5 +1,7 @@
 #include "lsp/LspDocument.h"
 
+#include "text/ByteText.h"
+
 #include <algorithm>
 #include <cstring>
 
@@ -61,15 +63,8 @@ std::string BytesOfUtf8(std::string_view utf8, std::size_t firstOffset,
 std::string Utf8OfBytes(std::string_view bytes) {
     std::string utf8;
     utf8.reserve(bytes.size());
-    for (const char b : bytes) {
-        const auto c = static_cast<unsigned char>(b);
-        if (c < 0x80) {
-            utf8.push_back(b);
-        } else {
-            utf8.push_back(static_cast<char>(0xC0 | (c >> 6)));
-            utf8.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-        }
-    }
+    for (const char b : bytes)
+        AppendUtf8(utf8, static_cast<unsigned char>(b));
     return utf8;
 }
 

@@ -1,6 +1,6 @@
 #include "navigation/OutlineModel.h"
 
-#include "script/LineFields.h"
+#include "script/LineParts.h"
 
 #include "adapters/CoreText.h"
 #include "check/LiveCheck.h"
@@ -95,13 +95,8 @@ void OutlineModel::rebuild() {
 }
 
 bool OutlineModel::keeps(const DeclaredLine& declared) const {
-    const std::string_view text = script_->lines[declared.line];
-    const LineFields fields = SplitLineFields(text);
-    const std::size_t word =
-        declared.kind == LineKind::Object ? TriplePlace(fields).value_or(0) + 1 : 1;
-    const std::string label =
-        std::to_string(declared.number) + " " +
-        (word < fields.count && word < LineFields::kKept ? UpperAscii(fields[word].text) : "");
+    const std::string label = std::to_string(declared.number) + " " +
+                              UpperAscii(CommandWordOfLine(script_->lines[declared.line]));
     return label.find(filter_.constData(), 0, static_cast<std::size_t>(filter_.size())) !=
            std::string::npos;
 }
@@ -191,12 +186,9 @@ QString OutlineModel::sectionLabel(const ScriptSection& section) const {
 }
 
 QString OutlineModel::lineLabel(const DeclaredLine& declared) const {
-    const LineFields fields = SplitLineFields(script_->lines[declared.line]);
-    const std::size_t word =
-        declared.kind == LineKind::Object ? TriplePlace(fields).value_or(0) + 1 : 1;
-    const QString text =
-        word < fields.count && word < LineFields::kKept ? Latin1(fields[word].text) : QString();
-    return QStringLiteral("%1 %2").arg(declared.number).arg(text);
+    return QStringLiteral("%1 %2")
+        .arg(declared.number)
+        .arg(Latin1(CommandWordOfLine(script_->lines[declared.line])));
 }
 
 QVariant OutlineModel::data(const QModelIndex& index, int role) const {

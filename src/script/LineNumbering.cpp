@@ -3,6 +3,8 @@
 #include "script/LineFields.h"
 #include "script/LineSymbols.h"
 
+#include "text/ByteText.h"
+
 #include <algorithm>
 #include <map>
 #include <optional>
@@ -10,17 +12,6 @@
 
 namespace {
 constexpr std::int64_t kLastNumber = 32767;
-
-std::string KindName(LineKind kind) {
-    return kind == LineKind::Object ? "object" : "action";
-}
-
-std::string_view Trimmed(std::string_view text) {
-    const std::size_t first = text.find_first_not_of(" \t");
-    if (first == std::string_view::npos)
-        return {};
-    return text.substr(first, text.find_last_not_of(" \t") + 1 - first);
-}
 
 std::string TextLine(std::size_t line) {
     return "line " + std::to_string(line + 1);
@@ -238,7 +229,7 @@ NumberingPlan PlanRename(const ScriptIndex& index, const std::vector<std::string
                          const DeclaredLine& declared, std::string_view wanted) {
     NumberingPlan plan;
     const ScriptSection* section = index.sectionOf(declared.line);
-    const std::string_view trimmed = Trimmed(wanted);
+    const std::string_view trimmed = TrimmedBlanks(wanted);
     const std::optional<std::int64_t> number = ParseWholeNumber(trimmed);
     if (!number) {
         plan.refusal = "'" + std::string(trimmed) + "' is not a whole number";

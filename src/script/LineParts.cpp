@@ -74,6 +74,14 @@ std::optional<PartAt> FieldBeingTyped(std::string_view line, std::size_t column)
     return at;
 }
 
+std::string_view CommandWordOfLine(std::string_view line) {
+    const LineFields fields = SplitLineFields(line);
+    const std::optional<WordPlace> place = WordOf(fields);
+    if (!place || place->word >= std::min(fields.count, LineFields::kKept))
+        return {};
+    return fields[place->word].text;
+}
+
 std::string_view FieldName(const PartAt& at) {
     if (!at.command || at.part != LinePart::Field || at.field >= FormOf(at).maxFields)
         return {};

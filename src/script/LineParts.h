@@ -31,6 +31,9 @@ std::optional<PartAt> LinePartAt(std::string_view line, std::size_t column);
 // before the word or past the template's last field.
 std::optional<PartAt> FieldBeingTyped(std::string_view line, std::size_t column);
 
+// The command word of an object or action line as it is written; empty for other lines.
+std::string_view CommandWordOfLine(std::string_view line);
+
 // The template's name of the field there, "[car]"; "" past its fields.
 std::string_view FieldName(const PartAt& at);
 

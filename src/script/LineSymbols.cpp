@@ -22,7 +22,10 @@ std::vector<const NamingField*> FieldsNaming(const ScriptSection& section, LineK
     return fields;
 }
 
+std::string KindName(LineKind kind) {
+    return kind == LineKind::Object ? "object" : "action";
+}
+
 std::string LineName(LineKind kind, std::int64_t number) {
-    return std::string(kind == LineKind::Object ? "object" : "action") + " line " +
-           std::to_string(number);
+    return KindName(kind) + " line " + std::to_string(number);
 }

@@ -27,5 +27,8 @@ std::optional<NamedNumber> NumberAt(const ScriptIndex& index, std::size_t line, 
 std::vector<const NamingField*> FieldsNaming(const ScriptSection& section, LineKind kind,
                                              std::int64_t number);
 
+// "object", "action".
+std::string KindName(LineKind kind);
+
 // "object line 12", "action line 2420".
 std::string LineName(LineKind kind, std::int64_t number);

@@ -24,6 +24,12 @@ bool StartsWithAsciiNoCase(std::string_view text, std::string_view prefix);
 
 std::string UpperAscii(std::string_view text);
 
+// The text without the spaces and tabs at its ends.
+std::string_view TrimmedBlanks(std::string_view text);
+
+// The character's UTF-8 bytes added at the end of the text.
+void AppendUtf8(std::string& text, char32_t character);
+
 // Letter case as the editor's search compares it: Latin-1 lower case (A to Z and the accented
 // capitals 0xC0 to 0xDE but the multiplication sign), every other byte as it is.
 inline constexpr std::array<unsigned char, 256> kLatin1FoldTable = [] {
