@@ -2,7 +2,7 @@
 # POSIX-threads variant (std::thread and std::async need it), linked statically so that the one
 # .exe runs on a bare Windows:
 #   cmake -S . -B build/windows -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake \
-#         -DTESSARY_GUI=OFF -DTESSARY_TESTS=OFF -DTESSARY_JSON_INCLUDE=<a folder holding nlohmann/>
+#         -DTESSARY_GUI=OFF -DTESSARY_TESTS=OFF -DTESSARY_HEADER_INCLUDE=<a folder holding nlohmann/ and stb/>
 set(CMAKE_SYSTEM_NAME Windows)
 set(CMAKE_SYSTEM_PROCESSOR x86_64)
 set(CMAKE_C_COMPILER x86_64-w64-mingw32-gcc-posix)

@@ -3,7 +3,7 @@
 # Usage: scripts/install-deps.sh run|test|package
 set -euo pipefail
 
-run_packages=(cmake ninja-build g++ qt6-base-dev libqscintilla2-qt6-dev nlohmann-json3-dev
+run_packages=(cmake ninja-build g++ qt6-base-dev libqscintilla2-qt6-dev nlohmann-json3-dev libstb-dev
     librsvg2-bin gzip fonts-wine fonts-liberation)
 # The validators of the installed files, man to show the manual pages, and Neovim, a real client
 # of the language server.

@@ -4,24 +4,59 @@
 #include "document/LineFile.h"
 #include "document/ReplaceFiles.h"
 #include "errors/Exceptions.h"
-
-#include <QBuffer>
-#include <QImage>
-#include <QImageReader>
+#include "platform/Files.h"
 
 #include <array>
+#include <cstdio>
 #include <cstring>
-#include <filesystem>
-#include <fstream>
+#include <memory>
+#include <stb/stb_image.h>
+#include <stb/stb_image_write.h>
 
 namespace {
-PixelBuffer FromImage(const QImage& source) {
-    const QImage image = source.convertToFormat(QImage::Format_RGB888);
-    PixelBuffer picture(image.width(), image.height());
-    const std::size_t rowBytes = static_cast<std::size_t>(image.width()) * 3;
-    for (int y = 0; y < image.height(); ++y)
-        std::memcpy(picture.bytes().data() + y * rowBytes, image.constScanLine(y), rowBytes);
+struct StbFree {
+    void operator()(stbi_uc* pixels) const { stbi_image_free(pixels); }
+};
+
+const stbi_uc* Bytes(const std::string& bytes) {
+    return reinterpret_cast<const stbi_uc*>(bytes.data());
+}
+
+PixelBuffer Decode(const std::string& bytes) {
+    const int size = static_cast<int>(std::min<std::size_t>(bytes.size(), INT32_MAX));
+    int width = 0, height = 0, channels = 0;
+    const bool bitmap = bytes.starts_with("BM");
+    if (!bitmap || !stbi_info_from_memory(Bytes(bytes), size, &width, &height, &channels))
+        throw ETessaryError("Bitmap image is not valid");
+    if (width > kMaxBitmapSide || height > kMaxBitmapSide)
+        throw EBitmapTooLarge(width, height);
+    const std::unique_ptr<stbi_uc, StbFree> pixels(
+        stbi_load_from_memory(Bytes(bytes), size, &width, &height, &channels, 3));
+    if (!pixels)
+        throw ETessaryError("Bitmap image is not valid");
+    PixelBuffer picture(width, height);
+    std::memcpy(picture.bytes().data(), pixels.get(), picture.bytes().size());
     return picture;
+}
+
+std::string Encode(const PixelBuffer& picture, const std::string& path) {
+    std::string bitmap;
+    const auto append = [](void* to, void* data, int size) {
+        static_cast<std::string*>(to)->append(static_cast<const char*>(data),
+                                              static_cast<std::size_t>(size));
+    };
+    if (!stbi_write_bmp_to_func(append, &bitmap, picture.width(), picture.height(), 3,
+                                picture.bytes().data()))
+        throw EFCreateError(path);
+    return bitmap;
+}
+
+// A device or a pipe is written into, never replaced by a file; a folder is refused.
+void WriteIntoSpecialFile(const std::string& bitmap, const std::string& path) {
+    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(OpenFile(path, "w"), &std::fclose);
+    if (!file || std::fwrite(bitmap.data(), 1, bitmap.size(), file.get()) != bitmap.size() ||
+        std::fflush(file.get()) != 0)
+        throw EFCreateError(path);
 }
 } // namespace
 
@@ -31,19 +66,7 @@ EBitmapTooLarge::EBitmapTooLarge(int width, int height)
                     " x " + std::to_string(kMaxBitmapSide)) {}
 
 PixelBuffer LoadBitmapFile(const std::string& path) {
-    const std::string bytes = ReadFileBytes(path);
-    QByteArray data = QByteArray::fromRawData(bytes.data(), static_cast<qsizetype>(bytes.size()));
-    QBuffer buffer(&data);
-    QImageReader reader(&buffer, "BMP");
-    if (const QSize size = reader.size();
-        size.width() > kMaxBitmapSide || size.height() > kMaxBitmapSide)
-        throw EBitmapTooLarge(size.width(), size.height());
-    // The largest bitmap, at four bytes a pixel while it is read, with room to spare.
-    reader.setAllocationLimit(2 * kMaxBitmapSide * kMaxBitmapSide * 4 / (1024 * 1024));
-    const QImage image = reader.read();
-    if (image.isNull())
-        throw ETessaryError("Bitmap image is not valid");
-    return FromImage(image);
+    return Decode(ReadFileBytes(path));
 }
 
 PixelBuffer DebugMapBackground(const std::string& path, std::string* unreadable) {
@@ -63,44 +86,16 @@ PixelBuffer DebugMapBackground(const std::string& path, std::string* unreadable)
     return PixelBuffer(kMapSize, kMapSize);
 }
 
-QImage ToImage(const PixelBuffer& picture) {
-    QImage image(picture.width(), picture.height(), QImage::Format_RGB888);
-    const std::size_t rowBytes = static_cast<std::size_t>(picture.width()) * 3;
-    for (int y = 0; y < picture.height(); ++y)
-        std::memcpy(image.scanLine(y), picture.bytes().data() + y * rowBytes, rowBytes);
-    return image;
-}
-
-namespace {
-QByteArray BitmapBytes(const PixelBuffer& picture, const std::string& path) {
-    QByteArray bitmap;
-    QBuffer buffer(&bitmap);
-    if (!buffer.open(QIODevice::WriteOnly) || !ToImage(picture).save(&buffer, "BMP"))
-        throw EFCreateError(path);
-    return bitmap;
-}
-
-// A device or a pipe is written into, never replaced by a file; a folder is refused.
-void WriteIntoSpecialFile(const QByteArray& bitmap, const std::string& path) {
-    std::error_code ec;
-    if (std::filesystem::is_directory(path, ec))
-        throw EFCreateError(path + ": not a regular file");
-    std::ofstream file(path, std::ios::binary);
-    file.write(bitmap.constData(), bitmap.size());
-    file.flush();
-    if (!file)
-        throw EFCreateError(path);
-}
-} // namespace
-
 void SaveBitmapFile(const PixelBuffer& picture, const std::string& path) {
-    const QByteArray bitmap = BitmapBytes(picture, path);
-    std::error_code ec;
-    const auto target = std::filesystem::status(path, ec);
-    if (std::filesystem::exists(target) && !std::filesystem::is_regular_file(target)) {
-        WriteIntoSpecialFile(bitmap, path);
-        return;
+    std::string bitmap = Encode(picture, path);
+    if (const std::optional<FileStatus> target = StatusOf(path)) {
+        if (target->kind == FileStatus::Kind::Folder)
+            throw EFCreateError(path + ": not a regular file");
+        if (target->kind == FileStatus::Kind::Other) {
+            WriteIntoSpecialFile(bitmap, path);
+            return;
+        }
     }
-    const std::array<FileContent, 1> file{FileContent{path, bitmap.toStdString()}};
+    const std::array<FileContent, 1> file{FileContent{path, std::move(bitmap)}};
     ReplaceFiles(file);
 }

@@ -5,8 +5,6 @@
 
 #include <string>
 
-class QImage;
-
 // The largest bitmap the program loads, in pixels on a side.
 inline constexpr int kMaxBitmapSide = 8192;
 
@@ -16,9 +14,9 @@ public:
     EBitmapTooLarge(int width, int height);
 };
 
-// A Windows bitmap file read into a 24-bit picture of its own size. Throws EFOpenError when the
-// file cannot be read, EBitmapTooLarge for one too large, and ETessaryError when it is not a
-// bitmap.
+// A Windows bitmap file (1, 4, 8, 16, 24 or 32 bits a pixel, uncompressed or with bit fields)
+// read into a 24-bit picture of its own size. Throws EFOpenError when the file cannot be read,
+// EBitmapTooLarge for one too large, and ETessaryError when it is not a bitmap.
 PixelBuffer LoadBitmapFile(const std::string& path);
 
 // The picture a debug map is drawn on: the bitmap file at path, or the white map when the path
@@ -31,5 +29,3 @@ PixelBuffer DebugMapBackground(const std::string& path, std::string* unreadable 
 // Writes the picture as a 24-bit Windows bitmap, replacing a regular file there; a device or a
 // pipe is written into, never replaced, and a folder is refused. Throws EFCreateError.
 void SaveBitmapFile(const PixelBuffer& picture, const std::string& path);
-
-QImage ToImage(const PixelBuffer& picture);

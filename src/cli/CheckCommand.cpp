@@ -11,6 +11,7 @@
 #include "document/ScriptFiles.h"
 #include "fxt/DefaultCommandWords.h"
 #include "fxt/FXTConv.h"
+#include "platform/Paths.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -45,7 +46,7 @@ struct CheckInput {
     bool readsComments() const {
         std::error_code ec;
         return withComments && !fromStandardInput() &&
-               std::filesystem::exists(CommentsFileName(path), ec);
+               std::filesystem::exists(NativePath(CommentsFileName(path)), ec);
     }
 };
 

@@ -1,8 +1,8 @@
 #include "cli/CityCommand.h"
 
+#include "analysis/BitmapFile.h"
 #include "analysis/CityMap.h"
 #include "analysis/CityPicture.h"
-#include "cli/BitmapCodecLoader.h"
 #include "cli/CliArgs.h"
 #include "cli/ScriptInput.h"
 #include "document/ReplaceFiles.h"
@@ -44,7 +44,7 @@ int DrawCityFile(const CliArgs& args, std::ostream&) {
     const CityMap map = ReadCityMap(cmp);
     PixelBuffer picture(kCitySize, kCitySize);
     DrawCity(picture, map);
-    LoadedBitmapCodec().saveBitmapFile(picture, args.positional[1]);
+    SaveBitmapFile(picture, args.positional[1]);
     std::vector<FileContent> lists;
     if (blocks)
         lists.push_back({*blocks, BlocksText(map)});

@@ -1,11 +1,11 @@
 #include "cli/Commands.h"
 
+#include "analysis/BitmapFile.h"
 #include "analysis/CityPicture.h"
 #include "analysis/DebugMap.h"
 #include "analysis/MapPoints.h"
 #include "analysis/SectionIndex.h"
 #include "analysis/SectionSummary.h"
-#include "cli/BitmapCodecLoader.h"
 #include "cli/CheckCommand.h"
 #include "cli/CityCommand.h"
 #include "cli/CliArgs.h"
@@ -128,9 +128,8 @@ void Map(const CliArgs& args, std::ostream&) {
                                          args.option("--city").value_or("")});
     const ChosenSection section = ChooseSection(args);
     const MapCategorySet ticked = CategoriesFrom(args.option("--only"));
-    const BitmapCodec& codec = LoadedBitmapCodec();
     std::string unreadable;
-    PixelBuffer picture = codec.debugMapBackground(background, &unreadable);
+    PixelBuffer picture = DebugMapBackground(background, &unreadable);
     if (!unreadable.empty())
         std::cerr << "tessary-cli: warning: the background " << background
                   << " cannot be read, the map is drawn on white: " << unreadable << "\n";
@@ -139,7 +138,7 @@ void Map(const CliArgs& args, std::ostream&) {
         DrawCity(picture, ReadCityMap(*city));
     MapLineTable drawnBy;
     DrawDebugMap(picture, section.lines, section.anchor, ticked, linesPath ? &drawnBy : nullptr);
-    codec.saveBitmapFile(picture, args.positional[2]);
+    SaveBitmapFile(picture, args.positional[2]);
     if (linesPath) {
         const FileContent listing{*linesPath, DrawnLinesText(drawnBy)};
         ReplaceFiles({&listing, 1});

@@ -3,33 +3,16 @@
 #include "lsp/Framing.h"
 #include "lsp/LanguageServer.h"
 
-#include <cerrno>
+#include "platform/StandardStreams.h"
+
 #include <deque>
 #include <iostream>
-#include <poll.h>
-#include <unistd.h>
 
 namespace {
 // The most a message may hold; a larger one is read past and dropped.
 constexpr std::size_t kMaxBody = 64 * 1024 * 1024;
 // How long the client's changes pause before the findings are sent.
 constexpr int kPauseMilliseconds = 25;
-
-std::size_t ReadInput(char* buffer, std::size_t size) {
-    for (;;) {
-        const ssize_t got = read(STDIN_FILENO, buffer, size);
-        if (got >= 0)
-            return static_cast<std::size_t>(got);
-        if (errno != EINTR)
-            return 0;
-    }
-}
-
-// Whether input comes within the pause.
-bool InputWithin(int milliseconds) {
-    pollfd input{STDIN_FILENO, POLLIN, 0};
-    return poll(&input, 1, milliseconds) != 0;
-}
 
 bool Send(std::ostream& out, const std::vector<nlohmann::json>& messages) {
     for (const nlohmann::json& message : messages) {
@@ -44,7 +27,7 @@ bool Send(std::ostream& out, const std::vector<nlohmann::json>& messages) {
 // is seen before the request it cancels.
 void ReadOn(MessageReader& reader, std::deque<MessageReader::Read>& queue, LanguageServer& server) {
     while (queue.back().status != MessageReader::Status::End &&
-           (reader.hasBuffered() || InputWithin(0)))
+           (reader.hasBuffered() || StandardInputWithin(0)))
         queue.push_back(reader.next());
     for (const MessageReader::Read& read : queue) {
         if (read.body.find("$/cancelRequest") == std::string::npos)
@@ -59,12 +42,12 @@ void ReadOn(MessageReader& reader, std::deque<MessageReader::Read>& queue, Langu
 int Serve(const CliArgs&, std::ostream& out) {
     LanguageServer server(
         [](const std::string& line) { std::cerr << "tessary-cli lsp: " << line << '\n'; });
-    MessageReader reader(ReadInput, kMaxBody);
+    MessageReader reader(ReadStandardInput, kMaxBody);
     std::deque<MessageReader::Read> queue;
     for (;;) {
         if (queue.empty()) {
             if (server.diagnosticsDue() && !reader.hasBuffered() &&
-                !InputWithin(kPauseMilliseconds) && !Send(out, server.publishDiagnostics()))
+                !StandardInputWithin(kPauseMilliseconds) && !Send(out, server.publishDiagnostics()))
                 return 1;
             queue.push_back(reader.next());
             ReadOn(reader, queue, server);

@@ -2,8 +2,10 @@
 
 #include "analysis/SectionIndex.h"
 #include "cli/CliArgs.h"
+#include "document/FileNames.h"
 #include "document/LineFile.h"
 #include "errors/Exceptions.h"
+#include "platform/Paths.h"
 #include "text/ByteText.h"
 
 #include <filesystem>
@@ -39,12 +41,12 @@ ChosenSection ChooseSection(const CliArgs& args) {
 void RefuseOverwritingInputs(const std::string& output, std::initializer_list<std::string> inputs) {
     for (const std::string& input : inputs) {
         std::error_code ec;
-        if (std::filesystem::equivalent(output, input, ec))
+        if (std::filesystem::equivalent(NativePath(output), NativePath(input), ec))
             throw ETessaryError(output + ": it is the file " + input +
                                 " that the command reads; nothing was written");
     }
 }
 
 CityMap ReadCityMap(const std::string& path) {
-    return CityMap::Read(ReadFileBytes(path), std::filesystem::path(path).filename().string());
+    return CityMap::Read(ReadFileBytes(path), std::string(FileNamePart(path)));
 }

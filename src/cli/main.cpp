@@ -1,12 +1,17 @@
 #include "cli/CliArgs.h"
 #include "cli/Commands.h"
 #include "errors/Exceptions.h"
+#include "platform/StandardStreams.h"
 
 #include <csignal>
 #include <iostream>
 #include <new>
+#include <string>
+#include <vector>
 
-int main(int argc, char* argv[]) {
+namespace {
+int Run(const std::vector<std::string>& arguments) {
+    UseBinaryStandardStreams();
     std::ios::sync_with_stdio(false);
 #ifdef SIGPIPE
     std::signal(SIGPIPE, SIG_IGN); // a reader that went away is a write error, not a kill
@@ -15,7 +20,7 @@ int main(int argc, char* argv[]) {
     std::signal(SIGXFSZ, SIG_IGN); // so is a file size limit
 #endif
     try {
-        const int status = RunCliCommand({argv + 1, argv + argc}, std::cout);
+        const int status = RunCliCommand(arguments, std::cout);
         if (!std::cout.flush()) {
             std::cerr << "tessary-cli: cannot write to standard output\n";
             return 1;
@@ -35,3 +40,20 @@ int main(int argc, char* argv[]) {
         return 1;
     }
 }
+} // namespace
+
+#ifdef _WIN32
+#include "platform/WindowsText.h"
+
+// Windows hands the arguments over as UTF-16; the program holds them, paths among them, as UTF-8.
+int wmain(int argc, wchar_t* argv[]) {
+    std::vector<std::string> arguments;
+    for (int at = 1; at < argc; ++at)
+        arguments.push_back(Utf8Of(argv[at]));
+    return Run(arguments);
+}
+#else
+int main(int argc, char* argv[]) {
+    return Run({argv + 1, argv + argc});
+}
+#endif

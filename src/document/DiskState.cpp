@@ -1,15 +1,14 @@
 #include "document/DiskState.h"
 
 #include "document/FileNames.h"
-
-#include <sys/stat.h>
+#include "platform/Files.h"
 
 std::optional<FileStamp> StampOf(const std::string& path) {
-    struct stat status {};
-    if (::stat(path.c_str(), &status) != 0)
+    const std::optional<FileStatus> status = StatusOf(path);
+    if (!status)
         return std::nullopt;
-    return FileStamp{status.st_dev, status.st_ino, status.st_size, status.st_mtim.tv_sec,
-                     status.st_mtim.tv_nsec};
+    return FileStamp{status->device, status->inode, static_cast<std::int64_t>(status->size),
+                     status->modifiedSeconds, status->modifiedNanoseconds};
 }
 
 DiskState DiskStateOf(const std::string& missionPath) {

@@ -1,8 +1,7 @@
 #include "document/FileNames.h"
 
+#include "platform/Paths.h"
 #include "text/ByteText.h"
-
-#include <filesystem>
 
 namespace {
 // The file name's extension with its dot; empty when it has none.
@@ -14,13 +13,16 @@ std::string_view Extension(std::string_view path) {
 } // namespace
 
 std::string_view FileNamePart(std::string_view path) {
-    const std::size_t slash = path.rfind('/');
-    return slash == std::string_view::npos ? path : path.substr(slash + 1);
+    return path.substr(FileNameStart(path));
 }
 
 std::string FolderPart(std::string_view path) {
-    const std::filesystem::path folder = std::filesystem::path(path).parent_path();
-    return folder.empty() ? std::string(".") : folder.string();
+    const std::string folder = PathText(NativePath(path).parent_path());
+    return folder.empty() ? std::string(".") : folder;
+}
+
+std::string PathBeside(std::string_view path, std::string_view name) {
+    return std::string(path.substr(0, FileNameStart(path))).append(name);
 }
 
 std::string ChangeFileExt(std::string_view path, std::string_view ext) {

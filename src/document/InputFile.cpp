@@ -1,9 +1,9 @@
 #include "document/InputFile.h"
 
 #include "errors/Exceptions.h"
+#include "platform/Files.h"
 
 #include <cerrno>
-#include <sys/stat.h>
 
 namespace {
 EFOpenError TooLarge(const std::string& path, std::size_t maxBytes) {
@@ -13,17 +13,16 @@ EFOpenError TooLarge(const std::string& path, std::size_t maxBytes) {
 
 InputFile::InputFile(const std::string& path, std::size_t maxBytes)
     : path_(path), maxBytes_(maxBytes) {
-    struct stat status {};
-    if (::stat(path.c_str(), &status) == 0) {
-        if (S_ISDIR(status.st_mode))
+    if (const std::optional<FileStatus> status = StatusOf(path)) {
+        if (status->kind == FileStatus::Kind::Folder)
             throw EFOpenError(path + ": it is a folder");
-        if (S_ISREG(status.st_mode)) {
-            size_ = static_cast<std::uint64_t>(status.st_size);
+        if (status->kind == FileStatus::Kind::Regular) {
+            size_ = status->size;
             if (*size_ > maxBytes)
                 throw TooLarge(path, maxBytes);
         }
     }
-    file_.reset(std::fopen(path.c_str(), "rb"));
+    file_.reset(OpenFile(path, "r"));
     if (!file_)
         throw EFOpenError(WithReason(path, errno));
 }
@@ -39,7 +38,7 @@ std::size_t InputFile::read(char* buffer, std::size_t count) {
 }
 
 bool InputFile::seek(std::uint64_t position) {
-    if (position > maxBytes_ || std::fseek(file_.get(), static_cast<long>(position), SEEK_SET) != 0)
+    if (position > maxBytes_ || !SeekFile(file_.get(), position))
         return false;
     read_ = position;
     return true;

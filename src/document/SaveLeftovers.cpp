@@ -1,14 +1,12 @@
 #include "document/SaveLeftovers.h"
 
 #include "document/FileNames.h"
+#include "platform/Files.h"
+#include "platform/Paths.h"
 
-#include <cerrno>
 #include <charconv>
-#include <csignal>
 #include <filesystem>
 #include <string_view>
-#include <sys/stat.h>
-#include <unistd.h>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -37,52 +35,47 @@ std::optional<std::vector<std::uint64_t>> NumbersOf(std::string_view name, std::
     }
 }
 
-bool IsRunning(std::uint64_t pid) {
-    if (pid == 0 || pid > static_cast<std::uint64_t>(INT32_MAX))
-        return false;
-    return ::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM;
-}
-
-std::vector<fs::path> EntriesOf(const std::string& folder) {
-    std::vector<fs::path> entries;
+std::vector<std::string> EntriesOf(const std::string& folder) {
+    std::vector<std::string> entries;
     std::error_code ec;
-    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec))
-        entries.push_back(it->path());
+    for (fs::directory_iterator it(NativePath(folder), ec), end; !ec && it != end; it.increment(ec))
+        entries.push_back(PathText(it->path()));
     return entries;
 }
 } // namespace
 
-std::string TemporaryFileName(pid_t pid, int attempt) {
+std::string TemporaryFileName(std::uint64_t pid, int attempt) {
     return std::string(kPrefix) + std::to_string(pid) + "-" + std::to_string(attempt) + ".tmp";
 }
 
-std::string OldTextCopyName(pid_t pid, std::uint64_t inode, std::uint64_t size) {
+std::string OldTextCopyName(std::uint64_t pid, std::uint64_t inode, std::uint64_t size) {
     return std::string(kPrefix) + std::to_string(pid) + "-" + std::to_string(inode) + "-" +
            std::to_string(size) + ".old";
 }
 
 void RemoveStrayTemporaryFiles(const std::string& folder) {
-    for (const fs::path& entry : EntriesOf(folder)) {
-        const auto numbers = NumbersOf(entry.filename().string(), ".tmp");
-        if (numbers && numbers->size() == 2 && !IsRunning(numbers->front()))
-            ::unlink(entry.c_str());
+    for (const std::string& entry : EntriesOf(folder)) {
+        const auto numbers = NumbersOf(FileNamePart(entry), ".tmp");
+        if (numbers && numbers->size() == 2 && !IsProcessRunning(numbers->front()))
+            RemoveFile(entry);
     }
 }
 
 std::optional<std::string> FindInterruptedSave(const std::string& path) {
-    struct stat target {};
     std::error_code ec;
-    const fs::path file = fs::canonical(path, ec); // the copy lies beside the file links lead to
-    if (ec || ::stat(file.c_str(), &target) != 0)
+    // The copy lies beside the file links lead to.
+    const std::string file = PathText(fs::canonical(NativePath(path), ec));
+    const std::optional<FileStatus> target = ec ? std::nullopt : StatusOf(file);
+    if (!target)
         return std::nullopt;
-    for (const fs::path& entry : EntriesOf(FolderPart(file.string()))) {
-        const auto numbers = NumbersOf(entry.filename().string(), ".old");
-        if (!numbers || numbers->size() != 3 || (*numbers)[1] != target.st_ino ||
-            IsRunning(numbers->front()))
+    for (const std::string& entry : EntriesOf(FolderPart(file))) {
+        const auto numbers = NumbersOf(FileNamePart(entry), ".old");
+        if (!numbers || numbers->size() != 3 || (*numbers)[1] != target->inode ||
+            IsProcessRunning(numbers->front()))
             continue;
-        if (static_cast<std::uint64_t>(target.st_size) < (*numbers)[2])
-            return entry.string();
-        ::unlink(entry.c_str()); // that save finished before its run ended
+        if (target->size < (*numbers)[2])
+            return entry;
+        RemoveFile(entry); // that save finished before its run ended
     }
     return std::nullopt;
 }

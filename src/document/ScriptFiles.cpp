@@ -4,6 +4,7 @@
 #include "document/FileNames.h"
 #include "document/ReplaceFiles.h"
 #include "errors/Exceptions.h"
+#include "platform/Paths.h"
 
 #include <array>
 #include <filesystem>
@@ -13,7 +14,7 @@ namespace {
 // over as a missing file is (a pipe would never end).
 bool IsRegularFile(const std::string& path) {
     std::error_code ec;
-    return std::filesystem::is_regular_file(path, ec);
+    return std::filesystem::is_regular_file(NativePath(path), ec);
 }
 
 // A mission file named "m.comments" has itself as its comments file, and a link can make the two
@@ -21,7 +22,7 @@ bool IsRegularFile(const std::string& path) {
 bool IsOwnCommentsFile(const std::string& missionPath, const std::string& commentsPath) {
     std::error_code ec;
     return missionPath == commentsPath ||
-           std::filesystem::equivalent(missionPath, commentsPath, ec);
+           std::filesystem::equivalent(NativePath(missionPath), NativePath(commentsPath), ec);
 }
 
 std::string_view BreakText(LineBreak lineBreak) {

@@ -6,6 +6,7 @@
 #include "fxt/ByteStream.h"
 #include "fxt/DefaultCommandWords.h"
 #include "fxt/FXTConv.h"
+#include "platform/Paths.h"
 #include "text/ByteText.h"
 
 #include <cstdio>
@@ -37,19 +38,19 @@ struct GameText {
 namespace {
 // The one game text file (*.fxt, any case) in the folder or in a folder in it; none when there
 // are none or several.
-std::optional<std::filesystem::path> FindGameText(const std::filesystem::path& folder) {
-    std::vector<std::filesystem::path> found;
+std::optional<std::string> FindGameText(const std::string& folder) {
+    std::vector<std::string> found;
     std::error_code error;
     for (auto it = std::filesystem::recursive_directory_iterator(
-             folder, std::filesystem::directory_options::skip_permission_denied, error);
+             NativePath(folder), std::filesystem::directory_options::skip_permission_denied, error);
          !error && it != std::filesystem::recursive_directory_iterator(); it.increment(error)) {
         if (it.depth() > 1) {
             it.disable_recursion_pending();
             continue;
         }
-        const std::string extension = UpperAscii(it->path().extension().string());
+        const std::string extension = UpperAscii(PathText(it->path().extension()));
         if (extension == ".FXT" && it->is_regular_file(error))
-            found.push_back(it->path());
+            found.push_back(PathText(it->path()));
     }
     return found.size() == 1 ? std::optional(found.front()) : std::nullopt;
 }
@@ -67,7 +68,7 @@ std::string PathOfUri(const std::string& uri) {
             path.push_back(uri[at]);
         }
     }
-    return path;
+    return PathOfUriPath(path);
 }
 } // namespace
 
@@ -336,7 +337,7 @@ void LanguageServer::useGameText(const Json& settings) {
             log_("no one game text file in " + workspaceFolder_ + ": text numbers are not checked");
             return;
         }
-        path = found->string();
+        path = *found;
     }
     try {
         FileReadStream file(path);

@@ -1,12 +1,13 @@
 #include "analysis/BitmapFile.h"
 
+#include "support/PosixFixtures.h"
+
 #include "analysis/DebugMap.h"
 
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <iterator>
-#include <sys/stat.h>
 #include <thread>
 
 namespace {
@@ -94,10 +95,11 @@ TEST_F(DebugMapBackgroundTest, noPathAMissingFileOrNoBitmapGiveTheWhiteMap) {
     ExpectWhiteMap(DebugMapBackground(file("notes.bmp", "not a picture")));
     ExpectWhiteMap(DebugMapBackground(dir_.string())); // a folder
 }
-// A named pipe as the output gets the bitmap through it and stays a pipe; a folder is refused.
-TEST_F(DebugMapBackgroundTest, aPipeIsWrittenInto_aFolderRefused) {
+// A named pipe as the output gets the bitmap through it and stays a pipe.
+TEST_F(DebugMapBackgroundTest, aPipeIsWrittenInto) {
+    SKIP_WITHOUT_POSIX_FIXTURES("no named pipes in a folder");
     const std::string pipe = (dir_ / "out.bmp").string();
-    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    ASSERT_TRUE(MakeNamedPipe(pipe));
     std::string received;
     std::thread reader([&received, pipe] {
         std::ifstream in(pipe, std::ios::binary);
@@ -109,7 +111,9 @@ TEST_F(DebugMapBackgroundTest, aPipeIsWrittenInto_aFolderRefused) {
     const PixelBuffer picture = DebugMapBackground(file("copy.bmp", received));
     EXPECT_EQ(picture.width(), 3);
     EXPECT_EQ(picture.pixel(2, 1), (Rgb{10, 80, 90}));
+}
 
+TEST_F(DebugMapBackgroundTest, aFolderIsRefused) {
     try {
         SaveBitmapFile(PixelBuffer(3, 2), dir_.string());
         FAIL();

@@ -4,6 +4,7 @@
 #include "check/ScriptChecker.h"
 #include "document/LineFile.h"
 #include "fxt/DefaultCommandWords.h"
+#include "platform/Files.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -55,9 +56,9 @@ std::string ScriptWithSlips(std::mt19937& random, std::string_view lineBreak) {
 }
 
 std::string WrittenFile(const std::string& text) {
-    const std::string path =
-        (std::filesystem::temp_directory_path() / ("tessary-runs-" + std::to_string(::getpid())))
-            .string();
+    const std::string path = (std::filesystem::temp_directory_path() /
+                              ("tessary-runs-" + std::to_string(CurrentProcessId())))
+                                 .string();
     std::ofstream(path, std::ios::binary) << text;
     return path;
 }

@@ -638,8 +638,8 @@ private slots:
         QCOMPARE(shown, result.out);
     }
 
-    // The toolkit comes with the bitmap codec module beside the tool, for map only.
-    void map_withoutTheCodecModule_failsNamingIt_andOtherCommandsRun() {
+    // The tool is one file: copied alone into a folder of its own, it still draws a map.
+    void map_byTheToolAlone() {
         const QString alone = path("alone");
         QVERIFY(QDir().mkpath(alone));
         const QString tool = alone + "/tessary-cli";
@@ -647,15 +647,8 @@ private slots:
         QProcess cli;
         cli.start(tool, {"map", path("m.ini"), "1", path("alone/map.bmp")});
         QVERIFY(cli.waitForFinished(30000));
-        QCOMPARE(cli.exitCode(), 1);
-        const QByteArray error = cli.readAllStandardError();
-        QVERIFY2(error.startsWith("tessary-cli: cannot load the bitmap codec: " +
-                                  QFile::encodeName(alone) + "/tessary-bitmap-codec.so"),
-                 error.constData());
-        QVERIFY(!QFile::exists(path("alone/map.bmp")));
-        cli.start(tool, {"sections", path("m.ini")});
-        QVERIFY(cli.waitForFinished(30000));
         QCOMPARE(cli.exitCode(), 0);
+        QCOMPARE(LoadBitmapFile(path("alone/map.bmp").toStdString()).width(), kMapSize);
     }
 
     void fxtEncodeThenDecode_givesTheTextBack() {

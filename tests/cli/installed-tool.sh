@@ -1,6 +1,5 @@
 #!/bin/sh
-# Installed into a prefix, tessary-cli finds its bitmap codec module in the library folder and
-# draws a map. Usage: installed-tool.sh BUILD-FOLDER
+# Installed into a prefix, tessary-cli draws a map: it needs no file beside it. Usage: installed-tool.sh BUILD-FOLDER
 set -u
 build=$1
 prefix=$(mktemp -d)

@@ -1,6 +1,5 @@
 #!/bin/sh
-# tessary-cli starts without the toolkit's libraries: only its bitmap codec module, loaded when a
-# map is drawn, links them.
+# tessary-cli needs none of the toolkit's libraries: its bitmap codec is the core's own.
 needed=$(readelf -d "$1" | grep NEEDED) || exit 2
 if echo "$needed" | grep -q 'libQt'; then
     echo "tessary-cli links the toolkit:"

@@ -1,5 +1,7 @@
 #include "document/LineFile.h"
 
+#include "support/PosixFixtures.h"
+
 #include "errors/Exceptions.h"
 
 #include <filesystem>
@@ -81,7 +83,10 @@ TEST(LineFile, readingStopsAtTheSizeLimit) {
     const std::string path = testing::TempDir() + "/size-limit.ini";
     std::ofstream(path, std::ios::binary) << std::string(2000, 'x');
     EXPECT_EQ(ReadFileBytes(path, 2000).size(), 2000u);
-    for (const std::string& input : {path, std::string("/dev/zero")}) {
+    std::vector<std::string> inputs = {path};
+    if (kPosixFixtures)
+        inputs.push_back("/dev/zero");
+    for (const std::string& input : inputs) {
         try {
             ReadFileBytes(input, 1000);
             FAIL() << input;

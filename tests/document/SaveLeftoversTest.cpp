@@ -8,27 +8,47 @@
 #include "document/ReplaceFiles.h"
 #include "document/ScriptFiles.h"
 #include "errors/Exceptions.h"
+#include "platform/Files.h"
 
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
-#include <sys/stat.h>
+
+#ifndef _WIN32
 #include <sys/xattr.h>
 #include <unistd.h>
+#endif
 
 namespace fs = std::filesystem;
 
 namespace {
-constexpr pid_t kEndedRun = 2147483000; // no process has this number
+constexpr std::uint64_t kEndedRun = 2147483000; // no process has this number
 
 class SaveLeftoversTest : public FolderTest {
 protected:
     std::uint64_t inodeOf(const std::string& name) const {
-        struct stat status {};
-        EXPECT_EQ(::stat(path(name).c_str(), &status), 0);
-        return status.st_ino;
+        const std::optional<FileStatus> status = StatusOf(path(name));
+        EXPECT_TRUE(status);
+        return status ? status->inode : 0;
     }
 };
+
+TEST_F(SaveLeftoversTest, save_removesTemporaryFilesOfEndedRunsOnly) {
+    const std::string stray = TemporaryFileName(kEndedRun, 0);
+    const std::string ours = TemporaryFileName(CurrentProcessId(), 7);
+    write(stray, std::string(4096, 'x'));
+    write(ours, "being written");
+    ScriptFiles().Save(path("m.ini"), "text\n");
+    EXPECT_FALSE(fs::exists(path(stray)));
+    EXPECT_TRUE(fs::exists(path(ours)));
+}
+
+#ifdef _WIN32
+TEST_F(SaveLeftoversTest, rewritesInPlaceLinksAndAttributes) {
+    GTEST_SKIP() << "needs POSIX fixtures; on Windows a save always replaces its files, and "
+                    "scripts/windows-check.sh saves a second time and over a mission held open";
+}
+#else
 
 // A run killed while it rewrote a file in place left the old text beside it and the file
 // shorter than the text it was writing.
@@ -61,16 +81,6 @@ TEST_F(SaveLeftoversTest, copiesOfFinishedSavesGo_othersStay) {
     EXPECT_FALSE(fs::exists(path(finished)));
     EXPECT_TRUE(fs::exists(path(otherFile)));
     EXPECT_TRUE(fs::exists(path(running)));
-}
-
-TEST_F(SaveLeftoversTest, save_removesTemporaryFilesOfEndedRunsOnly) {
-    const std::string stray = TemporaryFileName(kEndedRun, 0);
-    const std::string ours = TemporaryFileName(::getpid(), 7);
-    write(stray, std::string(4096, 'x'));
-    write(ours, "being written");
-    ScriptFiles().Save(path("m.ini"), "text\n");
-    EXPECT_FALSE(fs::exists(path(stray)));
-    EXPECT_TRUE(fs::exists(path(ours)));
 }
 
 // A rewrite in place (the file has a second link) leaves no copy once it is done.
@@ -119,4 +129,5 @@ TEST_F(SaveLeftoversTest, replacingSave_keepsTheExtendedAttributes) {
     EXPECT_EQ(std::string(got), value);
     EXPECT_EQ(read("m.ini"), "new\r\n");
 }
+#endif
 } // namespace

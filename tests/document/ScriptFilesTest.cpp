@@ -1,6 +1,7 @@
 #include "document/ScriptFiles.h"
 
 #include "support/FolderTest.h"
+#include "support/PosixFixtures.h"
 
 #include "errors/Exceptions.h"
 
@@ -9,7 +10,6 @@
 #include <fstream>
 #include <future>
 #include <gtest/gtest.h>
-#include <sys/stat.h>
 #include <thread>
 
 namespace fs = std::filesystem;
@@ -135,6 +135,7 @@ TEST_F(ScriptFilesTest, lineBreakFollowsTheLastCommentsFileRead) {
 // "m.comments" opened as a mission file, or a mission linked to its comments file: the file is
 // read once, as the mission, and never saved over itself.
 TEST_F(ScriptFilesTest, aMissionFileThatIsItsOwnCommentsFile_isReadOnceAndNeverSaved) {
+    SKIP_WITHOUT_POSIX_FIXTURES("symbolic links need rights a test does not have");
     write("m.comments", "A // first\r\n");
     fs::create_symlink(path("m.comments"), path("linked.ini"));
     fs::create_symlink(path("m.comments"), path("linked.comments"));
@@ -148,8 +149,9 @@ TEST_F(ScriptFilesTest, aMissionFileThatIsItsOwnCommentsFile_isReadOnceAndNeverS
 // A named pipe beside the mission file is passed over as a missing comments file: reading it
 // would never end.
 TEST_F(ScriptFilesTest, aCommentsFileThatIsNoRegularFile_isPassedOver) {
+    SKIP_WITHOUT_POSIX_FIXTURES("no named pipes in a folder");
     write("m.ini", "A\r\n");
-    ASSERT_EQ(mkfifo(path("m.comments").c_str(), 0600), 0);
+    ASSERT_TRUE(MakeNamedPipe(path("m.comments")));
     std::promise<OpenedScript> opened;
     auto result = opened.get_future();
     std::thread([&opened, mission = path("m.ini"), this] {
@@ -167,6 +169,7 @@ TEST_F(ScriptFilesTest, open_missingMissionFileFails) {
 }
 
 TEST_F(ScriptFilesTest, open_unreadableCommentsFile_keepsMissionLinesAndReportsIt) {
+    SKIP_WITHOUT_POSIX_FIXTURES("no /proc; a comments file held open is read all the same");
     write("m.ini", "a\nb\n");
     fs::create_symlink("/proc/self/mem", path("m.comments")); // exists, but reading fails
     const OpenedScript opened = files_.Open(path("m.ini"));
@@ -189,14 +192,16 @@ TEST_P(FailedSave, namesTheFileAndLeavesTheOldPairUntouched) {
     write("m.comments", "// old\r\n");
     fs::create_directory(path("folder.ini"));
     fs::create_directory(path("taken.comments"));
-    ASSERT_EQ(mkfifo(path("pipe.ini").c_str(), 0600), 0);
+    const FailedSaveCase& c = GetParam();
+    if (c.name == std::string("missionIsAPipe"))
+        SKIP_WITHOUT_POSIX_FIXTURES("no named pipes in a folder");
+    ASSERT_EQ(MakeNamedPipe(path("pipe.ini")), kPosixFixtures);
     write("locked.ini", "old\r\n");
     fs::permissions(path("locked.ini"), fs::perms::owner_read | fs::perms::group_read);
     write("m2.comments", "// old\r\n");
     fs::permissions(path("m2.comments"), fs::perms::owner_read);
     const auto before = folderEntries();
 
-    const FailedSaveCase& c = GetParam();
     const std::string mission =
         c.missionPath.starts_with('/') ? c.missionPath : path(c.missionPath);
     const std::string failing =
@@ -215,6 +220,7 @@ TEST_P(FailedSave, namesTheFileAndLeavesTheOldPairUntouched) {
 // What a save keeps of the files it replaces: their mode, from the first byte written, and a
 // name of any length the file system takes.
 TEST_F(ScriptFilesTest, save_keepsTheModeAndTakesLongNames) {
+    SKIP_WITHOUT_POSIX_FIXTURES("no modes; README: what a save keeps on Windows");
     write("private.ini", "old\r\n");
     fs::permissions(path("private.ini"), fs::perms::owner_read | fs::perms::owner_write);
     files_.Save(path("private.ini"), "new\n");

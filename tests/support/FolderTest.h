@@ -17,10 +17,10 @@ protected:
         std::string name = std::string(test->test_suite_name()) + "-" + test->name();
         std::replace(name.begin(), name.end(), '/', '-'); // parameterised tests have a / in it
         dir_ = std::filesystem::path(testing::TempDir()) / name;
-        std::filesystem::remove_all(dir_);
+        removeFolder();
         std::filesystem::create_directories(dir_);
     }
-    void TearDown() override { std::filesystem::remove_all(dir_); }
+    void TearDown() override { removeFolder(); }
 
     std::string path(const std::string& name) const { return (dir_ / name).string(); }
     void write(const std::string& name, const std::string& bytes) const {
@@ -29,4 +29,14 @@ protected:
     std::string read(const std::string& name) const { return ReadFileBytes(path(name)); }
 
     std::filesystem::path dir_;
+
+private:
+    // Windows removes no read-only file: each is made writable first.
+    void removeFolder() const {
+        std::error_code ec;
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(dir_, ec))
+            std::filesystem::permissions(entry.path(), std::filesystem::perms::owner_write,
+                                         std::filesystem::perm_options::add, ec);
+        std::filesystem::remove_all(dir_);
+    }
 };

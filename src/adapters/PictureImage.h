@@ -1,0 +1,8 @@
+#pragma once
+
+#include "analysis/PixelBuffer.h"
+
+#include <QImage>
+
+// A core picture as the toolkit's image, to be drawn.
+QImage ToImage(const PixelBuffer& picture);

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <cstdint>
+#include <cstdio>
+#include <optional>
+#include <string>
+
+// What the program asks of the system about files and processes, written once for POSIX
+// systems (FilesPosix.cpp) and once for Windows (FilesWindows.cpp). Paths as in Paths.h.
+
+struct FileStatus {
+    enum class Kind { Regular, Folder, Other }; // Other: a device, a pipe, a socket
+    Kind kind = Kind::Other;
+    std::uint64_t device = 0; // on Windows, the volume's serial number
+    std::uint64_t inode = 0;  // on Windows, the file's index on its volume
+    std::uint64_t size = 0;
+    std::uint64_t links = 1;
+    std::int64_t modifiedSeconds = 0;
+    std::int64_t modifiedNanoseconds = 0;
+    bool readOnly = false; // nobody may write to it, whoever runs the program
+};
+
+// The status of what the path leads to, links followed; none when there is nothing there. errno
+// tells why.
+std::optional<FileStatus> StatusOf(const std::string& path);
+
+// Opens a file as std::fopen does, always in binary mode: mode is "r", "w" or "a", with "+"
+// optionally. "/dev/stdin" is the standard input on every system.
+std::FILE* OpenFile(const std::string& path, const char* mode);
+
+// Moves to a position of the file, which may be beyond 4 GiB.
+bool SeekFile(std::FILE* file, std::uint64_t position);
+
+// Removes the file; false when it cannot.
+bool RemoveFile(const std::string& path);
+
+std::uint64_t CurrentProcessId();
+bool IsProcessRunning(std::uint64_t processId);

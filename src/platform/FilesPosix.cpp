@@ -1,0 +1,46 @@
+#include "platform/Files.h"
+
+#include <cerrno>
+#include <csignal>
+#include <sys/stat.h>
+#include <unistd.h>
+
+std::optional<FileStatus> StatusOf(const std::string& path) {
+    struct stat status {};
+    if (::stat(path.c_str(), &status) != 0)
+        return std::nullopt;
+    FileStatus result;
+    result.kind = S_ISREG(status.st_mode)   ? FileStatus::Kind::Regular
+                  : S_ISDIR(status.st_mode) ? FileStatus::Kind::Folder
+                                            : FileStatus::Kind::Other;
+    result.device = status.st_dev;
+    result.inode = status.st_ino;
+    result.size = static_cast<std::uint64_t>(status.st_size);
+    result.links = status.st_nlink;
+    result.modifiedSeconds = status.st_mtim.tv_sec;
+    result.modifiedNanoseconds = status.st_mtim.tv_nsec;
+    result.readOnly = (status.st_mode & 0222) == 0;
+    return result;
+}
+
+std::FILE* OpenFile(const std::string& path, const char* mode) {
+    return std::fopen(path.c_str(), (std::string(mode) + "b").c_str());
+}
+
+bool SeekFile(std::FILE* file, std::uint64_t position) {
+    return ::fseeko(file, static_cast<off_t>(position), SEEK_SET) == 0;
+}
+
+bool RemoveFile(const std::string& path) {
+    return ::unlink(path.c_str()) == 0;
+}
+
+std::uint64_t CurrentProcessId() {
+    return static_cast<std::uint64_t>(::getpid());
+}
+
+bool IsProcessRunning(std::uint64_t processId) {
+    if (processId == 0 || processId > static_cast<std::uint64_t>(INT32_MAX))
+        return false;
+    return ::kill(static_cast<pid_t>(processId), 0) == 0 || errno == EPERM;
+}

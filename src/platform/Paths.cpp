@@ -1,0 +1,42 @@
+#include "platform/Paths.h"
+
+namespace {
+#ifdef _WIN32
+constexpr bool kWindowsPaths = true;
+#else
+constexpr bool kWindowsPaths = false;
+#endif
+} // namespace
+
+bool IsFolderSeparator(char c) {
+    return c == '/' || (kWindowsPaths && c == '\\');
+}
+
+std::size_t FileNameStart(std::string_view path) {
+    for (std::size_t at = path.size(); at > 0; --at)
+        if (IsFolderSeparator(path[at - 1]))
+            return at;
+    const bool driveLetter = kWindowsPaths && path.size() >= 2 && path[1] == ':';
+    return driveLetter ? 2 : 0;
+}
+
+std::filesystem::path NativePath(std::string_view path) {
+    if constexpr (kWindowsPaths)
+        return std::filesystem::path(std::u8string(path.begin(), path.end()));
+    return std::filesystem::path(path);
+}
+
+std::string PathText(const std::filesystem::path& path) {
+    if constexpr (kWindowsPaths) {
+        const std::u8string text = path.u8string();
+        return std::string(text.begin(), text.end());
+    }
+    return path.string();
+}
+
+std::string PathOfUriPath(std::string_view uriPath) {
+    const bool driveLetter = uriPath.size() >= 3 && uriPath[0] == '/' && uriPath[2] == ':';
+    if (kWindowsPaths && driveLetter)
+        uriPath.remove_prefix(1);
+    return std::string(uriPath);
+}

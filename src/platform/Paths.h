@@ -1,0 +1,23 @@
+#pragma once
+
+#include <cstddef>
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+// Paths are held as text: UTF-8 on Windows, the system's own bytes elsewhere. On Windows a "\"
+// separates folders as "/" does, and a name may follow a drive letter ("C:mission.ini").
+
+// Whether the character ends a folder's name in a path.
+bool IsFolderSeparator(char c);
+
+// Where the file name of the path starts: after its last folder separator or drive letter.
+std::size_t FileNameStart(std::string_view path);
+
+// The path as the standard library's file system functions take it, and back.
+std::filesystem::path NativePath(std::string_view path);
+std::string PathText(const std::filesystem::path& path);
+
+// The path a file URI names, from the URI's decoded path part: on Windows, "/C:/games" is
+// "C:/games" and "//server/share" stays.
+std::string PathOfUriPath(std::string_view uriPath);

@@ -1,0 +1,161 @@
+#include "document/FileNames.h"
+#include "document/ReplaceFiles.h"
+#include "document/SaveLeftovers.h"
+#include "errors/Exceptions.h"
+#include "platform/Files.h"
+#include "platform/WindowsText.h"
+
+#include <memory>
+#include <utility>
+#include <vector>
+#include <windows.h>
+
+// A save on Windows keeps what ReplaceFileW keeps of the file it replaces: its attributes, its
+// access control list and its creation time. Windows has no owners, modes or symbolic links for
+// a save to keep; a file's other hard links keep its old text.
+
+namespace {
+class Handle {
+public:
+    explicit Handle(HANDLE handle) : handle_(handle) {}
+    Handle(const Handle&) = delete;
+    Handle& operator=(const Handle&) = delete;
+    ~Handle() { close(); }
+
+    bool valid() const { return handle_ != INVALID_HANDLE_VALUE; }
+    HANDLE get() const { return handle_; }
+    bool close() {
+        const HANDLE handle = std::exchange(handle_, INVALID_HANDLE_VALUE);
+        return handle == INVALID_HANDLE_VALUE || CloseHandle(handle);
+    }
+
+private:
+    HANDLE handle_;
+};
+
+bool InUse(DWORD error) {
+    return error == ERROR_SHARING_VIOLATION || error == ERROR_LOCK_VIOLATION ||
+           error == ERROR_UNABLE_TO_REMOVE_REPLACED;
+}
+
+EFCreateError Failure(const std::string& shownName, DWORD error) {
+    if (InUse(error))
+        return EFCreateError(shownName + ": " + std::string(FileNamePart(shownName)) +
+                             " is in use by another program");
+    return EFCreateError(WithReason(shownName, ErrnoOfWindowsError(error)));
+}
+
+// Refuses a target that a save cannot replace: a folder or device, a read-only file, or one
+// another program holds open without letting it be deleted (the game, an editor).
+void CheckReplaceable(const std::string& path) {
+    const std::optional<FileStatus> status = StatusOf(path);
+    if (!status)
+        return; // a new file
+    if (status->kind != FileStatus::Kind::Regular)
+        throw EFCreateError(path + ": not a regular file");
+    if (status->readOnly)
+        throw EFCreateError(path + ": it is read-only");
+    const Handle file(CreateFileW(WideOf(path).c_str(), DELETE,
+                                  FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                  OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+    if (!file.valid())
+        throw Failure(path, GetLastError());
+}
+
+// The path made absolute: ReplaceFileW is not given relative ones (Wine fails on them).
+std::wstring FullPath(const std::string& path) {
+    const std::wstring wide = WideOf(path);
+    std::wstring full(GetFullPathNameW(wide.c_str(), 0, nullptr, nullptr), L'\0');
+    const DWORD size =
+        GetFullPathNameW(wide.c_str(), static_cast<DWORD>(full.size()), full.data(), nullptr);
+    if (size == 0 || size >= full.size())
+        return wide;
+    full.resize(size);
+    return full;
+}
+
+bool WriteAll(HANDLE file, std::string_view bytes) {
+    while (!bytes.empty()) {
+        const DWORD wanted = static_cast<DWORD>(std::min<std::size_t>(bytes.size(), 1 << 30));
+        DWORD written = 0;
+        if (!WriteFile(file, bytes.data(), wanted, &written, nullptr) || written == 0)
+            return false;
+        bytes.remove_prefix(written);
+    }
+    return true;
+}
+
+// A target's new text, complete on disk in a file of its own beside it before commit() puts it
+// in the target's place; removed unless committed.
+class Replacement {
+public:
+    explicit Replacement(const FileContent& file) : target_(file.path) {
+        const Handle created(create());
+        if (!WriteAll(created.get(), file.bytes) || !FlushFileBuffers(created.get()))
+            throw Failure(target_, GetLastError());
+    }
+    Replacement(const Replacement&) = delete;
+    Replacement& operator=(const Replacement&) = delete;
+    ~Replacement() {
+        if (!path_.empty())
+            DeleteFileW(WideOf(path_).c_str());
+    }
+
+    void commit() {
+        const std::wstring from = FullPath(path_);
+        const std::wstring to = FullPath(target_);
+        const bool replaced = StatusOf(target_)
+                                  ? ReplaceFileW(to.c_str(), from.c_str(), nullptr,
+                                                 REPLACEFILE_IGNORE_MERGE_ERRORS, nullptr, nullptr)
+                                  : MoveFileExW(from.c_str(), to.c_str(), MOVEFILE_WRITE_THROUGH);
+        if (!replaced)
+            throw Failure(target_, GetLastError());
+        path_.clear();
+    }
+
+private:
+    HANDLE create() {
+        for (int attempt = 0; attempt < 100; ++attempt) {
+            const std::string candidate =
+                PathBeside(target_, TemporaryFileName(CurrentProcessId(), attempt));
+            const HANDLE file = CreateFileW(WideOf(candidate).c_str(), GENERIC_WRITE, 0, nullptr,
+                                            CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+            if (file != INVALID_HANDLE_VALUE) {
+                path_ = candidate;
+                return file;
+            }
+            const DWORD error = GetLastError();
+            if (error == ERROR_ACCESS_DENIED || error == ERROR_WRITE_PROTECT)
+                throw EFCreateError(target_ + ": its folder is not writable");
+            if (error == ERROR_PATH_NOT_FOUND)
+                throw EFCreateError(target_ + ": its folder does not exist");
+            if (error != ERROR_FILE_EXISTS && error != ERROR_ALREADY_EXISTS)
+                throw Failure(target_, error);
+        }
+        throw EFCreateError(target_ + ": no free name for a new file in its folder");
+    }
+
+    std::string target_;
+    std::string path_;
+};
+} // namespace
+
+void ReplaceFiles(std::span<const FileContent> files) {
+    for (const FileContent& file : files) {
+        if (file.path.empty())
+            throw EFCreateError(file.path);
+        CheckReplaceable(file.path);
+    }
+    std::vector<std::unique_ptr<Replacement>> prepared;
+    for (const FileContent& file : files) {
+        RemoveStrayTemporaryFiles(FolderPart(file.path));
+        prepared.push_back(std::make_unique<Replacement>(file));
+    }
+    for (const auto& file : prepared)
+        file->commit();
+}
+
+// No save rewrites a file in place here, so none leaves a copy to put back.
+void RestoreInterruptedSave(const std::string& path, const std::string&) {
+    throw EFCreateError(path + ": no interrupted save to restore");
+}
