@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the project needs, only those that are missing.
-# Usage: scripts/install-deps.sh run|test|package
+# Usage: scripts/install-deps.sh run|test|package|windows
 set -euo pipefail
 
 run_packages=(cmake ninja-build g++ qt6-base-dev libqscintilla2-qt6-dev nlohmann-json3-dev libstb-dev
@@ -10,11 +10,16 @@ run_packages=(cmake ninja-build g++ qt6-base-dev libqscintilla2-qt6-dev nlohmann
 test_packages=(googletest libgtest-dev libbenchmark-dev desktop-file-utils appstream
     libxml2-utils shared-mime-info man-db file lld neovim)
 package_packages=(dpkg-dev file)
+# The cross-compiler for Windows (its POSIX-threads variant), GoogleTest's sources to build for it,
+# Wine to run what it builds, and zip for the download.
+windows_packages=(cmake ninja-build nlohmann-json3-dev libstb-dev g++-mingw-w64-x86-64-posix
+    googletest wine64 neovim zip)
 
 packages=("${run_packages[@]}")
 case "${1:-run}" in
 test) packages+=("${test_packages[@]}") ;;
 package) packages+=("${package_packages[@]}") ;;
+windows) packages=("${windows_packages[@]}") ;;
 esac
 
 missing=()

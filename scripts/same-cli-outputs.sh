@@ -1,11 +1,14 @@
 #!/usr/bin/env bash
 # Runs every command of two builds of tessary-cli on the same generated scripts and says whether
 # their outputs (standard output, standard error, exit status and files written) are the same
-# byte for byte: a check for changes that must not change what the tool prints.
-#   scripts/same-cli-outputs.sh OLD_CLI NEW_CLI
+# byte for byte: a check for changes that must not change what the tool prints, and of a build
+# for another system (NEW_CLI a script that runs it there) against the build machine's own.
+# With a city map file, the commands that read a city run too.
+#   scripts/same-cli-outputs.sh OLD_CLI NEW_CLI [CITY.CMP]
 set -uo pipefail
 old=$(realpath "$1")
 new=$(realpath "$2")
+city=${3:+$(realpath "$3")}
 here=$(cd "$(dirname "$0")/.." && pwd)
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -41,14 +44,17 @@ printf '[1000]\nHello\n[1005]\nthere\n' >"$work/text.txt"
 
 same=0
 different=0
-run() { # NAME ARGS...: runs both tools in folders of their own, compares everything they left
+# NAME ARGS...: runs both tools in folders of their own, compares everything they left. Standard
+# input is the file $INPUT when it is set, and empty otherwise.
+run() {
     local name=$1
     shift
     for which in old new; do
         local tool=$old
         [ $which = new ] && tool=$new
         mkdir -p "$work/$which/$name"
-        (cd "$work/$which/$name" && "$tool" "$@" >stdout 2>stderr; echo $? >status)
+        (cd "$work/$which/$name" && "$tool" "$@" <"${INPUT:-/dev/null}" >stdout 2>stderr
+            echo $? >status)
     done
     if diff -r "$work/old/$name" "$work/new/$name" >/dev/null; then
         same=$((same + 1))
@@ -74,7 +80,43 @@ for script in "$work/plain/mission.ini" "$work/checked.ini" "$work/broken.ini"; 
     done
     run "map-only-$base" map "$script" 1 map.bmp --only cars,peds
     run "split-$base" split "$script" out.ini
+    run "check-sarif-$base" check "$script" --format sarif
+    run "check-werror-$base" check "$script" --werror --disable settings-line
+    INPUT=$script run "check-stdin-$base" check - --stdin-name named.ini
+    for n in 1 2; do
+        run "renumber-$n-$base" renumber "$script" $n --start 100 --step 5
+        run "flow-$n-$base" flow "$script" $n
+    done
 done
+"$old" map "$work/broken.ini" 1 "$work/background.bmp" >/dev/null
+run map-background map "$work/broken.ini" 1 map.bmp --background "$work/background.bmp"
+run map-no-background map "$work/broken.ini" 1 map.bmp --background "$work/missing.bmp"
+run check-rules check --list-rules
+run split-accented split "$work/text.txt" "MISSIÓN2.INI"
+run split-cyrillic split "$work/text.txt" "миссия.ini"
+run split-cjk split "$work/text.txt" "任务.ini"
+run split-missing-folder split "$work/text.txt" "no/such/m.ini"
+run merge-missing merge "$work/missing.ini"
+if [ -n "$city" ]; then
+    run city city "$city" city.bmp --blocks blocks.txt --zones zones.txt
+    run map-city map "$work/broken.ini" 1 map.bmp --city "$city"
+    run check-city check "$work/broken.ini" --city "$city"
+fi
+# A language server session: the client's messages, framed, and the end of its input.
+frame() { printf 'Content-Length: %d\r\n\r\n%s' "${#1}" "$1"; }
+{
+    frame '{"jsonrpc":"2.0","id":1,"method":"initialize","params":{"capabilities":{}}}'
+    frame '{"jsonrpc":"2.0","method":"initialized","params":{}}'
+    frame '{"jsonrpc":"2.0","method":"textDocument/didOpen","params":{"textDocument":{"uri":"file:///m.ini","languageId":"ini","version":1,"text":"[1]\r\n100 1 1 1 1 0\r\n10 (1,2,4) CAR 5 0\r\n-1\r\n1000 CHECK_CAR 10 1001 0 -1 0\r\n1001 KILL_PED 12 0 1002 0 100\r\n"}}}'
+    frame '{"jsonrpc":"2.0","id":2,"method":"textDocument/hover","params":{"textDocument":{"uri":"file:///m.ini"},"position":{"line":4,"character":6}}}'
+    frame '{"jsonrpc":"2.0","id":3,"method":"textDocument/definition","params":{"textDocument":{"uri":"file:///m.ini"},"position":{"line":4,"character":16}}}'
+    frame '{"jsonrpc":"2.0","id":4,"method":"textDocument/references","params":{"textDocument":{"uri":"file:///m.ini"},"position":{"line":2,"character":0},"context":{"includeDeclaration":true}}}'
+    frame '{"jsonrpc":"2.0","id":5,"method":"shutdown"}'
+    frame '{"jsonrpc":"2.0","method":"exit"}'
+} >"$work/lsp-session"
+INPUT=$work/lsp-session run lsp lsp
+head -c 300 "$work/lsp-session" >"$work/lsp-cut"
+INPUT=$work/lsp-cut run lsp-input-ends lsp
 for prefix in "" a CAR "(X" zz; do
     run "complete-$prefix" complete "$prefix"
 done

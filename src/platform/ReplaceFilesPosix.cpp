@@ -1,6 +1,5 @@
-#include "document/ReplaceFiles.h"
-
 #include "document/FileNames.h"
+#include "document/ReplaceFiles.h"
 #include "document/SaveLeftovers.h"
 #include "errors/Exceptions.h"
 

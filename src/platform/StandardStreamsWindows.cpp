@@ -1,11 +1,77 @@
 #include "platform/StandardStreams.h"
 
 #include <chrono>
+#include <condition_variable>
 #include <cstdio>
+#include <cstring>
 #include <fcntl.h>
 #include <io.h>
+#include <mutex>
+#include <string>
 #include <thread>
 #include <windows.h>
+
+namespace {
+// Windows cannot wait for a pipe's bytes (and Wine cannot even ask a POSIX pipe for them), so a
+// thread of its own reads standard input ahead, and the program waits for what it has read.
+class InputReader {
+public:
+    static InputReader& instance() {
+        // Never destroyed: its thread may still wait in ReadFile when the program ends.
+        static InputReader* reader = new InputReader;
+        return *reader;
+    }
+
+    std::size_t read(char* buffer, std::size_t size) {
+        std::unique_lock lock(mutex_);
+        changed_.wait(lock, [this] { return !bytes_.empty() || ended_; });
+        const std::size_t count = std::min(size, bytes_.size());
+        std::memcpy(buffer, bytes_.data(), count);
+        bytes_.erase(0, count);
+        changed_.notify_all();
+        return count;
+    }
+
+    bool within(int milliseconds) {
+        std::unique_lock lock(mutex_);
+        return changed_.wait_for(lock, std::chrono::milliseconds(milliseconds),
+                                 [this] { return !bytes_.empty() || ended_; });
+    }
+
+private:
+    // How far it reads ahead of the program at most.
+    static constexpr std::size_t kMaxAhead = 16 * 1024 * 1024;
+
+    InputReader() {
+        std::thread([this] { readAll(); }).detach();
+    }
+
+    void readAll() {
+        const HANDLE input = GetStdHandle(STD_INPUT_HANDLE);
+        std::string chunk(1 << 16, '\0');
+        for (;;) {
+            DWORD got = 0;
+            const bool read =
+                ReadFile(input, chunk.data(), static_cast<DWORD>(chunk.size()), &got, nullptr) &&
+                got > 0;
+            std::unique_lock lock(mutex_);
+            if (!read) {
+                ended_ = true; // the end, or a pipe whose writer is gone
+                changed_.notify_all();
+                return;
+            }
+            bytes_.append(chunk.data(), got);
+            changed_.notify_all();
+            changed_.wait(lock, [this] { return bytes_.size() < kMaxAhead; });
+        }
+    }
+
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    std::string bytes_;
+    bool ended_ = false;
+};
+} // namespace
 
 void UseBinaryStandardStreams() {
     _setmode(_fileno(stdin), _O_BINARY);
@@ -14,27 +80,9 @@ void UseBinaryStandardStreams() {
 }
 
 std::size_t ReadStandardInput(char* buffer, std::size_t size) {
-    DWORD got = 0;
-    const DWORD wanted = size > 0x40000000 ? 0x40000000 : static_cast<DWORD>(size);
-    if (!ReadFile(GetStdHandle(STD_INPUT_HANDLE), buffer, wanted, &got, nullptr))
-        return 0; // a pipe whose writer is gone has ended
-    return got;
+    return InputReader::instance().read(buffer, size);
 }
 
-// A pipe cannot be waited for on Windows: it is asked for its bytes until some come, it breaks
-// or the time is up. A file always has its bytes, or its end, at once.
 bool StandardInputWithin(int milliseconds) {
-    const HANDLE input = GetStdHandle(STD_INPUT_HANDLE);
-    if (GetFileType(input) != FILE_TYPE_PIPE)
-        return GetFileType(input) == FILE_TYPE_DISK ||
-               WaitForSingleObject(input, static_cast<DWORD>(milliseconds)) == WAIT_OBJECT_0;
-    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds);
-    for (;;) {
-        DWORD available = 0;
-        if (!PeekNamedPipe(input, nullptr, 0, nullptr, &available, nullptr) || available > 0)
-            return true;
-        if (std::chrono::steady_clock::now() >= until)
-            return false;
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
+    return InputReader::instance().within(milliseconds);
 }

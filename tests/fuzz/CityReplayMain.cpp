@@ -1,18 +1,21 @@
 // Runs the city map fuzz target over generated inputs, so it is built and exercised by every
 // test run: well-formed small cities with bytes of their header, base, columns and blocks
-// changed at random, and cut short.
+// changed at random, and cut short. With --write-sample FILE it writes the well-formed city.
 #include "support/CityFile.h"
 
 #include <cstdint>
 #include <cstdio>
+#include <fstream>
 #include <random>
 #include <string>
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size);
 
-int main() {
+int main(int argc, char* argv[]) {
     std::mt19937 random(1);
     const std::string city = SampleCity().bytes();
+    if (argc == 3 && std::string(argv[1]) == "--write-sample")
+        return std::ofstream(argv[2], std::ios::binary).write(city.data(), city.size()) ? 0 : 1;
     const std::size_t columns = 28 + 256 * 256 * 4;
     int runs = 0;
     for (int round = 0; round < 300; ++round, ++runs) {

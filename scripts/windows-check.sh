@@ -1,0 +1,59 @@
+#!/usr/bin/env bash
+# tessary-cli on Windows, checked on this machine: installs Debian's MinGW-w64 compiler and Wine,
+# cross-builds the tool and the tests of the core and the language server (in build/windows),
+# runs those tests under Wine, runs every command natively and under Wine and compares all they
+# print and write byte for byte, checks the faults a Windows build can have, and lets Neovim use
+# the Windows build as its language server.
+#   scripts/windows-check.sh [NATIVE_CLI]
+# NATIVE_CLI: the build machine's own tessary-cli to compare with; build/plain's, which ./test.sh
+# builds, by default.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+start=$SECONDS
+native=$(realpath "${1:-build/plain/src/tessary-cli}")
+[ -x "$native" ] || { echo "windows-check: no tessary-cli at $native: run ./test.sh first"; exit 2; }
+scripts/install-deps.sh windows
+
+# The header-only libraries, where the cross-compiler (which keeps out of /usr/include) finds them.
+mkdir -p build/windows-include
+ln -sfn /usr/include/nlohmann build/windows-include/nlohmann
+ln -sfn /usr/include/stb build/windows-include/stb
+cmake -S . -B build/windows -G Ninja -DCMAKE_BUILD_TYPE=Release \
+    -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake -DTESSARY_GUI=OFF \
+    -DTESSARY_HEADER_INCLUDE="$PWD/build/windows-include" >/dev/null
+cmake --build build/windows
+
+work=$(mktemp -d)
+wine=$(command -v wine64 || echo /usr/lib/wine/wine64)
+wineserver=$(command -v wineserver || echo /usr/lib/wine/wineserver64)
+export WINEPREFIX=$work/wine WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+# Wine reads the bytes of a command line by the locale's character set: UTF-8 here, so that names
+# in any script reach the programs as a Windows command line would hand them over.
+export LC_ALL=C.UTF-8
+trap '"$wineserver" -k 2>/dev/null; rm -rf "$work"' EXIT
+mkdir "$WINEPREFIX"
+"$wineserver" -p # one server for every run, not one started for each
+# The prefix is made whole even where wineboot fails on the 32-bit programs a 64-bit Wine lacks.
+"$wine" wineboot --init 2>/dev/null || true
+
+# A command of this machine that runs a program of the Windows build under Wine.
+windows_command() { # NAME PROGRAM
+    printf '#!/bin/sh\nexec "%s" "%s" "$@"\n' "$wine" "$PWD/build/windows/$2" >"$work/$1"
+    chmod +x "$work/$1"
+}
+windows_command tessary-cli src/tessary-cli.exe
+windows_command hold-open tests/hold_open.exe
+
+echo "== The tests of the core and the language server under Wine"
+for program in tests/core_tests tests/lsp_tests tests/fuzz/fxt_reader_fuzz_replay \
+    tests/fuzz/city_map_fuzz_replay; do
+    "$wine" "build/windows/$program.exe" --gtest_brief=1
+done
+echo "== Every command, natively and under Wine"
+"$wine" build/windows/tests/fuzz/city_map_fuzz_replay.exe --write-sample "$work/city.cmp"
+scripts/same-cli-outputs.sh "$native" "$work/tessary-cli" "$work/city.cmp"
+echo "== The faults of a Windows build"
+tests/windows/faults.sh "$work/tessary-cli" "$work/hold-open"
+echo "== Neovim with the Windows build as its language server"
+sh tests/lsp/neovim-client.sh "$work/tessary-cli"
+echo "windows-check: passed in $((SECONDS - start)) s"
