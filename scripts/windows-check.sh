@@ -12,16 +12,7 @@ cd "$(dirname "$0")/.."
 start=$SECONDS
 native=$(realpath "${1:-build/plain/src/tessary-cli}")
 [ -x "$native" ] || { echo "windows-check: no tessary-cli at $native: run ./test.sh first"; exit 2; }
-scripts/install-deps.sh windows
-
-# The header-only libraries, where the cross-compiler (which keeps out of /usr/include) finds them.
-mkdir -p build/windows-include
-ln -sfn /usr/include/nlohmann build/windows-include/nlohmann
-ln -sfn /usr/include/stb build/windows-include/stb
-cmake -S . -B build/windows -G Ninja -DCMAKE_BUILD_TYPE=Release \
-    -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake -DTESSARY_GUI=OFF \
-    -DTESSARY_HEADER_INCLUDE="$PWD/build/windows-include" >/dev/null
-cmake --build build/windows
+scripts/windows-build.sh
 
 work=$(mktemp -d)
 wine=$(command -v wine64 || echo /usr/lib/wine/wine64)

@@ -1,5 +1,7 @@
 #include "document/FileNames.h"
 
+#include "platform/Paths.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -33,5 +35,25 @@ TEST(FileNamePart, isTheTextAfterTheLastSlash) {
     EXPECT_EQ(FileNamePart("/home/a/mission.ini"), "mission.ini");
     EXPECT_EQ(FileNamePart("mission.ini"), "mission.ini");
     EXPECT_EQ(FileNamePart("dir/"), "");
+}
+
+// On Windows a "\" separates folders as "/" does, a name may follow a drive letter, and a file
+// address names a drive; elsewhere a "\" and a ":" are part of a file's name.
+TEST(SystemPaths, followTheSystemsSeparators) {
+#ifdef _WIN32
+    EXPECT_EQ(CommentsFileName("mods.v2\\M"), "mods.v2\\M.comments");
+    EXPECT_EQ(FolderPart("mods.v2\\M"), "mods.v2");
+    EXPECT_EQ(CommentsFileName("C:mission.ini"), "C:mission.comments");
+    EXPECT_EQ(FileNamePart("C:\\Games\\GTA/mission.ini"), "mission.ini");
+    EXPECT_EQ(PathBeside("C:mission.ini", "x.tmp"), "C:x.tmp");
+    EXPECT_EQ(PathOfUriPath("/C:/Games/mission.ini"), "C:/Games/mission.ini");
+#else
+    EXPECT_EQ(CommentsFileName("mods.v2\\M"), "mods.comments"); // the name is "mods.v2\M"
+    EXPECT_EQ(FolderPart("mods.v2\\M"), ".");
+    EXPECT_EQ(CommentsFileName("C:mission.ini"), "C:mission.comments");
+    EXPECT_EQ(PathBeside("C:mission.ini", "x.tmp"), "x.tmp");
+    EXPECT_EQ(PathOfUriPath("/C:/Games/mission.ini"), "/C:/Games/mission.ini");
+#endif
+    EXPECT_EQ(PathBeside("/games/mission.ini", "x.tmp"), "/games/x.tmp");
 }
 } // namespace
