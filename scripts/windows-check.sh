@@ -37,7 +37,7 @@ windows_command hold-open tests/hold_open.exe
 
 echo "== The tests of the core and the language server under Wine"
 for program in tests/core_tests tests/lsp_tests tests/fuzz/fxt_reader_fuzz_replay \
-    tests/fuzz/city_map_fuzz_replay; do
+    tests/fuzz/city_map_fuzz_replay tests/fuzz/bitmap_fuzz_replay; do
     "$wine" "build/windows/$program.exe" --gtest_brief=1
 done
 echo "== Every command, natively and under Wine"

@@ -1,5 +1,6 @@
 #include "analysis/BitmapFile.h"
 
+#include "analysis/BitmapRunLengths.h"
 #include "analysis/DebugMap.h"
 #include "document/LineFile.h"
 #include "document/ReplaceFiles.h"
@@ -22,7 +23,11 @@ const stbi_uc* Bytes(const std::string& bytes) {
     return reinterpret_cast<const stbi_uc*>(bytes.data());
 }
 
-PixelBuffer Decode(const std::string& bytes) {
+} // namespace
+
+PixelBuffer DecodeBitmap(const std::string& file) {
+    const std::optional<std::string> expanded = WithoutRunLengths(file);
+    const std::string& bytes = expanded ? *expanded : file;
     const int size = static_cast<int>(std::min<std::size_t>(bytes.size(), INT32_MAX));
     int width = 0, height = 0, channels = 0;
     const bool bitmap = bytes.starts_with("BM");
@@ -38,6 +43,8 @@ PixelBuffer Decode(const std::string& bytes) {
     std::memcpy(picture.bytes().data(), pixels.get(), picture.bytes().size());
     return picture;
 }
+
+namespace {
 
 std::string Encode(const PixelBuffer& picture, const std::string& path) {
     std::string bitmap;
@@ -66,7 +73,7 @@ EBitmapTooLarge::EBitmapTooLarge(int width, int height)
                     " x " + std::to_string(kMaxBitmapSide)) {}
 
 PixelBuffer LoadBitmapFile(const std::string& path) {
-    return Decode(ReadFileBytes(path));
+    return DecodeBitmap(ReadFileBytes(path));
 }
 
 PixelBuffer DebugMapBackground(const std::string& path, std::string* unreadable) {

@@ -14,10 +14,13 @@ public:
     EBitmapTooLarge(int width, int height);
 };
 
-// A Windows bitmap file (1, 4, 8, 16, 24 or 32 bits a pixel, uncompressed or with bit fields)
-// read into a 24-bit picture of its own size. Throws EFOpenError when the file cannot be read,
-// EBitmapTooLarge for one too large, and ETessaryError when it is not a bitmap.
+// A Windows bitmap file (1, 4, 8, 16, 24 or 32 bits a pixel, uncompressed, run-length encoded or
+// with bit fields) read into a 24-bit picture of its own size. Throws EFOpenError when the file
+// cannot be read, EBitmapTooLarge for one too large, and ETessaryError when it is not a bitmap.
 PixelBuffer LoadBitmapFile(const std::string& path);
+
+// The same for a bitmap file's bytes.
+PixelBuffer DecodeBitmap(const std::string& bytes);
 
 // The picture a debug map is drawn on: the bitmap file at path, or the white map when the path
 // is empty or the file cannot be loaded. A bitmap too large (EBitmapTooLarge) and running out of

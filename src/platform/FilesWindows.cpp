@@ -6,6 +6,9 @@
 #include <windows.h>
 
 namespace {
+// The standard input's name on the systems that have one, kept on Windows for the same use.
+constexpr std::string_view kStandardInputPath = "/dev/stdin";
+
 // 100-nanosecond ticks from 1601 to 1970, when the POSIX clock starts.
 constexpr std::int64_t kTicksTo1970 = 116444736000000000LL;
 
@@ -15,6 +18,8 @@ std::uint64_t Joined(DWORD high, DWORD low) {
 } // namespace
 
 std::optional<FileStatus> StatusOf(const std::string& path) {
+    if (path == kStandardInputPath)
+        return FileStatus{}; // read as a pipe is, to its end
     // No access asked, so a file another program holds without sharing is seen too; the backup
     // flag opens folders.
     const HANDLE file =
@@ -44,7 +49,7 @@ std::optional<FileStatus> StatusOf(const std::string& path) {
 }
 
 std::FILE* OpenFile(const std::string& path, const char* mode) {
-    if (path == "/dev/stdin") // as on the systems that have it
+    if (path == kStandardInputPath)
         return _fdopen(_dup(_fileno(stdin)), (std::string(mode) + "b").c_str());
     return _wfopen(WideOf(path).c_str(), (WideOf(mode) + L"b").c_str());
 }

@@ -89,6 +89,42 @@ TEST_F(DebugMapBackgroundTest, largeBitmapsLoad_tooLargeOnesAreAnError) {
     }
 }
 
+// A run-length encoded bitmap of 4 x 2 pixels, 8 bits a pixel, with a palette of four colours.
+std::string RunLengthBitmap(const std::string& runs) {
+    std::string bytes = BitmapBytes(4, 2).substr(0, 54);
+    bytes[10] = 54 + 16; // the pixels after the palette
+    bytes[28] = 8;
+    bytes[30] = 1; // RLE8
+    bytes += std::string("\x10\x20\x30\0\x40\x50\x60\0\x70\x80\x90\0\xA0\xB0\xC0\0", 16);
+    return bytes + runs;
+}
+
+// What a move skips takes the palette's first colour; a stream cut short draws the runs it holds
+// whole, and one running past the picture no more than the picture.
+TEST_F(DebugMapBackgroundTest, runLengthEncodedBitmaps_skippedAndMissingPixelsAreTheFirstColour) {
+    const Rgb first{0x30, 0x20, 0x10}, second{0x60, 0x50, 0x40}, fourth{0xC0, 0xB0, 0xA0};
+    const struct {
+        std::string runs;
+        std::vector<Rgb> pixels; // from the top left
+    } cases[] = {
+        {std::string("\x01\x03\0\x02\x02\x01\x01\x01\0\x01", 10), // a move of (2, 1)
+         {first, first, first, second, fourth, first, first, first}},
+        {std::string("\x09\x03\0\0\xFF\x01", 6), // a run past the row, a second row
+         {second, second, second, second, fourth, fourth, fourth, fourth}},
+        {std::string("\0\x05\x03\x03", 4), // five pixels as they are, cut short
+         {first, first, first, first, first, first, first, first}},
+        {std::string("\0\x02\xFF\xFF\xFF\xFF", 6), // moves far beyond the picture
+         {first, first, first, first, first, first, first, first}},
+    };
+    for (const auto& c : cases) {
+        const PixelBuffer picture = LoadBitmapFile(file("runs.bmp", RunLengthBitmap(c.runs)));
+        ASSERT_EQ(picture.width(), 4);
+        for (int i = 0; i < 8; ++i)
+            EXPECT_EQ(picture.pixel(i % 4, i / 4), c.pixels[static_cast<std::size_t>(i)])
+                << "pixel " << i;
+    }
+}
+
 TEST_F(DebugMapBackgroundTest, noPathAMissingFileOrNoBitmapGiveTheWhiteMap) {
     ExpectWhiteMap(DebugMapBackground(""));
     ExpectWhiteMap(DebugMapBackground((dir_ / "missing.bmp").string()));

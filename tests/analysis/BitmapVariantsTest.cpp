@@ -18,7 +18,8 @@ struct Variant {
     const char* name;
     int bits;
     bool topDown;
-    std::vector<std::uint32_t> masks; // red, green, blue: BI_BITFIELDS when given
+    std::vector<std::uint32_t> masks = {}; // red, green, blue: BI_BITFIELDS when given
+    std::vector<int> runs = {};            // the pixels run-length encoded (RLE8, RLE4) when given
 };
 
 void Put(std::string& bytes, std::uint32_t value, int size) {
@@ -27,14 +28,16 @@ void Put(std::string& bytes, std::uint32_t value, int size) {
 }
 
 // A bitmap of 7 x 5 pixels whose every pixel differs from its neighbours: palette indexes or
-// bit patterns taken from the pixel's place.
+// bit patterns taken from the pixel's place, or the variant's runs.
 std::string VariantBytes(const Variant& v) {
     constexpr int kWidth = 7, kHeight = 5;
     const int paletteSize = v.bits <= 8 ? 1 << v.bits : 0;
     const int rowBytes = (kWidth * v.bits + 31) / 32 * 4;
     const int offset = 14 + 40 + 4 * static_cast<int>(v.masks.size()) + 4 * paletteSize;
+    const int pixelBytes = v.runs.empty() ? rowBytes * kHeight : static_cast<int>(v.runs.size());
+    const int compression = !v.masks.empty() ? 3 : v.runs.empty() ? 0 : v.bits == 8 ? 1 : 2;
     std::string bytes = "BM";
-    Put(bytes, offset + rowBytes * kHeight, 4);
+    Put(bytes, offset + pixelBytes, 4);
     Put(bytes, 0, 4);
     Put(bytes, offset, 4);
     Put(bytes, 40, 4);
@@ -42,8 +45,8 @@ std::string VariantBytes(const Variant& v) {
     Put(bytes, static_cast<std::uint32_t>(v.topDown ? -kHeight : kHeight), 4);
     Put(bytes, 1, 2);
     Put(bytes, v.bits, 2);
-    Put(bytes, v.masks.empty() ? 0 : 3, 4); // BI_RGB or BI_BITFIELDS
-    Put(bytes, rowBytes * kHeight, 4);
+    Put(bytes, compression, 4); // BI_RGB, BI_RLE8, BI_RLE4 or BI_BITFIELDS
+    Put(bytes, pixelBytes, 4);
     Put(bytes, 2835, 4);
     Put(bytes, 2835, 4);
     Put(bytes, 0, 4);
@@ -52,7 +55,9 @@ std::string VariantBytes(const Variant& v) {
         Put(bytes, mask, 4);
     for (int i = 0; i < paletteSize; ++i)
         Put(bytes, (i * 37 % 256) << 16 | (i * 91 % 256) << 8 | (255 - i * 13 % 256), 4);
-    for (int row = 0; row < kHeight; ++row) {
+    for (const int byte : v.runs)
+        bytes += static_cast<char>(byte);
+    for (int row = 0; row < kHeight && v.runs.empty(); ++row) {
         std::vector<std::uint8_t> line(static_cast<std::size_t>(rowBytes), 0);
         for (int x = 0; x < kWidth; ++x) {
             const std::uint32_t value = static_cast<std::uint32_t>(x * 2654435761u + row * 40503u);
@@ -104,7 +109,15 @@ INSTANTIATE_TEST_SUITE_P(
                     Variant{"palette", 8, false, {}}, Variant{"trueColour", 24, false, {}},
                     Variant{"topDown", 24, true, {}}, Variant{"rgb32", 32, false, {}},
                     Variant{"bitFields32", 32, false, {0xFF0000, 0xFF00, 0xFF}},
-                    Variant{"swappedFields32", 32, true, {0xFF, 0xFF00, 0xFF0000}}),
+                    Variant{"swappedFields32", 32, true, {0xFF, 0xFF00, 0xFF0000}},
+                    // Runs, pixels as they are (padded to 16 bits), row ends and the
+                    // picture's end. (Pixels a move skips the toolkit leaves as they were.)
+                    Variant{"rle8", 8, false, {}, {3, 5, 0,  4,  1,  2, 3, 4,   0, 0, 7, 9,
+                                                   0, 0, 2,  1,  5,  3, 0, 0,   7, 7, 0, 0,
+                                                   0, 3, 10, 11, 12, 0, 4, 200, 0, 1}},
+                    Variant{"rle4", 4, false, {}, {3, 0x5A, 0, 4,    0x12, 0x34, 0, 0,    7, 0x9C,
+                                                   0, 0,    2, 0x11, 5,    0x36, 0, 0,    7, 0x77,
+                                                   0, 0,    0, 3,    0xAB, 0xC0, 4, 0xD2, 0, 1}}),
     [](const testing::TestParamInfo<Variant>& info) { return std::string(info.param.name); });
 
 // Of 16-bit pixels the toolkit shifts each field into the high bits (white is 248, 252, 248);

@@ -169,7 +169,7 @@ TEST_F(ScriptFilesTest, open_missingMissionFileFails) {
 }
 
 TEST_F(ScriptFilesTest, open_unreadableCommentsFile_keepsMissionLinesAndReportsIt) {
-    SKIP_WITHOUT_POSIX_FIXTURES("no /proc; a comments file held open is read all the same");
+    SKIP_WITHOUT_POSIX_FIXTURES("no /proc to give a file that exists and cannot be read");
     write("m.ini", "a\nb\n");
     fs::create_symlink("/proc/self/mem", path("m.comments")); // exists, but reading fails
     const OpenedScript opened = files_.Open(path("m.ini"));

@@ -1,13 +1,14 @@
 #!/usr/bin/env bash
 # Builds a reader's fuzz target with clang, libFuzzer and AddressSanitizer, and fuzzes it.
-# Usage: tests/fuzz/run-fuzz.sh fxt|city [SECONDS]   (default 600)
-#   fxt: the game text reader; city: the city map reader.
+# Usage: tests/fuzz/run-fuzz.sh fxt|city|bmp [SECONDS]   (default 600)
+#   fxt: the game text reader; city: the city map reader; bmp: the bitmap reader.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
 case "${1:-}" in
 fxt) target=fxt_reader_fuzz max_len=70000 ;;
 city) target=city_map_fuzz max_len=300000 ;;
-*) echo "usage: $0 fxt|city [SECONDS]" >&2; exit 2 ;;
+bmp) target=bitmap_fuzz max_len=20000 ;;
+*) echo "usage: $0 fxt|city|bmp [SECONDS]" >&2; exit 2 ;;
 esac
 seconds=${2:-600}
 build=$root/build/fuzz
