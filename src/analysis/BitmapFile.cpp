@@ -9,6 +9,7 @@
 
 #include <array>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <stb/stb_image.h>
@@ -33,8 +34,10 @@ PixelBuffer DecodeBitmap(const std::string& file) {
     const bool bitmap = bytes.starts_with("BM");
     if (!bitmap || !stbi_info_from_memory(Bytes(bytes), size, &width, &height, &channels))
         throw ETessaryError("Bitmap image is not valid");
-    if (width > kMaxBitmapSide || height > kMaxBitmapSide)
-        throw EBitmapTooLarge(width, height);
+    // A picture stored from the top has its height negative here.
+    const std::int64_t rows = std::abs(static_cast<std::int64_t>(height));
+    if (width > kMaxBitmapSide || rows > kMaxBitmapSide)
+        throw EBitmapTooLarge(width, rows);
     const std::unique_ptr<stbi_uc, StbFree> pixels(
         stbi_load_from_memory(Bytes(bytes), size, &width, &height, &channels, 3));
     if (!pixels)
@@ -67,7 +70,7 @@ void WriteIntoSpecialFile(const std::string& bitmap, const std::string& path) {
 }
 } // namespace
 
-EBitmapTooLarge::EBitmapTooLarge(int width, int height)
+EBitmapTooLarge::EBitmapTooLarge(std::int64_t width, std::int64_t height)
     : ETessaryError("Bitmap image is too large: " + std::to_string(width) + " x " +
                     std::to_string(height) + " pixels, at most " + std::to_string(kMaxBitmapSide) +
                     " x " + std::to_string(kMaxBitmapSide)) {}

@@ -3,6 +3,7 @@
 #include "analysis/PixelBuffer.h"
 #include "errors/Exceptions.h"
 
+#include <cstdint>
 #include <string>
 
 // The largest bitmap the program loads, in pixels on a side.
@@ -11,7 +12,7 @@ inline constexpr int kMaxBitmapSide = 8192;
 // A bitmap larger than kMaxBitmapSide on a side.
 class EBitmapTooLarge : public ETessaryError {
 public:
-    EBitmapTooLarge(int width, int height);
+    EBitmapTooLarge(std::int64_t width, std::int64_t height);
 };
 
 // A Windows bitmap file (1, 4, 8, 16, 24 or 32 bits a pixel, uncompressed, run-length encoded or

@@ -90,8 +90,9 @@ std::optional<std::string> WithoutRunLengths(const std::string& bitmap) {
     if (width > kMaxBitmapSide || height > kMaxBitmapSide)
         throw EBitmapTooLarge(width, height);
     const std::size_t pixelsAt = Read(bitmap, 10, 4);
-    if (width <= 0 || height <= 0 || pixelsAt > bitmap.size())
-        return std::nullopt; // a run-length encoded picture is stored from the bottom
+    // A run-length encoded picture is stored from the bottom, its pixels after its headers.
+    if (width <= 0 || height <= 0 || pixelsAt < kInfoHeader + 40 || pixelsAt > bitmap.size())
+        return std::nullopt;
     const std::vector<std::uint8_t> indexes =
         RunDecoder(width, height, compression == kRle4).decode(bitmap, pixelsAt);
 

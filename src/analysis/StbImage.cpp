@@ -12,6 +12,7 @@
 #define STBI_NO_LINEAR
 #define STBI_NO_HDR
 #define STBI_NO_THREAD_LOCALS
+#define STBI_MAX_DIMENSIONS 8192 // kMaxBitmapSide; the caller's own check says so first
 #define STB_IMAGE_IMPLEMENTATION
 #include <stb/stb_image.h>
 #define STBI_WRITE_NO_STDIO

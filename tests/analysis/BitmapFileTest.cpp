@@ -79,6 +79,18 @@ TEST_F(DebugMapBackgroundTest, largeBitmapsLoad_tooLargeOnesAreAnError) {
     const PixelBuffer large = DebugMapBackground(file("large.bmp", BitmapBytes(6000, 6000)));
     EXPECT_EQ(large.width(), 6000);
     EXPECT_EQ(large.pixel(5999, 5999), (Rgb{0, 0, 0}));
+    std::string tall = BitmapBytes(1, 1);
+    tall[25] = '\xff'; // a height of -61681: stored from the top, found by fuzzing
+    tall[24] = '\xff';
+    tall[23] = '\x0f';
+    tall[22] = '\x0f';
+    try {
+        LoadBitmapFile(file("tall.bmp", tall));
+        ADD_FAILURE() << "a tall bitmap loaded";
+    } catch (const EBitmapTooLarge& error) {
+        EXPECT_STREQ(error.what(),
+                     "Bitmap image is too large: 1 x 61681 pixels, at most 8192 x 8192");
+    }
     const std::string tooLarge = file("wide.bmp", BitmapBytes(8193, 1));
     EXPECT_THROW(DebugMapBackground(tooLarge), EBitmapTooLarge);
     try {
@@ -116,6 +128,9 @@ TEST_F(DebugMapBackgroundTest, runLengthEncodedBitmaps_skippedAndMissingPixelsAr
         {std::string("\0\x02\xFF\xFF\xFF\xFF", 6), // moves far beyond the picture
          {first, first, first, first, first, first, first, first}},
     };
+    std::string pixelsInTheHeaders = RunLengthBitmap(std::string("\0\x01", 2));
+    pixelsInTheHeaders[10] = 0; // found by fuzzing
+    EXPECT_THROW(LoadBitmapFile(file("headers.bmp", pixelsInTheHeaders)), ETessaryError);
     for (const auto& c : cases) {
         const PixelBuffer picture = LoadBitmapFile(file("runs.bmp", RunLengthBitmap(c.runs)));
         ASSERT_EQ(picture.width(), 4);
