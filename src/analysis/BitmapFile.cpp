@@ -42,9 +42,10 @@ PixelBuffer DecodeBitmap(const std::string& file) {
         stbi_load_from_memory(Bytes(bytes), size, &width, &height, &channels, 3));
     if (!pixels)
         throw ETessaryError("Bitmap image is not valid");
-    PixelBuffer picture(width, height);
-    std::memcpy(picture.bytes().data(), pixels.get(), picture.bytes().size());
-    return picture;
+    const std::size_t count =
+        static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 3;
+    return PixelBuffer::OfBytes(width, height,
+                                std::vector<std::uint8_t>(pixels.get(), pixels.get() + count));
 }
 
 namespace {

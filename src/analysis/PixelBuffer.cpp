@@ -1,11 +1,21 @@
 #include "analysis/PixelBuffer.h"
 
 #include <algorithm>
+#include <utility>
 
 PixelBuffer::PixelBuffer(int width, int height, Rgb fill)
     : width_(std::max(0, width)), height_(std::max(0, height)),
       bytes_(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_) * 3) {
     fillRect(0, 0, width_, height_, fill);
+}
+
+PixelBuffer PixelBuffer::OfBytes(int width, int height, std::vector<std::uint8_t> bytes) {
+    PixelBuffer picture(0, 0);
+    picture.width_ = std::max(0, width);
+    picture.height_ = std::max(0, height);
+    picture.bytes_ = std::move(bytes);
+    picture.bytes_.resize(static_cast<std::size_t>(picture.width_) * picture.height_ * 3);
+    return picture;
 }
 
 Rgb PixelBuffer::pixel(int x, int y) const {

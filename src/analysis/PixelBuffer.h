@@ -13,6 +13,8 @@ struct Rgb {
 class PixelBuffer {
 public:
     PixelBuffer(int width, int height, Rgb fill = {255, 255, 255});
+    // A picture of the given pixels, width * height * 3 bytes of them.
+    static PixelBuffer OfBytes(int width, int height, std::vector<std::uint8_t> bytes);
 
     int width() const { return width_; }
     int height() const { return height_; }
