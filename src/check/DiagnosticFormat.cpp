@@ -2,6 +2,8 @@
 
 #include "script/CheckRules.h"
 
+#include "platform/Paths.h"
+
 #include <algorithm>
 #include <cstdint>
 
@@ -66,14 +68,18 @@ void WriteJsonString(std::ostream& out, std::string_view text, Bytes bytes = Byt
 }
 
 // A path as a URI reference: relative paths stay relative, absolute ones become file URIs; every
-// byte but the unreserved ones and "/" is percent-encoded.
+// byte but the unreserved ones, "/" and a drive letter's ":" is percent-encoded.
 std::string PathUri(std::string_view path) {
-    std::string uri = path.starts_with('/') ? "file://" : "";
-    for (const char c : path) {
+    const std::string uriPath = UriPathOf(path);
+    const bool absolute = uriPath.starts_with('/');
+    std::string uri = absolute ? "file://" : "";
+    for (std::size_t at = 0; at < uriPath.size(); ++at) {
+        const char c = uriPath[at];
         const auto byte = static_cast<unsigned char>(c);
+        const bool driveColon = absolute && at == 2 && c == ':';
         const bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') ||
                            (c >= '0' && c <= '9') || c == '-' || c == '.' || c == '_' || c == '~' ||
-                           c == '/';
+                           c == '/' || driveColon;
         if (plain) {
             uri += c;
         } else {

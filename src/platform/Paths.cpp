@@ -1,5 +1,7 @@
 #include "platform/Paths.h"
 
+#include <algorithm>
+
 namespace {
 #ifdef _WIN32
 constexpr bool kWindowsPaths = true;
@@ -32,6 +34,16 @@ std::string PathText(const std::filesystem::path& path) {
         return std::string(text.begin(), text.end());
     }
     return path.string();
+}
+
+std::string UriPathOf(std::string_view path) {
+    std::string uriPath(path);
+    if constexpr (kWindowsPaths) {
+        std::replace(uriPath.begin(), uriPath.end(), '\\', '/');
+        if (uriPath.size() >= 3 && uriPath[1] == ':' && uriPath[2] == '/')
+            uriPath.insert(0, "/");
+    }
+    return uriPath;
 }
 
 std::string PathOfUriPath(std::string_view uriPath) {

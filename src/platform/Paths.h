@@ -21,3 +21,7 @@ std::string PathText(const std::filesystem::path& path);
 // The path a file URI names, from the URI's decoded path part: on Windows, "/C:/games" is
 // "C:/games" and "//server/share" stays.
 std::string PathOfUriPath(std::string_view uriPath);
+
+// The other way: the path as a URI's path part, before encoding. On Windows folders are
+// separated by "/" and "C:\games" is "/C:/games".
+std::string UriPathOf(std::string_view path);

@@ -36,4 +36,31 @@ TEST(DiagnosticFormat, noFindingsIsAnEmptyArray) {
     WriteDiagnosticsJson(out, "m.ini", {});
     EXPECT_EQ(out.str(), "[]\n");
 }
+
+// A SARIF log names the script by a URI: relative paths relative, absolute ones as file URIs. On
+// Windows "\" separates folders and a drive letter starts an absolute path; elsewhere both are
+// bytes of a name.
+TEST(DiagnosticFormat, sarifNamesTheScriptByAUri) {
+    const struct {
+        const char* path;
+        const char* uri;
+    } cases[] = {
+        {"/games/my mission.ini", "file:///games/my%20mission.ini"},
+        {"missions/m\xe9.ini", "missions/m%E9.ini"},
+#ifdef _WIN32
+        {"missions\\mission.ini", "missions/mission.ini"},
+        {"C:\\Games\\mission.ini", "file:///C:/Games/mission.ini"},
+#else
+        {"missions\\mission.ini", "missions%5Cmission.ini"},
+        {"C:\\Games\\mission.ini", "C%3A%5CGames%5Cmission.ini"},
+#endif
+    };
+    for (const auto& c : cases) {
+        std::ostringstream out;
+        WriteDiagnosticsSarif(out, c.path, kFound, "1.0");
+        EXPECT_NE(out.str().find("{\"uri\": \"" + std::string(c.uri) + "\"}"), std::string::npos)
+            << c.path << "\n"
+            << out.str();
+    }
+}
 } // namespace

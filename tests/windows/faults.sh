@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # The faults a Windows build of tessary-cli can have, each checked on that build: line breaks
 # changed on their way to a file or to standard output, a save that cannot replace the file it
-# saved before, names outside ASCII, a path with backslashes, and a save over a mission that
-# another program holds open.
+# saved before, names outside ASCII, a path with backslashes (and its URI in a SARIF log), and a
+# save over a mission that another program holds open.
 #   tests/windows/faults.sh CLI HOLD_OPEN
 # CLI and HOLD_OPEN are commands that run the Windows programs (under Wine, say); HOLD_OPEN is
 # tests/windows/HoldOpen.cpp.
@@ -53,6 +53,8 @@ mkdir mods.v2
 "$cli" split merged.txt 'mods.v2\M'
 check 'mods.v2\M puts both files in mods.v2' test -f mods.v2/M -a -f mods.v2/M.comments
 check 'and nothing beside mods.v2' test ! -e mods.comments
+"$cli" check 'mods.v2\M' --format sarif >sarif.json
+check 'a SARIF log names it by the URI mods.v2/M' grep -q '"uri": "mods.v2/M"' sarif.json
 
 # The game holds its mission open, sharing it for reading only.
 "$cli" split merged.txt mission.ini
