@@ -1,4 +1,5 @@
 // Timings of the rules that opening and saving a long script runs through.
+#include "support/BitmapHeaders.h"
 #include "support/CityFile.h"
 
 #include "analysis/BitmapFile.h"
@@ -143,40 +144,18 @@ void BM_ReadAndDrawCity(benchmark::State& state) {
     state.SetLabel(std::to_string(bytes.size() / 1000) + " kB");
 }
 
-// The headers of a 4096 x 4096 bitmap of the given bits a pixel and compression, its pixels at
-// pixelsAt.
-std::string BitmapHeaders(int bits, int compression, std::uint32_t pixelsAt) {
-    std::string bytes = "BM";
-    const auto put = [&bytes](std::uint32_t value, int size) {
-        for (int i = 0; i < size; ++i)
-            bytes += static_cast<char>(value >> (8 * i));
-    };
-    put(0, 4); // the file's size, which readers pass over
-    put(0, 4);
-    put(pixelsAt, 4);
-    put(40, 4);
-    put(4096, 4);
-    put(4096, 4);
-    put(1, 2);
-    put(static_cast<std::uint32_t>(bits), 2);
-    put(static_cast<std::uint32_t>(compression), 4);
-    for (int i = 0; i < 5; ++i)
-        put(0, 4);
-    return bytes;
-}
-
 // A background of 4096 x 4096 pixels decoded, as the debug map reads it: a 24-bit bitmap (0), or
 // an 8-bit one run-length encoded (1) in runs of 16 pixels.
 void BM_DecodeBitmap(benchmark::State& state) {
     constexpr int kSide = 4096;
     std::string bytes;
     if (state.range(0) == 0) {
-        bytes = BitmapHeaders(24, 0, 54);
+        bytes = BitmapHeaders({kSide, kSide, 24, 0, 54, 3 * kSide * kSide});
         for (int y = 0; y < kSide; ++y)
             for (int x = 0; x < kSide; ++x)
                 bytes += std::string{char(x), char(y), char(x ^ y)};
     } else {
-        bytes = BitmapHeaders(8, 1, 54 + 1024);
+        bytes = BitmapHeaders({kSide, kSide, 8, 1, 54 + 1024, 0});
         for (int i = 0; i < 256; ++i) // a palette of greys
             bytes += std::string{char(i), char(i), char(i), '\0'};
         for (int y = 0; y < kSide; ++y) {

@@ -31,8 +31,7 @@ PixelBuffer DecodeBitmap(const std::string& file) {
     const std::string& bytes = expanded ? *expanded : file;
     const int size = static_cast<int>(std::min<std::size_t>(bytes.size(), INT32_MAX));
     int width = 0, height = 0, channels = 0;
-    const bool bitmap = bytes.starts_with("BM");
-    if (!bitmap || !stbi_info_from_memory(Bytes(bytes), size, &width, &height, &channels))
+    if (!stbi_info_from_memory(Bytes(bytes), size, &width, &height, &channels))
         throw ETessaryError("Bitmap image is not valid");
     // A picture stored from the top has its height negative here.
     const std::int64_t rows = std::abs(static_cast<std::int64_t>(height));

@@ -11,6 +11,7 @@
 #include "document/ScriptFiles.h"
 #include "fxt/DefaultCommandWords.h"
 #include "fxt/FXTConv.h"
+#include "platform/Files.h"
 #include "platform/Paths.h"
 
 #include <algorithm>
@@ -40,7 +41,7 @@ struct CheckInput {
     std::optional<std::string> cityPath;
 
     bool fromStandardInput() const { return path == kStandardInput; }
-    std::string readablePath() const { return fromStandardInput() ? "/dev/stdin" : path; }
+    std::string readablePath() const { return fromStandardInput() ? kStandardInputPath : path; }
 
     // The comments file beside the script holds its "// tessary: ignore" comments.
     bool readsComments() const {

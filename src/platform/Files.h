@@ -24,8 +24,12 @@ struct FileStatus {
 // tells why.
 std::optional<FileStatus> StatusOf(const std::string& path);
 
+// The standard input's name on the systems that have one; Windows, which has none, takes it as
+// the standard input too.
+inline constexpr const char* kStandardInputPath = "/dev/stdin";
+
 // Opens a file as std::fopen does, always in binary mode: mode is "r", "w" or "a", with "+"
-// optionally. "/dev/stdin" is the standard input on every system.
+// optionally.
 std::FILE* OpenFile(const std::string& path, const char* mode);
 
 // Moves to a position of the file, which may be beyond 4 GiB.

@@ -6,9 +6,6 @@
 #include <windows.h>
 
 namespace {
-// The standard input's name on the systems that have one, kept on Windows for the same use.
-constexpr std::string_view kStandardInputPath = "/dev/stdin";
-
 // 100-nanosecond ticks from 1601 to 1970, when the POSIX clock starts.
 constexpr std::int64_t kTicksTo1970 = 116444736000000000LL;
 

@@ -46,11 +46,12 @@ EFCreateError Failure(const std::string& shownName, DWORD error) {
 }
 
 // Refuses a target that a save cannot replace: a folder or device, a read-only file, or one
-// another program holds open without letting it be deleted (the game, an editor).
-void CheckReplaceable(const std::string& path) {
+// another program holds open without letting it be deleted (the game, an editor). False for a
+// new file.
+bool CheckReplaceable(const std::string& path) {
     const std::optional<FileStatus> status = StatusOf(path);
     if (!status)
-        return; // a new file
+        return false;
     if (status->kind != FileStatus::Kind::Regular)
         throw EFCreateError(path + ": not a regular file");
     if (status->readOnly)
@@ -60,6 +61,7 @@ void CheckReplaceable(const std::string& path) {
                                   OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
     if (!file.valid())
         throw Failure(path, GetLastError());
+    return true;
 }
 
 // The path made absolute: ReplaceFileW is not given relative ones (Wine fails on them).
@@ -89,7 +91,8 @@ bool WriteAll(HANDLE file, std::string_view bytes) {
 // in the target's place; removed unless committed.
 class Replacement {
 public:
-    explicit Replacement(const FileContent& file) : target_(file.path) {
+    // replaces: whether a file of the target's name is there to be replaced.
+    Replacement(const FileContent& file, bool replaces) : target_(file.path), replaces_(replaces) {
         const Handle created(create());
         if (!WriteAll(created.get(), file.bytes) || !FlushFileBuffers(created.get()))
             throw Failure(target_, GetLastError());
@@ -104,7 +107,7 @@ public:
     void commit() {
         const std::wstring from = FullPath(path_);
         const std::wstring to = FullPath(target_);
-        const bool replaced = StatusOf(target_)
+        const bool replaced = replaces_
                                   ? ReplaceFileW(to.c_str(), from.c_str(), nullptr,
                                                  REPLACEFILE_IGNORE_MERGE_ERRORS, nullptr, nullptr)
                                   : MoveFileExW(from.c_str(), to.c_str(), MOVEFILE_WRITE_THROUGH);
@@ -136,20 +139,22 @@ private:
     }
 
     std::string target_;
+    bool replaces_;
     std::string path_;
 };
 } // namespace
 
 void ReplaceFiles(std::span<const FileContent> files) {
+    std::vector<bool> replaces;
     for (const FileContent& file : files) {
         if (file.path.empty())
             throw EFCreateError(file.path);
-        CheckReplaceable(file.path);
+        replaces.push_back(CheckReplaceable(file.path));
     }
     std::vector<std::unique_ptr<Replacement>> prepared;
-    for (const FileContent& file : files) {
-        RemoveStrayTemporaryFiles(FolderPart(file.path));
-        prepared.push_back(std::make_unique<Replacement>(file));
+    for (std::size_t at = 0; at < files.size(); ++at) {
+        RemoveStrayTemporaryFiles(FolderPart(files[at].path));
+        prepared.push_back(std::make_unique<Replacement>(files[at], replaces[at]));
     }
     for (const auto& file : prepared)
         file->commit();

@@ -1,5 +1,6 @@
 #include "analysis/BitmapFile.h"
 
+#include "support/BitmapHeaders.h"
 #include "support/PosixFixtures.h"
 
 #include "analysis/DebugMap.h"
@@ -49,28 +50,8 @@ TEST_F(DebugMapBackgroundTest, aBitmapFileIsTakenAsItIs) {
 
 // A 24-bit bitmap file of the given size, every pixel black, written without a picture in memory.
 std::string BitmapBytes(int width, int height) {
-    const int row = (width * 3 + 3) / 4 * 4;
-    std::string bytes = "BM";
-    const auto put = [&bytes](std::uint32_t value, int size) {
-        for (int i = 0; i < size; ++i)
-            bytes += static_cast<char>((value >> (8 * i)) & 0xFF);
-    };
-    put(54 + row * height, 4);
-    put(0, 4);
-    put(54, 4);
-    put(40, 4);
-    put(width, 4);
-    put(height, 4);
-    put(1, 2);
-    put(24, 2);
-    put(0, 4);
-    put(row * height, 4);
-    put(2835, 4);
-    put(2835, 4);
-    put(0, 4); // colours used
-    put(0, 4); // important colours
-    bytes.append(static_cast<std::size_t>(row) * height, '\0');
-    return bytes;
+    const std::uint32_t pixelBytes = (width * 3 + 3) / 4 * 4 * static_cast<std::uint32_t>(height);
+    return BitmapHeaders({width, height, 24, 0, 54, pixelBytes}) + std::string(pixelBytes, '\0');
 }
 
 // A large background loads (it passes the toolkit's default image limit); one over 8192 pixels
@@ -103,10 +84,8 @@ TEST_F(DebugMapBackgroundTest, largeBitmapsLoad_tooLargeOnesAreAnError) {
 
 // A run-length encoded bitmap of 4 x 2 pixels, 8 bits a pixel, with a palette of four colours.
 std::string RunLengthBitmap(const std::string& runs) {
-    std::string bytes = BitmapBytes(4, 2).substr(0, 54);
-    bytes[10] = 54 + 16; // the pixels after the palette
-    bytes[28] = 8;
-    bytes[30] = 1; // RLE8
+    std::string bytes =
+        BitmapHeaders({4, 2, 8, 1, 54 + 16, 0}); // RLE8, the pixels after the palette
     bytes += std::string("\x10\x20\x30\0\x40\x50\x60\0\x70\x80\x90\0\xA0\xB0\xC0\0", 16);
     return bytes + runs;
 }

@@ -1,5 +1,7 @@
 // The program reads bitmaps with its own codec; the toolkit's reader is the yardstick: every
 // variant of the format both read must give the same pixels.
+#include "support/BitmapHeaders.h"
+
 #include "analysis/BitmapFile.h"
 
 #include <QBuffer>
@@ -22,11 +24,6 @@ struct Variant {
     std::vector<int> runs = {};            // the pixels run-length encoded (RLE8, RLE4) when given
 };
 
-void Put(std::string& bytes, std::uint32_t value, int size) {
-    for (int i = 0; i < size; ++i)
-        bytes += static_cast<char>((value >> (8 * i)) & 0xFF);
-}
-
 // A bitmap of 7 x 5 pixels whose every pixel differs from its neighbours: palette indexes or
 // bit patterns taken from the pixel's place, or the variant's runs.
 std::string VariantBytes(const Variant& v) {
@@ -36,25 +33,14 @@ std::string VariantBytes(const Variant& v) {
     const int offset = 14 + 40 + 4 * static_cast<int>(v.masks.size()) + 4 * paletteSize;
     const int pixelBytes = v.runs.empty() ? rowBytes * kHeight : static_cast<int>(v.runs.size());
     const int compression = !v.masks.empty() ? 3 : v.runs.empty() ? 0 : v.bits == 8 ? 1 : 2;
-    std::string bytes = "BM";
-    Put(bytes, offset + pixelBytes, 4);
-    Put(bytes, 0, 4);
-    Put(bytes, offset, 4);
-    Put(bytes, 40, 4);
-    Put(bytes, kWidth, 4);
-    Put(bytes, static_cast<std::uint32_t>(v.topDown ? -kHeight : kHeight), 4);
-    Put(bytes, 1, 2);
-    Put(bytes, v.bits, 2);
-    Put(bytes, compression, 4); // BI_RGB, BI_RLE8, BI_RLE4 or BI_BITFIELDS
-    Put(bytes, pixelBytes, 4);
-    Put(bytes, 2835, 4);
-    Put(bytes, 2835, 4);
-    Put(bytes, 0, 4);
-    Put(bytes, 0, 4);
+    std::string bytes =
+        BitmapHeaders({kWidth, v.topDown ? -kHeight : kHeight, v.bits, compression,
+                       static_cast<std::uint32_t>(offset), static_cast<std::uint32_t>(pixelBytes)});
     for (const std::uint32_t mask : v.masks)
-        Put(bytes, mask, 4);
+        PutLittleEndian(bytes, mask, 4);
     for (int i = 0; i < paletteSize; ++i)
-        Put(bytes, (i * 37 % 256) << 16 | (i * 91 % 256) << 8 | (255 - i * 13 % 256), 4);
+        PutLittleEndian(bytes, (i * 37 % 256) << 16 | (i * 91 % 256) << 8 | (255 - i * 13 % 256),
+                        4);
     for (const int byte : v.runs)
         bytes += static_cast<char>(byte);
     for (int row = 0; row < kHeight && v.runs.empty(); ++row) {

@@ -1,6 +1,8 @@
 // Runs the bitmap fuzz target over generated inputs, so it is built and exercised by every test
 // run: small bitmaps of each kind the reader takes (1 to 32 bits a pixel, run-length encoded)
 // with bytes of their headers and pixels changed at random, and cut short.
+#include "support/BitmapHeaders.h"
+
 #include <cstdint>
 #include <cstdio>
 #include <random>
@@ -9,29 +11,14 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size);
 
 namespace {
-void Put(std::string& bytes, std::uint32_t value, int size) {
-    for (int i = 0; i < size; ++i)
-        bytes += static_cast<char>(i < 4 ? value >> (8 * i) : 0);
-}
-
 // A 9 x 6 bitmap of the given bits a pixel and compression (0, 1: RLE8 or 2: RLE4), its palette
 // and pixels random.
 std::string SampleBitmap(int bits, int compression, std::mt19937& random) {
     const int palette = bits <= 8 ? 1 << bits : 0;
     const int pixelBytes = 6 * ((9 * bits + 31) / 32 * 4);
-    std::string bytes = "BM";
-    Put(bytes, 54 + 4 * palette + pixelBytes, 4);
-    Put(bytes, 0, 4);
-    Put(bytes, 54 + 4 * palette, 4);
-    for (const auto& [value, size] : {std::pair{40, 4},
-                                      {9, 4},
-                                      {6, 4},
-                                      {1, 2},
-                                      {bits, 2},
-                                      {compression, 4},
-                                      {pixelBytes, 4},
-                                      {0, 16}})
-        Put(bytes, static_cast<std::uint32_t>(value), size);
+    std::string bytes =
+        BitmapHeaders({9, 6, bits, compression, static_cast<std::uint32_t>(54 + 4 * palette),
+                       static_cast<std::uint32_t>(pixelBytes)});
     for (int i = 0; i < 4 * palette + pixelBytes; ++i)
         bytes += static_cast<char>(compression != 0 && i % 5 == 0 ? random() % 3 : random());
     return bytes;
