@@ -73,7 +73,8 @@ void RecoveryStore::writeNow() {
     }
     Document document = snapshot_();
     const std::string savedAt = QDateTime::currentDateTimeUtc().toString(Qt::ISODate).toStdString();
-    worker_.start([this, path = path_, head = EncodeRecoveryHead(document.fileName, savedAt),
+    worker_.start([this, path = path_,
+                   head = EncodeRecoveryHead(document.fileName, savedAt, document.diskState),
                    text = std::move(document.text)] {
         const QString error = WriteRecoveryFile(path, head, text->text);
         if (!error.isEmpty())

@@ -29,6 +29,7 @@ public:
     struct Document {
         std::string fileName; // a path, or "unsaved text"
         std::shared_ptr<const TextSnapshot> text;
+        std::optional<DiskState> diskState; // the files as the text last knew them
     };
     using Snapshot = std::function<Document()>;
 

@@ -45,7 +45,7 @@ ScriptDocument::ScriptDocument(DocumentText& text, DocumentQuestions& questions,
     recovery_ = new RecoveryStore(
         recoveryFolder,
         [this] {
-            return RecoveryStore::Document{CorePath(fileName_), snapshot()};
+            return RecoveryStore::Document{CorePath(fileName_), snapshot(), diskState_};
         },
         recoveryTiming, this);
 }
@@ -237,7 +237,9 @@ void ScriptDocument::offerRecoveredText(RecoveryStore::Orphan& orphan, bool& res
 void ScriptDocument::restore(RecoveryStore::Orphan& orphan) {
     text_.setBytes(orphan.record.text);
     setFileName(RestoredFileName(FromCorePath(orphan.record.fileName)));
-    diskState_.reset(); // not read from disk: its files are whatever they are now
+    // A save asks before it replaces what another program wrote since the text was last read or
+    // saved, as it would have in the run that ended.
+    diskState_ = isUnsaved() ? std::nullopt : orphan.record.diskState;
     unreadableComments_.clear();
     restoredUnsaved_ = true;
     modificationChanged();

@@ -512,6 +512,25 @@ private slots:
         }
     }
 
+    // Another program's save while the window ran is not lost by saving the restored text.
+    void restoredText_asksBeforeItReplacesAChangeOnDisk() {
+        const QString mission = writeMission();
+        {
+            PlainText endedText;
+            auto ended = documentOver(endedText);
+            ended->open(mission);
+            endedText.type("unsaved");
+            WriteAll(mission, "[1]\r\nanother program's line\r\n");
+            ended->keepUnsavedTextNow();
+        }
+        answers_.restore = DocumentQuestions::RestoreAnswer::Restore;
+        QVERIFY(document_->offerRecoveredTexts());
+        QVERIFY(!document_->save(mission));
+        QCOMPARE(answers_.asked,
+                 QStringList({"restore: " + mission, "overwrite change on disk: mission.ini"}));
+        QVERIFY(ReadAll(mission).contains("another program's line"));
+    }
+
     void restoredFileName_isKnownForSureOrNone_data() {
         QTest::addColumn<QString>("recorded");
         QTest::addColumn<bool>("kept");
