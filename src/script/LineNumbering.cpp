@@ -61,17 +61,33 @@ NumberEdit EditOf(const NamingField& field, std::int64_t number) {
     return {field.line, field.begin, field.end, number};
 }
 
+// Line 0 of either kind stays where it is: action line 0 runs all the time, and an object
+// field of 0 (a briefing's [target], say) most often means "none".
+std::string LineZeroRefusal(LineKind kind) {
+    if (kind == LineKind::Action)
+        return "action line 0 is the line the game runs all the time: no line moves in or out "
+               "of it";
+    return "object line 0 keeps its number, as a field of 0 often means none: no line moves in "
+           "or out of it";
+}
+
 // Why no line of the section may take the number, or nothing.
 std::optional<std::string> RenameRefusal(const ScriptSection& section,
                                          const std::vector<std::string_view>& lines,
                                          const DeclaredLine& declared, std::int64_t number) {
     if (number < 0 || number > kLastNumber)
         return "line numbers run from 0 to 32767";
-    if (declared.kind == LineKind::Action && (declared.number == 0 || number == 0))
-        return "action line 0 is the line the game runs all the time: no line moves in or out "
-               "of it";
+    if (declared.number == 0 || number == 0)
+        return LineZeroRefusal(declared.kind);
     if (const DeclaredLine* taken = section.declaration(declared.kind, number))
         return LineName(declared.kind, number) + " is taken, on " + TextLine(taken->line);
+    // Such a field names nothing now: renamed, the line would be what it names.
+    for (const NamingField& field : section.naming) {
+        if (field.names() == declared.kind && field.number == number)
+            return "the " + std::string(field.field().name) + " on " + TextLine(field.line) +
+                   " names " + LineName(declared.kind, number) +
+                   ", which no line declares: renamed, this line would take its place";
+    }
     if (declared.kind == LineKind::Action) {
         for (const PhoneRun& run : PhoneRuns(section, lines)) {
             if (run.holds(declared.number))
@@ -155,6 +171,25 @@ std::optional<std::string> NumberActions(const ScriptSection& section,
     return std::nullopt;
 }
 
+// The object lines numbered from `start` in their order: line 0 keeps its number and no other
+// line takes it.
+void NumberObjects(const ScriptSection& section, RenumberSteps steps,
+                   std::vector<std::int64_t>& numbers) {
+    const auto& objects = section.declaredLines(LineKind::Object);
+    numbers.resize(objects.size());
+    std::int64_t next = steps.start;
+    for (std::size_t i = 0; i < objects.size(); ++i) {
+        if (objects[i].number == 0) {
+            numbers[i] = 0;
+            continue;
+        }
+        if (next == 0)
+            next += steps.step;
+        numbers[i] = next;
+        next += steps.step;
+    }
+}
+
 std::optional<std::string> NumberSection(const ScriptSection& section,
                                          const std::vector<std::string_view>& lines,
                                          RenumberSteps steps, NewNumbers& numbers) {
@@ -164,10 +199,7 @@ std::optional<std::string> NumberSection(const ScriptSection& section,
         return "the step must be 1 to 32767";
     if (auto refusal = DuplicateRefusal(section))
         return refusal;
-    const auto& objects = section.declaredLines(LineKind::Object);
-    Of(numbers, LineKind::Object).resize(objects.size());
-    for (std::size_t i = 0; i < objects.size(); ++i)
-        Of(numbers, LineKind::Object)[i] = steps.start + static_cast<std::int64_t>(i) * steps.step;
+    NumberObjects(section, steps, Of(numbers, LineKind::Object));
     Of(numbers, LineKind::Action).resize(section.declaredLines(LineKind::Action).size());
     if (auto refusal = NumberActions(section, lines, steps, Of(numbers, LineKind::Action)))
         return refusal;

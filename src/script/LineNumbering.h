@@ -12,7 +12,9 @@ struct LineFields;
 
 // New numbers for a script's lines: one line renamed, or a whole section renumbered, with every
 // field that names a line following it. A change that would alter what the script does is
-// refused with the reason: action line 0 is the line the game runs all the time, a jump of 0 or
+// refused with the reason: action line 0 is the line the game runs all the time, object line 0
+// keeps its number as a field of 0 most often means none, a field naming a number that no line
+// declares keeps naming nothing, a jump of 0 or
 // -1 names no line, and an MPHONE goes on at the lines numbered from its [succ] on, one for
 // each phone.
 
@@ -47,7 +49,7 @@ struct RenumberSteps {
 };
 
 // Every object and action line of the section numbered anew in its order, each kind from
-// `start` on; action line 0 keeps its number.
+// `start` on; object and action line 0 keep their numbers and no other line is given 0.
 NumberingPlan PlanRenumber(const std::vector<std::string_view>& lines, const ScriptSection& section,
                            RenumberSteps steps);
 

@@ -134,7 +134,12 @@ TEST(LineNumbering, aRenameThatWouldChangeWhatTheScriptDoesIsRefused) {
         {15, "2200",
          "the MPHONE on line 14 goes on at action lines 2100 to 2102 by their numbers, one for "
          "each phone: renumber the section instead"},
-        {4, "0", "the [killer] on line 13 would name no line as 0"},
+        {4, "0",
+         "object line 0 keeps its number, as a field of 0 often means none: no line moves in or "
+         "out of it"},
+        {3, "99",
+         "the [car] on line 18 names object line 99, which no line declares: renamed, this line "
+         "would take its place"},
     };
     for (const Case& c : cases) {
         const NumberingPlan plan =
@@ -142,6 +147,34 @@ TEST(LineNumbering, aRenameThatWouldChangeWhatTheScriptDoesIsRefused) {
         EXPECT_EQ(plan.refusal, c.refusal) << c.line << " to " << c.wanted;
         EXPECT_TRUE(plan.edits.empty()) << c.line << " to " << c.wanted;
     }
+}
+
+// A trigger aimed at a line that is not there fires nothing; a rename must not make it fire.
+TEST(LineNumbering, aRenameOntoTheNumberOfAMissingJumpIsRefused) {
+    const Indexed script(Changed(kSection, {{6, "14 (6,6,4) TRIGGER 1500 2"}}));
+    const NumberingPlan plan =
+        PlanRename(script.index, script.views, script.declarationOn(17), "1500");
+    EXPECT_EQ(plan.refusal, "the [line] on line 7 names action line 1500, which no line declares: "
+                            "renamed, this line would take its place");
+    EXPECT_TRUE(plan.edits.empty());
+}
+
+// Object line 0 is what a briefing's [target] 0 would name: it keeps its number, and no other
+// line is given 0 when the numbers start there.
+TEST(LineNumbering, objectLineZeroKeepsItsNumberAndNoOtherLineTakesIt) {
+    const Indexed script(Changed(kSection, {{3, "0 (1,2,4) CAR 5 0"},
+                                            {4, "11 (3,4,4) PLAYER 0 0"},
+                                            {10, "1000 CHECK_CAR 0 1010 0 -1 0"},
+                                            {14, "2100 BRIEF 0 0 0 0 0"}}));
+    const NumberingPlan plan = PlanRenumber(script.views, script.section(), {0, 10});
+    ASSERT_EQ(plan.refusal, "");
+    const std::string after = script.after(plan);
+    EXPECT_NE(after.find("\n0 (1,2,4) CAR 5 0\n10 (3,4,4) PLAYER 0 0\n20 (5,5,4) PED"),
+              std::string::npos)
+        << after;
+    EXPECT_NE(after.find(" BRIEF 0 0 0 0 0\n"), std::string::npos) << after;
+    EXPECT_NE(after.find(" CHECK_CAR 0 "), std::string::npos) << after;
+    EXPECT_NE(after.find("\n10 CHECK_CAR"), std::string::npos) << after; // action 0 stays first
 }
 
 TEST(LineNumbering, aSectionWithANumberDeclaredTwiceIsNotRenumbered) {
