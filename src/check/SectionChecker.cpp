@@ -168,13 +168,35 @@ void SectionChecker::keepReferences(std::size_t line, const LineFields& fields, 
     for (std::size_t i = 0; i + first < fields.count; ++i) {
         const FieldTemplate& field = fieldsOf.fields[i];
         if (NamesALine(field.kind) && field.namesLine(values[i]))
-            section_->naming.push_back(
-                {static_cast<TextPlace>(line), static_cast<TextPlace>(fields[first + i].begin),
-                 static_cast<TextPlace>(fields[first + i].end), command.id, form,
-                 static_cast<std::uint8_t>(i),
-                 field.kind == FieldKind::ObjectLine ? LineKind::Object : LineKind::Action,
-                 values[i]});
+            keepReference(line, fields[first + i], command, form, i, values[i]);
     }
+}
+
+// A line with too many or too few fields still names lines by the places of its fields in the
+// word's template: a renumber follows them, and the flow takes their jumps. Fields that are no
+// numbers are left out, as the line's count is its error already.
+void SectionChecker::keepReferencesOfUnfitLine(std::size_t line, const LineFields& fields,
+                                               std::size_t first, const CommandTemplate& command,
+                                               LineKind form) {
+    const LineTemplate& fieldsOf = form == LineKind::Object ? command.object : command.action;
+    for (std::size_t i = 0; i < fieldsOf.maxFields && i + first < fields.count; ++i) {
+        const FieldTemplate& field = fieldsOf.fields[i];
+        const std::optional<std::int64_t> value =
+            NamesALine(field.kind) ? NumberOf(fields[first + i]) : std::nullopt;
+        if (value && field.namesLine(*value))
+            keepReference(line, fields[first + i], command, form, i, *value);
+    }
+}
+
+void SectionChecker::keepReference(std::size_t line, const Field& written,
+                                   const CommandTemplate& command, LineKind form, std::size_t place,
+                                   std::int64_t number) {
+    const FieldTemplate& field =
+        (form == LineKind::Object ? command.object : command.action).fields[place];
+    section_->naming.push_back(
+        {static_cast<TextPlace>(line), static_cast<TextPlace>(written.begin),
+         static_cast<TextPlace>(written.end), command.id, form, static_cast<std::uint8_t>(place),
+         field.kind == FieldKind::ObjectLine ? LineKind::Object : LineKind::Action, number});
 }
 
 void SectionChecker::checkPosition(std::size_t line, const Field& triple,
@@ -277,8 +299,10 @@ void SectionChecker::readObjectLine(std::size_t line, const LineFields& fields,
         return;
     }
     checkPosition(line, fields[*triple], *command);
-    if (!fieldsFit(line, fields, wordAt + 1, command->object))
+    if (!fieldsFit(line, fields, wordAt + 1, command->object)) {
+        keepReferencesOfUnfitLine(line, fields, wordAt + 1, *command, LineKind::Object);
         return;
+    }
     Values values{};
     if (readValues(line, fields, wordAt + 1, command->object, values)) {
         checkTableValues(line, fields, wordAt + 1, command->object);
@@ -307,8 +331,12 @@ void SectionChecker::actionLine(std::size_t line, const LineFields& fields) {
         command = nullptr;
     }
     declare(line, fields[0], command, false);
-    if (!command || !fieldsFit(line, fields, 2, command->action))
+    if (!command)
         return;
+    if (!fieldsFit(line, fields, 2, command->action)) {
+        keepReferencesOfUnfitLine(line, fields, 2, *command, LineKind::Action);
+        return; // with no flow of its own, the line may go on to the next
+    }
     Values values{};
     if (readValues(line, fields, 2, command->action, values)) {
         checkActionValues(line, fields, *command);
@@ -460,9 +488,18 @@ void SectionChecker::reportDeadCode() {
                std::move(message));
         at = last + 1;
     }
-    for (const DeclaredLine* trigger : flow.deadTriggers)
+    for (const DeclaredLine* trigger : flow.deadTriggers) {
+        std::string message =
+            "the start-up lines disable this trigger and no ENABLE names it: it never fires";
+        // Nobody can act on where a trigger that never fires would lead.
+        if (std::erase_if(missing_, [trigger](const auto& missing) {
+                return missing.second.rule == "missing-jump" &&
+                       missing.second.line == trigger->line;
+            }) > 0)
+            message += "; the line it names is not there";
         report(Severity::Note, trigger->line, {trigger->begin, trigger->end}, "disabled-trigger",
-               "the start-up lines disable this trigger and no ENABLE names it: it never fires");
+               std::move(message));
+    }
 }
 
 void SectionChecker::finish() {

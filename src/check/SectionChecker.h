@@ -62,6 +62,10 @@ private:
                     const LineTemplate& form, Values& values);
     void keepReferences(std::size_t line, const LineFields& fields, std::size_t first,
                         const CommandTemplate& command, LineKind form, const Values& values);
+    void keepReferencesOfUnfitLine(std::size_t line, const LineFields& fields, std::size_t first,
+                                   const CommandTemplate& command, LineKind form);
+    void keepReference(std::size_t line, const Field& written, const CommandTemplate& command,
+                       LineKind form, std::size_t place, std::int64_t number);
     void checkPosition(std::size_t line, const Field& triple, const CommandTemplate& command);
     void checkStanding(std::size_t line, const Field& triple, const CommandTemplate& command,
                        const Triple& position);

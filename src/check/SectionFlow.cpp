@@ -48,17 +48,22 @@ public:
 
     std::size_t size() const { return actions_.size(); }
 
-    // Marks what the lines from `from` lead to.
-    void spread(std::vector<int> from, std::vector<bool>& reached) const {
+    // Marks what the lines from `from` lead to, going on only from the lines `goesOn` lets.
+    template <typename GoesOn>
+    void spread(std::vector<int> from, std::vector<bool>& reached, GoesOn goesOn) const {
         while (!from.empty()) {
             const int i = from.back();
             from.pop_back();
             if (i < 0 || reached[static_cast<std::size_t>(i)])
                 continue;
             reached[static_cast<std::size_t>(i)] = true;
-            forEachStep(static_cast<std::size_t>(i),
-                        [&from](const FlowEdge& edge) { from.push_back(edge.to); });
+            if (goesOn(static_cast<std::size_t>(i)))
+                forEachStep(static_cast<std::size_t>(i),
+                            [&from](const FlowEdge& edge) { from.push_back(edge.to); });
         }
+    }
+    void spread(std::vector<int> from, std::vector<bool>& reached) const {
+        spread(std::move(from), reached, [](std::size_t) { return true; });
     }
 
     // Calls `visit` with each step the action line at `at` may take to another.
@@ -130,10 +135,23 @@ SectionFlowFindings ReadSectionFlow(const ScriptSection& section,
         if (IsWord(graph.actions()[i], kStartup))
             startups.push_back(static_cast<int>(i));
     }
+    // A trigger is off from the start only when the start-up lines switch it off before any
+    // step that may wait: while one waits, the trigger may fire. These words act and go on.
+    static const std::set<std::uint8_t> kAtOnce = [] {
+        std::set<std::uint8_t> ids;
+        for (const std::string_view word :
+             {"STARTUP", "DISABLE", "ENABLE", "MISSION_END", "ARROW", "ARROW_OFF", "KICKSTART",
+              "INCCOUNT", "DECCOUNT", "COMPARE", "CAR_ON", "PED_ON", "PED_SENDTO"})
+            ids.insert(IdOf(word));
+        return ids;
+    }();
+    const auto atOnce = [&graph](std::size_t i) {
+        return kAtOnce.contains(graph.actions()[i].commandId);
+    };
     std::set<std::int64_t> dead;
     if (!startups.empty()) {
         std::vector<bool> startup(graph.size());
-        graph.spread(startups, startup);
+        graph.spread(startups, startup, atOnce);
         const std::set<std::int64_t> enabled = graph.trigsNamedBy(kEnable, nullptr);
         for (const std::int64_t trig : graph.trigsNamedBy(kDisable, &startup)) {
             if (!enabled.contains(trig))
@@ -144,8 +162,15 @@ SectionFlowFindings ReadSectionFlow(const ScriptSection& section,
     std::vector<int> roots = {indexOf(LineKind::Action, 0)};
     std::set<std::size_t> deadLines;
     for (const NamingField& named : section.naming) {
-        if (named.form != LineKind::Object || named.names() != LineKind::Action)
+        if (named.names() != LineKind::Action)
             continue;
+        // A line that declares a number again has no place in the graph, yet the game may run
+        // it: where it leads may run too.
+        if (named.form == LineKind::Action) {
+            if (!ActionLineOn(section, named.line))
+                roots.push_back(indexOf(LineKind::Action, named.number));
+            continue;
+        }
         const DeclaredLine* source = ObjectLineOn(section, named.line);
         if (source && dead.contains(source->number)) {
             if (deadLines.insert(source->line).second)
@@ -221,12 +246,22 @@ std::vector<ActionFlow> ReadActionFlows(const ScriptSection& section,
     return flows;
 }
 
-const DeclaredLine* ObjectLineOn(const ScriptSection& section, std::size_t line) {
-    const auto& objects = section.declaredLines(LineKind::Object);
+namespace {
+const DeclaredLine* DeclarationOn(const ScriptSection& section, LineKind kind, std::size_t line) {
+    const auto& declared = section.declaredLines(kind);
     const auto found = std::lower_bound(
-        objects.begin(), objects.end(), line,
-        [](const DeclaredLine& object, std::size_t wanted) { return object.line < wanted; });
-    return found != objects.end() && found->line == line ? &*found : nullptr;
+        declared.begin(), declared.end(), line,
+        [](const DeclaredLine& each, std::size_t wanted) { return each.line < wanted; });
+    return found != declared.end() && found->line == line ? &*found : nullptr;
+}
+} // namespace
+
+const DeclaredLine* ObjectLineOn(const ScriptSection& section, std::size_t line) {
+    return DeclarationOn(section, LineKind::Object, line);
+}
+
+const DeclaredLine* ActionLineOn(const ScriptSection& section, std::size_t line) {
+    return DeclarationOn(section, LineKind::Action, line);
 }
 
 SectionDeclarations::SectionDeclarations(const ScriptSection& section) {

@@ -18,7 +18,8 @@ struct LineFields;
 // [briefing], ...), to the next action line where a [succ] or [fail] is 0 or where the word has
 // neither, and from MPHONE to one line for each of its phones (the lines from its [succ] on, or
 // the lines after it when [succ] is 0); DONOWT stays put. A trigger that the start-up process
-// (the lines a STARTUP leads to) disables and that no ENABLE of the section names starts nothing.
+// (the lines a STARTUP leads to) disables before any step that waits, and that no ENABLE of the
+// section names, starts nothing. The jumps of a line that declares a number again may run too.
 // The flow is taken wide on purpose: a line that might be reached is reached.
 
 // How a checked action line goes on to the lines after it.
@@ -85,6 +86,7 @@ std::vector<ActionFlow> ReadActionFlows(const ScriptSection& section,
 
 // The object line that declares its number on the line; nullptr when none does.
 const DeclaredLine* ObjectLineOn(const ScriptSection& section, std::size_t line);
+const DeclaredLine* ActionLineOn(const ScriptSection& section, std::size_t line);
 
 // The section's declarations by number, for a DeclarationIndex.
 class SectionDeclarations {

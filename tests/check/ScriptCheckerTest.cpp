@@ -529,6 +529,48 @@ TEST(ScriptChecker, linesNothingReachesAreOneNoteForEachRun) {
                                     "of its jumps names a line that is not there");
 }
 
+// Lines that may run are taken to run: what the jumps of a line declaring its number again
+// lead to, the [succ] of a line with one field too many, and a trigger that the start-up lines
+// switch off only once a step has waited.
+TEST(ScriptChecker, whatMayRunIsNoDeadCode) {
+    struct Case {
+        const char* name;
+        std::vector<std::string> actions;
+        std::string found;
+    };
+    const Case cases[] = {
+        {"a number declared twice",
+         {"0 DONOWT 0 0 0 0 0", "100 SURVIVE 0 -1 0 5 0", "100 SURVIVE 0 300 0 5 0",
+          "200 SURVIVE 0 -1 0 5 0", "300 SURVIVE 0 -1 0 5 0"},
+         "duplicate-number@8"},
+        {"a line with a field too many",
+         {"0 DONOWT 0 0 0 0 0", "100 SURVIVE 0 300 0 5 0 7", "200 SURVIVE 0 -1 0 5 0",
+          "300 SURVIVE 0 -1 0 5 0"},
+         "field-count@7"},
+        {"a disable after a wait",
+         {"0 DONOWT 0 0 0 0 0", "100 STARTUP 1 0 -1 0 0", "105 LOCATE 1 0 0 20 0",
+          "110 DISABLE 2 -1 0 0 0", "200 SURVIVE 0 -1 0 5 0"},
+         ""},
+        {"a disable at once, its trigger aimed at no line",
+         {"0 DONOWT 0 0 0 0 0", "100 STARTUP 1 0 -1 0 0", "110 DISABLE 2 -1 0 0 0"},
+         "disabled-trigger@4"},
+    };
+    for (const Case& c : cases) {
+        Script script = {
+            "[1]", "T", "1 1 1 1 1 1", "1 (1,1,4) TRIGGER 100 0", "2 (1,2,4) TRIGGER 200 0", "-1"};
+        script.insert(script.end(), c.actions.begin(), c.actions.end());
+        script.push_back("-1");
+        const std::vector<Diagnostic> found = Check(script);
+        EXPECT_EQ(RulesAndLines(found, true), c.found) << c.name << "\n" << Describe(found);
+    }
+    const std::vector<Diagnostic> folded =
+        Check({"[1]", "T", "1 1 1 1 1 1", "1 (1,1,4) TRIGGER 100 0", "2 (1,2,4) TRIGGER 200 0",
+               "-1", "100 STARTUP 1 0 -1 0 0", "110 DISABLE 2 -1 0 0 0", "-1"});
+    ASSERT_EQ(folded.size(), 1u) << Describe(folded);
+    EXPECT_EQ(folded[0].message, "the start-up lines disable this trigger and no ENABLE names it: "
+                                 "it never fires; the line it names is not there");
+}
+
 TEST(ScriptChecker, anEnableAnywhereKeepsATriggerAlive) {
     const Script script = {"[1]",
                            "T",

@@ -177,6 +177,20 @@ TEST(LineNumbering, objectLineZeroKeepsItsNumberAndNoOtherLineTakesIt) {
     EXPECT_NE(after.find("\n10 CHECK_CAR"), std::string::npos) << after; // action 0 stays first
 }
 
+// The checker finds these lines short of fields, yet each field that names a line by its place
+// in the word's template follows its line.
+TEST(LineNumbering, linesWithTooFewOrTooManyFieldsFollowTheirLines) {
+    const Indexed script(Changed(kSection, {{14, "2100 RED_ARROW 13 0 0 0"},
+                                            {15, "2101 DECCOUNT 13 1010 -"},
+                                            {16, "2102 SURVIVE 0 1020 0 5 0 7"}}));
+    const NumberingPlan plan = PlanRenumber(script.views, script.section(), {});
+    ASSERT_EQ(plan.refusal, "");
+    const std::string after = script.after(plan);
+    for (const char* line :
+         {"\n50 RED_ARROW 30 0 0 0\n", "\n51 DECCOUNT 30 20 -\n", "\n52 SURVIVE 0 30 0 5 0 7\n"})
+        EXPECT_NE(after.find(line), std::string::npos) << line << " in\n" << after;
+}
+
 TEST(LineNumbering, aSectionWithANumberDeclaredTwiceIsNotRenumbered) {
     const Indexed script(Changed(kSection, {{5, "10 (5,5,4) PED 1 0 0 0"}}));
     EXPECT_EQ(PlanRenumber(script.views, script.section(), {}).refusal,
