@@ -145,6 +145,16 @@ void CodeGeneratorPage::offerStartNumbers(int objects, int actions) {
         offered_[i] = fields[i]->position();
 }
 
+// The start-up lines go after the powerups' chains, however many the amount makes, unless the
+// author has typed a start of his own for them.
+void CodeGeneratorPage::startupsFollowTheChains() {
+    if (startActions2_->position() != offered_[2])
+        return;
+    startActions2_->setPosition(startActions_->position() +
+                                kPowerupChainLines * count_->position());
+    offered_[2] = startActions2_->position();
+}
+
 QWidget* CodeGeneratorPage::createPowerupsPage() {
     auto* page = Named(new QWidget, "TabSheet3");
     auto* button = Named(new FlatButton(tr("generate respawnable powerups"), page), "Tavikbtn3");
@@ -162,6 +172,9 @@ QWidget* CodeGeneratorPage::createPowerupsPage() {
     times_ = Memo(page, "times", Latin1Lines(shipped.amounts), {77, 43, 70, 70});
     Label(page, tr("amount:"), {153, 30, 40, 11});
     count_ = MakeNumberField(page, "inp_number", {153, 43, 58, 23});
+    connect(count_, &NumberField::valueChanged, this, &CodeGeneratorPage::startupsFollowTheChains);
+    connect(startActions_, &NumberField::valueChanged, this,
+            &CodeGeneratorPage::startupsFollowTheChains);
     Memo(page, "weaponnumbers", kWeaponNumbers, {3, 119, 213, 98});
     return page;
 }

@@ -34,6 +34,7 @@ private:
     QWidget* createPowerupsPage();
     QWidget* createExplosionsPage();
     void generateExplosions(bool explode);
+    void startupsFollowTheChains();
     void showOutput(const GeneratorOutput& output);
 
     RandomSource random_;          // the program's one random source

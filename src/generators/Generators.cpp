@@ -41,6 +41,15 @@ void RefuseMoreLinesThanAllowed(long double lines) {
                             std::to_string(kMaxGeneratedLines) + " lines");
 }
 
+// A script's line numbers end at 32767: lines numbered past it would clash or be refused.
+void RefuseNumbersPastTheLast(const char* lines, std::int64_t start, long double count) {
+    constexpr std::int64_t kLastLineNumber = 32767;
+    if (count > 0 && start + count - 1 > kLastLineNumber)
+        throw ETessaryError(std::string("the ") + lines + " numbered from " +
+                            std::to_string(start) + " would pass " +
+                            std::to_string(kLastLineNumber) + ": choose a lower start");
+}
+
 // Which of the four sides of the box a block lies on, in the order they are written.
 std::vector<int> SidesOf(std::int64_t row, std::int64_t column, std::int64_t left, std::int64_t top,
                          std::int64_t right, std::int64_t bottom) {
@@ -90,12 +99,23 @@ std::vector<bool> WholeNumbers(const std::vector<std::string>& list) {
 }
 } // namespace
 
+namespace {
+// A press that would write too many lines, or numbers past the last, writes none.
+void RefusePowerupPress(const PowerupRequest& request) {
+    RefuseMoreLinesThanAllowed(kPowerupHeaderLines +
+                               kLinesPerPowerup * static_cast<long double>(request.count));
+    RefuseNumbersPastTheLast("object lines", request.startObject, 2.0L * request.count);
+    RefuseNumbersPastTheLast("action lines", request.startAction,
+                             static_cast<long double>(kPowerupChainLines) * request.count);
+    RefuseNumbersPastTheLast("start-up lines", request.startStartup, request.count);
+}
+} // namespace
+
 void GeneratePowerups(const PowerupRequest& request, RandomSource& random,
                       GeneratorOutput& output) {
     if (request.count == 0)
         return;
-    RefuseMoreLinesThanAllowed(kPowerupHeaderLines +
-                               kLinesPerPowerup * static_cast<long double>(request.count));
+    RefusePowerupPress(request);
     output = {};
     output.objects = {"Objects, please modify coordinates for your city:", ""};
     output.actions2 = {"Powerup on's, execute this to turn them on first:", ""};
@@ -140,13 +160,19 @@ std::vector<std::int64_t> BorderColumns(std::int64_t row, std::int64_t top, std:
 
 // The lines an explosion box gives: per layer, a DUMMY line for every border block and an
 // explosion line for every side a block lies on (each side counts its blocks, so 2W + 2H).
-long double ExplosionLineCount(std::int64_t layers, std::int64_t top, std::int64_t bottom,
-                               std::int64_t left, std::int64_t right) {
+struct ExplosionLines {
+    long double dummies = 0;
+    long double explosions = 0;
+    long double total() const { return dummies + explosions; }
+};
+
+ExplosionLines ExplosionLineCount(std::int64_t layers, std::int64_t top, std::int64_t bottom,
+                                  std::int64_t left, std::int64_t right) {
     const long double width = right - left + 1, height = bottom - top + 1;
     if (layers <= 0 || width <= 0 || height <= 0)
-        return 0;
+        return {};
     const long double interior = std::max(0.0L, width - 2) * std::max(0.0L, height - 2);
-    return layers * (width * height - interior + 2 * width + 2 * height);
+    return {layers * (width * height - interior), layers * (2 * width + 2 * height)};
 }
 
 } // namespace
@@ -154,6 +180,11 @@ long double ExplosionLineCount(std::int64_t layers, std::int64_t top, std::int64
 // Every field is converted when the walk first needs it, as the walk over every block did; the
 // size is checked before the first line is written.
 void DrawPowerupPress(const PowerupRequest& request, RandomSource& random) {
+    try {
+        RefusePowerupPress(request);
+    } catch (const ETessaryError&) {
+        return; // refused before its first draw
+    }
     const std::vector<bool> contents = WholeNumbers(request.contents);
     const std::vector<bool> amounts = WholeNumbers(request.amounts);
     const auto drawWholeNumber = [&random](const std::vector<bool>& whole) {
@@ -179,7 +210,10 @@ void GenerateExplosions(const ExplosionRequest& request, GeneratorOutput& output
     const std::int64_t left = FieldValue(request.left), right = FieldValue(request.right);
     if (left > right)
         return; // no block in any row: the walk would visit every row and layer for nothing
-    RefuseMoreLinesThanAllowed(ExplosionLineCount(z1 - z0 + 1, top, bottom, left, right));
+    const ExplosionLines lines = ExplosionLineCount(z1 - z0 + 1, top, bottom, left, right);
+    RefuseMoreLinesThanAllowed(lines.total());
+    RefuseNumbersPastTheLast("object lines", request.startObject, lines.dummies);
+    RefuseNumbersPastTheLast("action lines", request.startAction, lines.explosions);
     for (std::int64_t z = z0; z <= z1; ++z) {
         for (std::int64_t row = top; row <= bottom; ++row) {
             for (std::int64_t column : BorderColumns(row, top, bottom, left, right)) {

@@ -313,6 +313,11 @@ private slots:
         QCOMPARE(field("startActions")->position(), 1021);
         QCOMPARE(field("inp_act2")->position(), 1021 + 3 * 6);
 
+        field("inp_number")->setPosition(0); // the start-up lines follow the amount
+        QCOMPARE(field("inp_act2")->position(), 1021);
+        field("inp_number")->setPosition(3);
+        QCOMPARE(field("inp_act2")->position(), 1021 + 3 * 6);
+
         field("startActions")->setPosition(5000); // the author's own
         Press(*w, Qt::Key_Tab, Qt::ControlModifier | Qt::ShiftModifier);
         Press(*w, Qt::Key_Tab, Qt::ControlModifier);

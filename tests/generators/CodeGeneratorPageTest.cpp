@@ -57,6 +57,17 @@ private slots:
         QCOMPARE(lines("out_act2"), QStringList({"actions 2"}));
     }
 
+    // Offered with an amount of 0, the start-up lines still go after the chains that the
+    // amount set later makes; a start typed by the author stays.
+    void powerups_startupLinesFollowTheAmount() {
+        set("startActions", 32000);
+        set("inp_number", 3);
+        QCOMPARE(find<NumberField>("inp_act2")->position(), 32018);
+        set("inp_act2", 500);
+        set("inp_number", 4);
+        QCOMPARE(find<NumberField>("inp_act2")->position(), 500);
+    }
+
     // The first generation of the program's run: the random source starts at 0 in this process.
     void powerups_workedExampleThroughTheButton() {
         set("inp_number", 2);

@@ -85,16 +85,43 @@ TEST(Powerups, badListLineStopsWithTheLinesSoFar) {
     EXPECT_THROW(GeneratePowerups(request, random, out), EConvertError); // an empty list reads ""
 }
 
-TEST(Powerups, numbersWrapIn32Bits) {
-    RandomSource random;
-    GeneratorOutput out;
-    GeneratePowerups({1, 2147483647, 2147483647, 0}, random, out);
-    EXPECT_EQ(out.objects[3], "-2147483648 (0,0,3) TRIGGER 2147483647 0");
-}
-
 ExplosionRequest Box(const char* left, const char* top, const char* right, const char* bottom,
                      const char* z0, const char* z1, int o = 0, int a = 0) {
     return {left, top, right, bottom, z0, z1, o, a, false};
+}
+
+// A script's numbers end at 32767: a start that would number lines past it writes nothing.
+TEST(Generators, numbersPastTheLastLineNumberAreRefused) {
+    const struct {
+        PowerupRequest request;
+        const char* refusal;
+    } powerups[] = {
+        {{2, 32766, 0, 0}, "the object lines numbered from 32766 would pass 32767"},
+        {{3, 0, 32751, 0}, "the action lines numbered from 32751 would pass 32767"},
+        {{3, 0, 0, 32766}, "the start-up lines numbered from 32766 would pass 32767"},
+    };
+    for (const auto& [request, refusal] : powerups) {
+        RandomSource random;
+        GeneratorOutput out{{"old"}, {"old"}, {"old"}};
+        try {
+            GeneratePowerups(request, random, out);
+            ADD_FAILURE() << refusal;
+        } catch (const ETessaryError& error) {
+            EXPECT_EQ(std::string(error.what()), std::string(refusal) + ": choose a lower start");
+        }
+        EXPECT_EQ(out.objects, std::vector<std::string>{"old"});
+    }
+    RandomSource random;
+    GeneratorOutput out;
+    GeneratePowerups({1, 32766, 32762, 32767}, random, out); // the last numbers fit
+    EXPECT_EQ(out.objects[3], "32767 (0,0,3) TRIGGER 32762 0");
+    // 4 x 4 blocks: 12 border blocks and 16 explosion lines.
+    EXPECT_THROW(GenerateExplosions(Box("0", "0", "3", "3", "0", "0", 32757, 0), out),
+                 ETessaryError);
+    EXPECT_THROW(GenerateExplosions(Box("0", "0", "3", "3", "0", "0", 0, 32753), out),
+                 ETessaryError);
+    EXPECT_NO_THROW(GenerateExplosions(Box("0", "0", "3", "3", "0", "0", 32756, 32752), out));
+    EXPECT_EQ(out.actions.back().substr(0, 6), "32767 ");
 }
 
 TEST(Explosions, workedExample) {
