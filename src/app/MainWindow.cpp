@@ -15,6 +15,7 @@
 #include "reference/HtmlView.h"
 #include "text/ProgramNotice.h"
 #include "widgets/FileChooser.h"
+#include "widgets/FocusChain.h"
 #include "widgets/MessageBox.h"
 
 #include <QDate>
@@ -149,4 +150,10 @@ void MainWindow::showAbout() {
         QString(),
     };
     showMessage(lines.join(QLatin1Char('\n')));
+}
+
+// Tab and Shift+Tab go round the controls the author can see: never into a dock tabbed behind
+// another, where the next keys would be lost.
+bool MainWindow::focusNextPrevChild(bool next) {
+    return FocusNextShownControl(this, next);
 }

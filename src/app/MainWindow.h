@@ -27,11 +27,13 @@ class ProblemsDock;
 class HtmlView;
 class QAction;
 class QComboBox;
+class QDockWidget;
 class FileChooser;
 class QLabel;
 class QMenu;
 class QTabWidget;
 class QToolBar;
+class QTreeView;
 class ScriptEditor;
 class SearchDialog;
 class FileDropTarget;
@@ -130,6 +132,7 @@ protected:
     void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
 
 private:
     void createToolbar();
@@ -151,6 +154,8 @@ private:
     void offerGeneratorNumbers();
     void showProblems();
     void showProblemsDock(bool shown);
+    void fitDockToRows(QDockWidget* dock, QTreeView* list);
+    void refreshShownReferences();
     void takeTextWarnings();
     void goToProblem(std::size_t line, std::size_t column);
     void goToNeighbourProblem(bool next);

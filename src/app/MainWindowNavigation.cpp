@@ -15,9 +15,11 @@
 #include "generators/CodeGeneratorPage.h"
 
 #include <QAction>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QStatusBar>
 #include <QTabWidget>
+#include <QTreeWidget>
 
 void MainWindow::createNavigation() {
     navigator_ = new ScriptNavigator(text_, liveCheck_, this);
@@ -32,6 +34,8 @@ void MainWindow::createNavigation() {
     referencesDock_->hide();
     connect(navigator_, &ScriptNavigator::status, this, &MainWindow::showStatus);
     connect(navigator_, &ScriptNavigator::referencesFound, this, &MainWindow::showReferences);
+    connect(navigator_, &ScriptNavigator::referencesChanged, referencesDock_,
+            &ReferencesDock::setReferences);
     connect(referencesDock_, &ReferencesDock::jumpRequested, this, &MainWindow::goToReference);
     createOutline();
     connect(pages_, &QTabWidget::currentChanged, this, [this](int page) {
@@ -87,14 +91,33 @@ void MainWindow::toggleOutline() {
 }
 
 void MainWindow::showReferences(const QString& title, const std::vector<ReferenceEntry>& entries) {
-    constexpr int kRows = 6;
     referencesDock_->setReferences(title, entries);
     if (!referencesDock_->isVisible()) {
         referencesDock_->show();
-        resizeDocks({referencesDock_}, {referencesDock_->fontMetrics().height() * (kRows + 2)},
-                    Qt::Vertical);
+        fitDockToRows(referencesDock_, referencesDock_->list());
     }
     referencesDock_->raise();
+}
+
+// A dock comes up a few rows of its list high, whatever its title, header and tabs take, so
+// the script keeps most of the window. The dock's area is measured once laid out, then made up.
+void MainWindow::fitDockToRows(QDockWidget* dock, QTreeView* list) {
+    constexpr int kRows = 6;
+    const int row = std::max(list->sizeHintForRow(0), list->fontMetrics().height() + 2);
+    if (!isVisible()) { // nothing is laid out yet: a guess at what the title and header take
+        resizeDocks({dock}, {(kRows + 3) * row}, Qt::Vertical);
+        return;
+    }
+    layout()->activate();
+    int asked = dock->height();
+    for (int pass = 0; pass < 3; ++pass) {
+        const int missing = kRows * row - list->viewport()->height();
+        if (missing == 0)
+            return;
+        asked += missing;
+        resizeDocks({dock}, {asked}, Qt::Vertical);
+        layout()->activate();
+    }
 }
 
 void MainWindow::goToReference(std::size_t line, std::size_t column) {
@@ -108,9 +131,15 @@ void MainWindow::goToDefinition() {
         navigator_->goToDefinition();
 }
 
+// The keys go on to the list the author asked for.
 void MainWindow::findReferences() {
-    if (currentPage() == Page::Script)
-        navigator_->findReferences();
+    if (currentPage() == Page::Script && navigator_->findReferences())
+        referencesDock_->list()->setFocus();
+}
+
+void MainWindow::refreshShownReferences() {
+    if (referencesDock_->isVisible())
+        navigator_->refreshReferences();
 }
 
 void MainWindow::goBack() {
@@ -124,11 +153,14 @@ void MainWindow::goForward() {
 }
 
 void MainWindow::renameLineNumber() {
-    if (currentPage() == Page::Script)
-        navigator_->renameAtCaret();
+    if (currentPage() != Page::Script)
+        return;
+    navigator_->renameAtCaret();
+    refreshShownReferences();
 }
 
 void MainWindow::renumberSection() {
     showPage(Page::Script);
     navigator_->renumberSection();
+    refreshShownReferences();
 }

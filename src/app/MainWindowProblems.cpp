@@ -19,6 +19,7 @@
 #include <QLabel>
 #include <QStatusBar>
 #include <QTabWidget>
+#include <QTreeWidget>
 
 #include <algorithm>
 
@@ -72,13 +73,15 @@ void MainWindow::followProblemsShown(bool shown) {
     showProblemsDock(shown);
 }
 
-// A few rows high when it comes up, so the script keeps most of the window.
+// Shown, it comes to the front of the docks it shares its place with.
 void MainWindow::showProblemsDock(bool shown) {
-    constexpr int kRows = 5;
+    const bool wasShown = problemsDock_->isVisible();
     problemsDock_->setVisible(shown);
-    if (shown)
-        resizeDocks({problemsDock_}, {problemsDock_->fontMetrics().height() * (kRows + 2)},
-                    Qt::Vertical);
+    if (!shown)
+        return;
+    problemsDock_->raise();
+    if (!wasShown)
+        fitDockToRows(problemsDock_, problemsDock_->list());
 }
 
 void MainWindow::takeTextWarnings() {

@@ -95,10 +95,14 @@ bool FieldFilling::eventFilter(QObject* watched, QEvent* event) {
     case Qt::Key_Backtab:
         if (!plain)
             break;
-        if (!selectPlaceholder(key->key() == Qt::Key_Tab &&
-                               !(key->modifiers() & Qt::ShiftModifier)))
-            stop();
-        return true;
+        {
+            const bool forward =
+                key->key() == Qt::Key_Tab && !(key->modifiers() & Qt::ShiftModifier);
+            // Past the last field the filling ends; before the first there is nowhere to go.
+            if (!selectPlaceholder(forward) && forward)
+                stop();
+            return true;
+        }
     case Qt::Key_Escape:
     case Qt::Key_Return:
     case Qt::Key_Enter:

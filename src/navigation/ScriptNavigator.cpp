@@ -89,11 +89,22 @@ void ScriptNavigator::goForward() {
     goTo(history_.forward(caret()));
 }
 
-void ScriptNavigator::findReferences() {
+bool ScriptNavigator::findReferences() {
+    return listReferences(true);
+}
+
+void ScriptNavigator::refreshReferences() {
+    const std::shared_ptr<const ScriptModel> model = live_->currentModel();
+    const PlaceHistory::Place here = caret();
+    if (NumberAt(model->index, here.line, here.column))
+        listReferences(false);
+}
+
+bool ScriptNavigator::listReferences(bool asked) {
     std::shared_ptr<const ScriptModel> model;
     const std::optional<NamedNumber> number = numberAtCaret(model);
     if (!number)
-        return;
+        return false;
     std::vector<ReferenceEntry> entries;
     const auto lineText = [&model](std::size_t line) {
         return Latin1(model->lines[line]);
@@ -107,9 +118,15 @@ void ScriptNavigator::findReferences() {
             {field->line, field->begin, lineText(field->line), Latin1(field->field().name)});
     const QString name = Latin1(LineName(number->kind, number->number));
     const QString counted = Counted(fields.size(), "reference", "references");
-    emit referencesFound(tr("%1 to %2").arg(counted, name), entries);
+    const QString title = tr("%1 to %2").arg(counted, name);
+    if (!asked) {
+        emit referencesChanged(title, entries);
+        return true;
+    }
+    emit referencesFound(title, entries);
     emit status(number->declaration ? tr("%1 to %2").arg(counted, name)
                                     : tr("%1 to %2, which no line declares").arg(counted, name));
+    return true;
 }
 
 void ScriptNavigator::renameAtCaret() {
@@ -119,18 +136,22 @@ void ScriptNavigator::renameAtCaret() {
     if (!number)
         return;
     const QString name = Latin1(LineName(number->kind, number->number));
-    bool given = false;
-    const QString wanted = QInputDialog::getText(
-        dialogParent_, tr("Rename line number"), tr("New number of %1:").arg(name),
-        QLineEdit::Normal, QString::number(number->number), &given);
-    if (!given)
+    if (const auto refusal = RenameRefusalOf(model->index, model->lines, *number->declaration)) {
+        ShowMessage(dialogParent_, tr("%1 is not renamed: %2")
+                                       .arg(Capitalised(LineName(number->kind, number->number)),
+                                            Latin1(*refusal)));
+        return;
+    }
+    const std::optional<QString> wanted = askForNumber(name, number->number);
+    if (!wanted)
         return;
     // The dialog let the window's events run: the model is read again for the text as it stands.
     model = live_->currentModel();
     const DeclaredLine* declared = model->index.declarationOn(number->declaration->line);
     if (!declared || declared->number != number->number || declared->kind != number->kind)
         return;
-    const NumberingPlan plan = PlanRename(model->index, model->lines, *declared, CoreBytes(wanted));
+    const NumberingPlan plan =
+        PlanRename(model->index, model->lines, *declared, CoreBytes(*wanted));
     if (plan.refused()) {
         ShowMessage(dialogParent_, tr("%1 is not renamed: %2")
                                        .arg(Capitalised(LineName(number->kind, number->number)),
@@ -143,6 +164,25 @@ void ScriptNavigator::renameAtCaret() {
                         .arg(Capitalised(LineName(number->kind, number->number)),
                              QString::number(plan.edits.front().number),
                              Counted(plan.references, "reference", "references")));
+}
+
+// The new number as the author typed it; nothing when the author cancels. The dialog is wide
+// enough for its whole title.
+std::optional<QString> ScriptNavigator::askForNumber(const QString& lineName, std::int64_t number) {
+    QInputDialog dialog(dialogParent_);
+    dialog.setObjectName(QStringLiteral("renameDialog"));
+    dialog.setWindowTitle(tr("Rename line number"));
+    dialog.setLabelText(tr("New number of %1:").arg(lineName));
+    dialog.setTextValue(QString::number(number));
+    // The dialog's layout sizes it to its field: the field is made wide enough for the title
+    // and the title bar's icon and buttons.
+    constexpr int kTitleRoom = 160;
+    if (auto* field = dialog.findChild<QLineEdit*>())
+        field->setMinimumWidth(dialog.fontMetrics().horizontalAdvance(dialog.windowTitle()) +
+                               kTitleRoom);
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return dialog.textValue();
 }
 
 void ScriptNavigator::renumberSection() {

@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -36,7 +37,10 @@ public:
     void goToDefinition();
     void goBack();
     void goForward();
-    void findReferences();
+    // Lists the fields that name the number at the caret; false when there is none there.
+    bool findReferences();
+    // The list again after an edit, for the number at the caret, saying nothing.
+    void refreshReferences();
     void renameAtCaret();
     void renumberSection();
     // A jump of the author's from a list: the caret's place is kept to go back to.
@@ -48,12 +52,16 @@ signals:
     void status(const QString& message);
     // The fields that name a line, for the References list.
     void referencesFound(const QString& title, const std::vector<ReferenceEntry>& references);
+    // The same list, read again after an edit, for a list that is open already.
+    void referencesChanged(const QString& title, const std::vector<ReferenceEntry>& references);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     PlaceHistory::Place caret() const;
+    bool listReferences(bool asked);
+    std::optional<QString> askForNumber(const QString& lineName, std::int64_t number);
     // The model of the text as it stands and the number at the caret, or a status saying why not.
     std::optional<NamedNumber> numberAtCaret(std::shared_ptr<const ScriptModel>& model);
     // The same, when a line of the section declares the number; `missing` ("No %1 ...") says

@@ -71,14 +71,31 @@ std::string LineZeroRefusal(LineKind kind) {
            "or out of it";
 }
 
+// Why the declaration may take no other number, or nothing.
+std::optional<std::string> AnyRenameRefusal(const ScriptSection& section,
+                                            const std::vector<std::string_view>& lines,
+                                            const DeclaredLine& declared) {
+    if (declared.number == 0)
+        return LineZeroRefusal(declared.kind);
+    if (declared.kind == LineKind::Action) {
+        for (const PhoneRun& run : PhoneRuns(section, lines)) {
+            if (run.holds(declared.number))
+                return PhoneRunRefusal(run) + ": renumber the section instead";
+        }
+    }
+    return std::nullopt;
+}
+
 // Why no line of the section may take the number, or nothing.
 std::optional<std::string> RenameRefusal(const ScriptSection& section,
                                          const std::vector<std::string_view>& lines,
                                          const DeclaredLine& declared, std::int64_t number) {
     if (number < 0 || number > kLastNumber)
         return "line numbers run from 0 to 32767";
-    if (declared.number == 0 || number == 0)
+    if (number == 0)
         return LineZeroRefusal(declared.kind);
+    if (auto refusal = AnyRenameRefusal(section, lines, declared))
+        return refusal;
     if (const DeclaredLine* taken = section.declaration(declared.kind, number))
         return LineName(declared.kind, number) + " is taken, on " + TextLine(taken->line);
     // Such a field names nothing now: renamed, the line would be what it names.
@@ -87,12 +104,6 @@ std::optional<std::string> RenameRefusal(const ScriptSection& section,
             return "the " + std::string(field.field().name) + " on " + TextLine(field.line) +
                    " names " + LineName(declared.kind, number) +
                    ", which no line declares: renamed, this line would take its place";
-    }
-    if (declared.kind == LineKind::Action) {
-        for (const PhoneRun& run : PhoneRuns(section, lines)) {
-            if (run.holds(declared.number))
-                return PhoneRunRefusal(run) + ": renumber the section instead";
-        }
     }
     return std::nullopt;
 }
@@ -255,6 +266,13 @@ std::int64_t MphonePhoneCount(const LineFields& fields) {
     if (fields.count <= kPhonesField)
         return 1;
     return std::clamp<std::int64_t>(NumberOf(fields[kPhonesField]).value_or(1), 1, kMostPhones);
+}
+
+std::optional<std::string> RenameRefusalOf(const ScriptIndex& index,
+                                           const std::vector<std::string_view>& lines,
+                                           const DeclaredLine& declared) {
+    const ScriptSection* section = index.sectionOf(declared.line);
+    return section ? AnyRenameRefusal(*section, lines, declared) : std::nullopt;
 }
 
 NumberingPlan PlanRename(const ScriptIndex& index, const std::vector<std::string_view>& lines,

@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -42,6 +43,12 @@ struct NumberingPlan {
 // names it. `lines`: the text the index was made of.
 NumberingPlan PlanRename(const ScriptIndex& index, const std::vector<std::string_view>& lines,
                          const DeclaredLine& declared, std::string_view wanted);
+
+// Why no new number would do for the declaration (line 0, a line an MPHONE runs by number),
+// before one is asked for; nothing when a rename may go ahead.
+std::optional<std::string> RenameRefusalOf(const ScriptIndex& index,
+                                           const std::vector<std::string_view>& lines,
+                                           const DeclaredLine& declared);
 
 struct RenumberSteps {
     std::int64_t start = 10;

@@ -12,6 +12,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDockWidget>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -109,6 +110,44 @@ class NavigationTest : public QObject {
 
 private slots:
     void init() { bed_ = std::make_unique<WindowTestBed>(); }
+
+    // Tab and Shift+Tab from the script go round the controls that are shown: never into a
+    // dock that is closed or tabbed behind another, and back to the script.
+    void tabFromTheScript_goesOnlyToControlsThatAreShown_data() {
+        QTest::addColumn<QStringList>("shown"); // docks shown, the last one raised
+        QTest::newRow("no dock") << QStringList();
+        QTest::newRow("problems") << QStringList({"problemsDock"});
+        QTest::newRow("references") << QStringList({"referencesDock"});
+        QTest::newRow("references behind problems")
+            << QStringList({"referencesDock", "problemsDock"});
+        QTest::newRow("problems behind references")
+            << QStringList({"problemsDock", "referencesDock"});
+        QTest::newRow("outline and problems") << QStringList({"outlineDock", "problemsDock"});
+    }
+
+    void tabFromTheScript_goesOnlyToControlsThatAreShown() {
+        QFETCH(QStringList, shown);
+        auto w = openedWindow();
+        ScriptEditor* text = Text(*w);
+        for (auto* dock : w->findChildren<QDockWidget*>())
+            dock->setVisible(shown.contains(dock->objectName()));
+        for (const QString& name : shown)
+            w->findChild<QDockWidget*>(name)->raise();
+        QTest::qWait(20);
+        for (const Qt::KeyboardModifiers direction : {Qt::NoModifier, Qt::ShiftModifier}) {
+            text->setFocus();
+            int steps = 0;
+            do {
+                Press(*w, Qt::Key_Tab, direction);
+                QWidget* focus = QApplication::focusWidget();
+                QVERIFY(focus);
+                QVERIFY2(focus->isVisible() && focus->isEnabled() &&
+                             !focus->visibleRegion().isEmpty(),
+                         qPrintable(focus->objectName() + " is not to be seen"));
+            } while (QApplication::focusWidget() != text && ++steps < 20);
+            QCOMPARE(QApplication::focusWidget(), text);
+        }
+    }
 
     void f12GoesToTheNamedLine_andAltLeftAndRightFollowThePlacesThroughEdits() {
         auto w = openedWindow();
@@ -218,7 +257,8 @@ private slots:
         QVERIFY(MarkedAsOccurrence(*text, 8, 20));
         QVERIFY(!MarkedAsOccurrence(*text, 7, 19)); // 1010
 
-        list->setFocus();
+        QVERIFY(list->hasFocus()); // the keys go on to the list
+        QVERIFY(list->viewport()->height() >= 6 * list->sizeHintForRow(0));
         Press(*w, Qt::Key_Down);
         Press(*w, Qt::Key_Down);
         Press(*w, Qt::Key_Return);
@@ -256,14 +296,46 @@ private slots:
             QCOMPARE(text->text(), before);
         }
 
+        Press(*w, Qt::Key_F12, Qt::ShiftModifier); // the list follows the rename
+        text->setFocus();
         bed_->watcher.answerNext(TypeAndEnter("20"));
         Press(*w, Qt::Key_F2);
         QTRY_COMPARE(LineText(*text, 3), QStringLiteral("20 (1,2,4) CAR 5 0"));
+        auto* list = w->findChild<QTreeWidget*>("referencesList");
+        QCOMPARE(w->findChild<QLabel*>("referencesTitle")->text(),
+                 QStringLiteral("2 references to object line 20"));
+        QCOMPARE(list->topLevelItem(0)->text(2), QStringLiteral("20 (1,2,4) CAR 5 0"));
         QCOMPARE(LineText(*text, 4), QStringLiteral("11 (3,4,4) PLAYER 20 0"));
         QCOMPARE(LineText(*text, 7), QStringLiteral("1000 CHECK_CAR 20 1010 0 -1 0"));
         QCOMPARE(Status(*w), QStringLiteral("Object line 10 renamed to 20, with 2 references"));
         Press(*w, Qt::Key_Z, Qt::ControlModifier);
         QCOMPARE(text->text(), before);
+    }
+
+    // Line 0 keeps its number whatever is typed: the author is told before typing one.
+    void f2OnLineZero_refusesAtOnce() {
+        auto w = openedWindow("[1]\r\nT, 22, nyc.cmp, 0,\r\n100 1 1 1 1 0\r\n-1\r\n"
+                              "0 DONOWT 0 0 0 0 0\r\n-1\r\n");
+        Text(*w)->setCursorPosition(4, 0);
+        bed_->watcher.answerNext(ModalWatcher::press(QMessageBox::Ok));
+        Press(*w, Qt::Key_F2);
+        QTRY_COMPARE(bed_->watcher.texts.size(), qsizetype{1});
+        QCOMPARE(bed_->watcher.texts.last(),
+                 QStringLiteral("Action line 0 is not renamed: action line 0 is the line the "
+                                "game runs all the time: no line moves in or out of it"));
+        QCOMPARE(bed_->watcher.objectNames.size(), qsizetype{1}); // no number was asked for
+    }
+
+    // Problems, turned on, comes to the front of References; each shows its rows.
+    void problemsTurnedOn_comesInFrontOfReferences() {
+        auto w = openedWindow();
+        Text(*w)->setCursorPosition(7, 2);
+        Press(*w, Qt::Key_F12, Qt::ShiftModifier);
+        ChooseFromMenu(*w, 'v', 'b');
+        auto* problems = w->findChild<QTreeWidget*>("problemsList");
+        QTRY_VERIFY(!problems->visibleRegion().isEmpty());
+        QVERIFY(w->findChild<QTreeWidget*>("referencesList")->visibleRegion().isEmpty());
+        QVERIFY(problems->viewport()->height() >= 6 * problems->sizeHintForRow(0));
     }
 
     void renumberSection_reportsAndIsOneUndoStep_orRefusesWithTheReason() {

@@ -372,6 +372,9 @@ private slots:
         QTest::keyClick(editor_->completionList(), Qt::Key_Return);
         QCOMPARE(Text(*editor_), QStringLiteral("12 KILL_CAR [car num] [succ] 0 0 [score]"));
         QCOMPARE(editor_->selectedText(), QStringLiteral("[car num]"));
+        QTest::keyClick(editor_, Qt::Key_Tab, Qt::ShiftModifier); // the first: it stays
+        QVERIFY(editor_->hasFocus());
+        QCOMPARE(editor_->selectedText(), QStringLiteral("[car num]"));
         type(QStringLiteral("10"));
         QTest::keyClick(editor_, Qt::Key_Tab);
         QCOMPARE(editor_->selectedText(), QStringLiteral("[succ]"));
