@@ -98,11 +98,12 @@ PixelBuffer DebugMapBackground(const std::string& path, std::string* unreadable)
 
 void SaveBitmapFile(const PixelBuffer& picture, const std::string& path) {
     std::string bitmap = Encode(picture, path);
-    if (const std::optional<FileStatus> target = StatusOf(path)) {
-        if (target->kind == FileStatus::Kind::Folder)
+    const std::string target = SaveTargetOf(path);
+    if (const std::optional<FileStatus> status = StatusOf(target)) {
+        if (status->kind == FileStatus::Kind::Folder)
             throw EFCreateError(path + ": not a regular file");
-        if (target->kind == FileStatus::Kind::Other) {
-            WriteIntoSpecialFile(bitmap, path);
+        if (status->kind == FileStatus::Kind::Other) {
+            WriteIntoSpecialFile(bitmap, target);
             return;
         }
     }

@@ -19,3 +19,9 @@ void ReplaceFiles(std::span<const FileContent> files);
 // interrupted rewrite left, see SaveLeftovers.h), and removes the copy. Throws EFCreateError when
 // that cannot be done; the copy stays then.
 void RestoreInterruptedSave(const std::string& path, const std::string& copyPath);
+
+// The file a save of path writes: every link on the way followed, the last one too. A link that
+// another user made in a folder everyone may write to and only owners delete from (/tmp) is not
+// followed, wherever it stands in the path, as the kernel's rule for protected links has it:
+// EFCreateError says so. On Windows, the path as it is.
+std::string SaveTargetOf(const std::string& path);

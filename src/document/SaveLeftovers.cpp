@@ -1,9 +1,11 @@
 #include "document/SaveLeftovers.h"
 
 #include "document/FileNames.h"
+#include "document/LineFile.h"
 #include "platform/Files.h"
 #include "platform/Paths.h"
 
+#include <algorithm>
 #include <charconv>
 #include <filesystem>
 #include <string_view>
@@ -53,29 +55,91 @@ std::string OldTextCopyName(std::uint64_t pid, std::uint64_t inode, std::uint64_
            std::to_string(size) + ".old";
 }
 
+bool IsPlainLeftover(const std::string& entry, std::uint64_t owner) {
+    const std::optional<EntryStatus> status = EntryStatusOf(entry);
+    return status && status->regularFile && status->owner == owner &&
+           status->size <= kMaxInputBytes;
+}
+
 void RemoveStrayTemporaryFiles(const std::string& folder) {
     for (const std::string& entry : EntriesOf(folder)) {
         const auto numbers = NumbersOf(FileNamePart(entry), ".tmp");
-        if (numbers && numbers->size() == 2 && !IsProcessRunning(numbers->front()))
+        if (numbers && numbers->size() == 2 && !IsProcessRunning(numbers->front()) &&
+            IsPlainLeftover(entry, CurrentUserId()))
             RemoveFile(entry);
     }
 }
 
-std::optional<std::string> FindInterruptedSave(const std::string& path) {
+namespace {
+// A copy of an ended run's save beside a file, and whether the file is the text it was given.
+struct FoundCopy {
+    std::uint64_t pid = 0;
+    LeftoverCopy leftover;
+    bool whole = false;
+};
+
+// The file the path leads to, where its copies lie; empty when there is none.
+std::string CanonicalFile(const std::string& path) {
     std::error_code ec;
-    // The copy lies beside the file links lead to.
     const std::string file = PathText(fs::canonical(NativePath(path), ec));
-    const std::optional<FileStatus> target = ec ? std::nullopt : StatusOf(file);
-    if (!target)
-        return std::nullopt;
-    for (const std::string& entry : EntriesOf(FolderPart(file))) {
-        const auto numbers = NumbersOf(FileNamePart(entry), ".old");
+    return ec ? std::string() : file;
+}
+
+// The copies that ended runs' saves left for the file.
+std::vector<FoundCopy> CopiesOf(const std::string& path) {
+    std::vector<FoundCopy> found;
+    const std::string file = CanonicalFile(path);
+    const std::optional<FileStatus> target = file.empty() ? std::nullopt : StatusOf(file);
+    const std::optional<EntryStatus> entry = file.empty() ? std::nullopt : EntryStatusOf(file);
+    if (!target || !entry || target->kind != FileStatus::Kind::Regular)
+        return found;
+    for (const std::string& candidate : EntriesOf(FolderPart(file))) {
+        const auto numbers = NumbersOf(FileNamePart(candidate), ".old");
         if (!numbers || numbers->size() != 3 || (*numbers)[1] != target->inode ||
-            IsProcessRunning(numbers->front()))
+            IsProcessRunning(numbers->front()) || !IsPlainLeftover(candidate, entry->owner))
             continue;
-        if (target->size < (*numbers)[2])
-            return entry;
-        RemoveFile(entry); // that save finished before its run ended
+        // A rewrite empties the file, then writes its new text whole: any other length means
+        // the run ended before it was done, or before it began with this file.
+        found.push_back({numbers->front(), {path, candidate}, target->size == (*numbers)[2]});
     }
-    return std::nullopt;
+    return found;
+}
+} // namespace
+
+std::vector<LeftoverCopy> FindInterruptedSave(const std::vector<std::string>& paths) {
+    std::vector<FoundCopy> found;
+    for (const std::string& path : paths) {
+        std::vector<FoundCopy> copies = CopiesOf(path);
+        found.insert(found.end(), copies.begin(), copies.end());
+    }
+    // One save's copies are one: its files go back together, or all its copies go.
+    const auto interruptedRun = [&found](std::uint64_t pid) {
+        return std::any_of(found.begin(), found.end(),
+                           [pid](const FoundCopy& copy) { return copy.pid == pid && !copy.whole; });
+    };
+    std::optional<std::uint64_t> offered;
+    std::vector<LeftoverCopy> interrupted;
+    for (const FoundCopy& copy : found) {
+        if (!interruptedRun(copy.pid)) {
+            RemoveFile(copy.leftover.copy);
+            continue;
+        }
+        if (!offered)
+            offered = copy.pid; // another interrupted save, if any, is offered next time
+        if (copy.pid == *offered)
+            interrupted.push_back(copy.leftover);
+    }
+    return interrupted;
+}
+
+void RemoveSupersededCopies(const std::string& path, std::uint64_t inode) {
+    const std::optional<EntryStatus> entry = EntryStatusOf(path);
+    if (!entry)
+        return;
+    for (const std::string& candidate : EntriesOf(FolderPart(path))) {
+        const auto numbers = NumbersOf(FileNamePart(candidate), ".old");
+        if (numbers && numbers->size() == 3 && (*numbers)[1] == inode &&
+            !IsProcessRunning(numbers->front()) && IsPlainLeftover(candidate, entry->owner))
+            RemoveFile(candidate);
+    }
 }

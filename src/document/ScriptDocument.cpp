@@ -86,12 +86,21 @@ void ScriptDocument::open(const QString& path) {
 
 // A run that ended while it rewrote the file in place left its old text beside it: the author
 // may have it back before the half-written text is read.
+// A save of the pair goes back as a pair: the author is asked once.
 void ScriptDocument::offerInterruptedSave(const QString& path) {
-    for (const QString& file : {path, CommentsPathOf(path)}) {
-        const auto copy = FindInterruptedSave(CorePath(file));
-        if (copy && questions_.askToRestoreInterruptedSave(FileNameOf(file), FromCorePath(*copy)))
-            RestoreInterruptedSave(CorePath(file), *copy);
+    const std::vector<LeftoverCopy> copies =
+        FindInterruptedSave({CorePath(path), CorePath(CommentsPathOf(path))});
+    if (copies.empty())
+        return;
+    QStringList files, copyPaths;
+    for (const LeftoverCopy& copy : copies) {
+        files << FileNameOf(FromCorePath(copy.file));
+        copyPaths << FromCorePath(copy.copy);
     }
+    if (!questions_.askToRestoreInterruptedSave(files.join(tr(" and ")), copyPaths.join(", ")))
+        return;
+    for (const LeftoverCopy& copy : copies)
+        RestoreInterruptedSave(copy.file, copy.copy);
 }
 
 bool ScriptDocument::save(const QString& path) {

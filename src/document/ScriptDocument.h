@@ -31,7 +31,8 @@ public:
     // The document's files changed on disk since they were opened or saved.
     virtual bool askToOverwriteChangeOnDisk(const QString& documentName) = 0;
     virtual bool askToReloadChangeOnDisk(const QString& documentName) = 0;
-    // A save of fileName that a run did not finish left the old text in copyPath.
+    // A save of fileName ("mission.ini and mission.comments" for a pair) that a run did not
+    // finish left the old text in copyPath (for a pair, both copies, apart by ", ").
     virtual bool askToRestoreInterruptedSave(const QString& fileName, const QString& copyPath) = 0;
     // A run that ended without a save left this text.
     virtual RestoreAnswer askToRestore(const RecoveryRecord& record) = 0;

@@ -40,3 +40,16 @@ bool RemoveFile(const std::string& path);
 
 std::uint64_t CurrentProcessId();
 bool IsProcessRunning(std::uint64_t processId);
+
+// A folder's entry as it is itself, a link not followed: whether it is a regular file (not a
+// link, a folder, a device or a pipe), its size, and on POSIX systems its owner (0 on Windows,
+// whose files are guarded by their access lists instead).
+struct EntryStatus {
+    bool regularFile = false;
+    std::uint64_t size = 0;
+    std::uint64_t owner = 0;
+};
+std::optional<EntryStatus> EntryStatusOf(const std::string& path);
+
+// The user the program runs as, as EntryStatus::owner names users.
+std::uint64_t CurrentUserId();

@@ -44,3 +44,15 @@ bool IsProcessRunning(std::uint64_t processId) {
         return false;
     return ::kill(static_cast<pid_t>(processId), 0) == 0 || errno == EPERM;
 }
+
+std::optional<EntryStatus> EntryStatusOf(const std::string& path) {
+    struct stat status {};
+    if (::lstat(path.c_str(), &status) != 0)
+        return std::nullopt;
+    return EntryStatus{S_ISREG(status.st_mode), static_cast<std::uint64_t>(status.st_size),
+                       status.st_uid};
+}
+
+std::uint64_t CurrentUserId() {
+    return ::geteuid();
+}

@@ -75,3 +75,19 @@ bool IsProcessRunning(std::uint64_t processId) {
     CloseHandle(process);
     return running;
 }
+
+std::optional<EntryStatus> EntryStatusOf(const std::string& path) {
+    WIN32_FILE_ATTRIBUTE_DATA data{};
+    if (!GetFileAttributesExW(WideOf(path).c_str(), GetFileExInfoStandard, &data)) {
+        errno = ErrnoOfWindowsError(GetLastError());
+        return std::nullopt;
+    }
+    constexpr DWORD kNotPlain =
+        FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT | FILE_ATTRIBUTE_DEVICE;
+    return EntryStatus{(data.dwFileAttributes & kNotPlain) == 0,
+                       Joined(data.nFileSizeHigh, data.nFileSizeLow), 0};
+}
+
+std::uint64_t CurrentUserId() {
+    return 0;
+}

@@ -1,4 +1,5 @@
 #include "document/FileNames.h"
+#include "document/LineFile.h"
 #include "document/ReplaceFiles.h"
 #include "document/SaveLeftovers.h"
 #include "errors/Exceptions.h"
@@ -6,14 +7,19 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
+#include <chrono>
 #include <cstring>
+#include <deque>
 #include <fcntl.h>
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string_view>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/xattr.h>
+#include <thread>
 #include <unistd.h>
 #include <utility>
 #include <vector>
@@ -92,24 +98,87 @@ bool MayFollowLink(const fs::path& link) {
            linkStatus.st_uid == folderStatus.st_uid;
 }
 
-// The file a save replaces. A symbolic link stays: its target is what gets the new text, even a
-// target that does not exist yet.
+// The file a save replaces, with every link on the way followed, the last one too (to a file that
+// need not exist yet). A link that another user made in a shared folder is not followed, also
+// where it stands for a folder of the path.
 std::string FollowLinks(const std::string& path) {
-    fs::path current = path;
-    for (int depth = 0; depth < 40; ++depth) {
-        std::error_code ec;
-        if (!fs::is_symlink(fs::symlink_status(current, ec)))
-            return current.string();
-        if (!MayFollowLink(current))
-            throw EFCreateError(path + ": it is a link that another user made in a shared folder, "
-                                       "which is not followed");
-        const fs::path target = fs::read_symlink(current, ec);
-        if (ec)
-            return current.string();
-        current = target.is_absolute() ? target : current.parent_path() / target;
+    std::error_code ec;
+    const fs::path absolute = fs::absolute(path, ec);
+    if (ec)
+        throw EFCreateError(WithReason(path, ec.value()));
+    std::deque<fs::path> parts(absolute.begin(), absolute.end());
+    fs::path resolved = parts.front(); // the root
+    parts.pop_front();
+    for (int links = 0; !parts.empty();) {
+        const fs::path part = parts.front();
+        parts.pop_front();
+        if (part.empty() || part == ".")
+            continue;
+        if (part == "..") {
+            resolved = resolved.parent_path();
+            continue;
+        }
+        const fs::path next = resolved / part;
+        if (!fs::is_symlink(fs::symlink_status(next, ec))) {
+            resolved = next;
+            continue;
+        }
+        if (!MayFollowLink(next))
+            throw EFCreateError(
+                path + ": " +
+                (parts.empty() ? std::string("it is") : "it leads through " + next.string() + ",") +
+                " a link that another user made in a shared folder, which is "
+                "not followed");
+        if (++links > 40)
+            throw EFCreateError(path + ": too many levels of symbolic links");
+        const fs::path target = fs::read_symlink(next, ec);
+        if (ec) {
+            resolved = next;
+            continue;
+        }
+        std::deque<fs::path> expanded(target.begin(), target.end());
+        if (target.is_absolute()) {
+            resolved = expanded.front();
+            expanded.pop_front();
+        }
+        parts.insert(parts.begin(), expanded.begin(), expanded.end());
     }
-    throw EFCreateError(path + ": too many levels of symbolic links");
+    return resolved.string();
 }
+
+// Saves of files in one folder take turns, in this process and any other: two saves of one
+// pair at once would leave one's mission beside the other's comments. The folder itself is
+// locked, so nothing is left beside the files.
+class FolderLocks {
+public:
+    explicit FolderLocks(const std::vector<std::string>& targets) {
+        std::set<std::string> folders;
+        for (const std::string& target : targets)
+            folders.insert(FolderPart(target));
+        for (const std::string& folder : folders) // in one order, so two saves never deadlock
+            lock(folder);
+    }
+
+private:
+    void lock(const std::string& folder) {
+        constexpr auto kLongestWait = std::chrono::seconds(10);
+        auto& held = held_.emplace_back(std::make_unique<Descriptor>(
+            ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)));
+        if (held->get() < 0)
+            return; // a folder that cannot be read cannot be locked: the save goes on alone
+        const auto until = std::chrono::steady_clock::now() + kLongestWait;
+        while (::flock(held->get(), LOCK_EX | LOCK_NB) != 0) {
+            if (errno != EWOULDBLOCK && errno != EINTR)
+                return;
+            if (std::chrono::steady_clock::now() > until)
+                throw EFCreateError(folder + ": another save of its files has not ended in " +
+                                    std::to_string(kLongestWait.count()) + " seconds");
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+    }
+
+    std::vector<std::unique_ptr<Descriptor>> held_; // closing a descriptor unlocks it
+};
 
 // Gives the new file the extended attributes of the old one, its access control lists among
 // them, where the file system keeps them; one it refuses (not supported, not permitted) is left.
@@ -285,10 +354,7 @@ private:
 
 // Replacing a file's name keeps its links, owner and group only when it has one link and the
 // process may give a new file that owner and group; otherwise the file is rewritten in place.
-std::unique_ptr<PreparedFile> Prepare(const FileContent& file) {
-    if (file.path.empty())
-        throw EFCreateError(file.path);
-    const std::string path = FollowLinks(file.path);
+std::unique_ptr<PreparedFile> Prepare(const FileContent& file, const std::string& path) {
     RemoveStrayTemporaryFiles(FolderPart(path));
     struct stat old {};
     if (::stat(path.c_str(), &old) != 0) {
@@ -312,10 +378,29 @@ std::unique_ptr<PreparedFile> Prepare(const FileContent& file) {
 }
 } // namespace
 
+std::string SaveTargetOf(const std::string& path) {
+    return FollowLinks(path);
+}
+
 void ReplaceFiles(std::span<const FileContent> files) {
+    std::vector<std::string> targets;
+    for (const FileContent& file : files) {
+        if (file.path.empty())
+            throw EFCreateError(file.path);
+        targets.push_back(FollowLinks(file.path));
+    }
+    const FolderLocks locks(targets);
+    // The files as they were: a complete save supersedes the copies that name them.
+    std::vector<std::optional<std::uint64_t>> oldInodes;
+    for (const std::string& target : targets) {
+        struct stat old {};
+        oldInodes.push_back(::stat(target.c_str(), &old) == 0
+                                ? std::optional<std::uint64_t>(old.st_ino)
+                                : std::nullopt);
+    }
     std::vector<std::unique_ptr<PreparedFile>> prepared;
-    for (const FileContent& file : files)
-        prepared.push_back(Prepare(file));
+    for (std::size_t at = 0; at < files.size(); ++at)
+        prepared.push_back(Prepare(files[at], targets[at]));
     // A rewrite in place can still fail (the disk fills up) and be undone; a move of a complete
     // file can neither. So the rewrites go first, and a failing one undoes those before it.
     std::stable_partition(prepared.begin(), prepared.end(),
@@ -329,12 +414,27 @@ void ReplaceFiles(std::span<const FileContent> files) {
             throw;
         }
     }
+    prepared.clear(); // this save's own copies go first
+    for (std::size_t at = 0; at < targets.size(); ++at) {
+        if (oldInodes[at])
+            RemoveSupersededCopies(targets[at], *oldInodes[at]);
+    }
 }
 
+// The copy is read only as what a save of the file's owner leaves: a regular file of that owner,
+// no link, within the input bound, checked on what was opened.
 void RestoreInterruptedSave(const std::string& path, const std::string& copyPath) {
-    const Descriptor copy(::open(copyPath.c_str(), O_RDONLY | O_CLOEXEC));
+    const Descriptor copy(::open(copyPath.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
     const Descriptor target(::open(path.c_str(), O_RDWR | O_CLOEXEC));
-    if (copy.get() < 0 || target.get() < 0 || !CopyWholeFile(copy.get(), target.get()))
+    struct stat copyStatus {};
+    struct stat targetStatus {};
+    if (copy.get() < 0 || target.get() < 0 || ::fstat(copy.get(), &copyStatus) != 0 ||
+        ::fstat(target.get(), &targetStatus) != 0)
+        throw EFCreateError(WithReason(path, errno));
+    if (!S_ISREG(copyStatus.st_mode) || copyStatus.st_uid != targetStatus.st_uid ||
+        static_cast<std::uint64_t>(copyStatus.st_size) > kMaxInputBytes)
+        throw EFCreateError(path + ": " + copyPath + " is no copy that a save of it left");
+    if (!CopyWholeFile(copy.get(), target.get()))
         throw EFCreateError(WithReason(path, errno));
     ::unlink(copyPath.c_str());
     SyncFolder(copyPath);

@@ -5,6 +5,7 @@
 #include "platform/Files.h"
 #include "platform/WindowsText.h"
 
+#include <cwctype>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -142,9 +143,50 @@ private:
     bool replaces_;
     std::string path_;
 };
+// Saves of files in one folder take turns, in this process and any other of the session: two
+// saves of one pair at once would leave one's mission beside the other's comments. A named
+// mutex for the folder (its name in small letters, as Windows' names are) stands for the lock.
+class FolderLock {
+public:
+    explicit FolderLock(const std::string& folder) {
+        std::wstring folderName = WideOf(folder);
+        for (wchar_t& c : folderName) // a name holds no backslash past its namespace
+            c = c == L'\\' ? L'/' : static_cast<wchar_t>(std::towlower(c));
+        const std::wstring name = L"Local\\Tessary save " + folderName;
+        mutex_ = CreateMutexW(nullptr, FALSE, name.c_str());
+        if (!mutex_)
+            return; // the save goes on alone
+        constexpr DWORD kLongestWaitMs = 10000;
+        const DWORD waited = WaitForSingleObject(mutex_, kLongestWaitMs);
+        if (waited == WAIT_TIMEOUT) {
+            CloseHandle(mutex_);
+            throw EFCreateError(folder + ": another save of its files has not ended in 10 seconds");
+        }
+        owned_ = waited == WAIT_OBJECT_0 || waited == WAIT_ABANDONED;
+    }
+    FolderLock(const FolderLock&) = delete;
+    FolderLock& operator=(const FolderLock&) = delete;
+    ~FolderLock() {
+        if (owned_)
+            ReleaseMutex(mutex_);
+        if (mutex_)
+            CloseHandle(mutex_);
+    }
+
+private:
+    HANDLE mutex_ = nullptr;
+    bool owned_ = false;
+};
 } // namespace
 
+std::string SaveTargetOf(const std::string& path) {
+    return path;
+}
+
 void ReplaceFiles(std::span<const FileContent> files) {
+    // A pair lies in one folder: its lock is the one taken.
+    const std::unique_ptr<FolderLock> lock =
+        files.empty() ? nullptr : std::make_unique<FolderLock>(FolderPart(files.front().path));
     std::vector<bool> replaces;
     for (const FileContent& file : files) {
         if (file.path.empty())

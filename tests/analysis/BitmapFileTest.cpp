@@ -11,6 +11,10 @@
 #include <iterator>
 #include <thread>
 
+#ifndef _WIN32
+#include <unistd.h>
+#endif
+
 namespace {
 class DebugMapBackgroundTest : public testing::Test {
 protected:
@@ -141,6 +145,22 @@ TEST_F(DebugMapBackgroundTest, aPipeIsWrittenInto) {
     const PixelBuffer picture = DebugMapBackground(file("copy.bmp", received));
     EXPECT_EQ(picture.width(), 3);
     EXPECT_EQ(picture.pixel(2, 1), (Rgb{10, 80, 90}));
+}
+
+// Another user's link in a shared folder steers no picture, not even into a device.
+TEST_F(DebugMapBackgroundTest, anotherUsersLinkInASharedFolderIsNotFollowed) {
+    SKIP_WITHOUT_POSIX_FIXTURES("no owners of links");
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "giving a link to another user needs root";
+    const std::filesystem::path shared = dir_ / "shared";
+    std::filesystem::create_directory(shared);
+    std::filesystem::permissions(shared,
+                                 std::filesystem::perms::all | std::filesystem::perms::sticky_bit);
+    const std::string link = (shared / "out.bmp").string();
+    std::filesystem::create_symlink("/dev/null", link);
+    ASSERT_EQ(::lchown(link.c_str(), 65534, 65534), 0);
+    EXPECT_THROW(SaveBitmapFile(PixelBuffer(3, 2), link), EFCreateError);
+    EXPECT_TRUE(std::filesystem::is_symlink(link));
 }
 
 TEST_F(DebugMapBackgroundTest, aFolderIsRefused) {
