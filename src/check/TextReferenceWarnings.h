@@ -3,6 +3,7 @@
 #include "script/Diagnostic.h"
 
 #include "fxt/BrokenReferences.h"
+#include "fxt/GameTextNames.h"
 #include "text/ByteText.h"
 
 #include <cstdint>
@@ -14,21 +15,6 @@
 // warnings under the line's last word, the text number.
 std::vector<Diagnostic> TextReferenceWarnings(const std::vector<std::string_view>& scriptLines,
                                               const std::vector<BrokenReference>& broken);
-
-// The entry names of a decoded game text as the broken-reference scan asks of them. It keeps a
-// view of the text, which must outlive it.
-class GameTextNames {
-public:
-    explicit GameTextNames(std::string_view gameText);
-
-    // Whether "word]" occurs in the text, letters compared without regard to case: the closing
-    // brackets are kept sorted by the bytes before them, read backwards, and searched.
-    bool hasNameEndingIn(std::string_view word) const;
-
-private:
-    std::string_view text_;
-    std::vector<std::uint32_t> closers_;
-};
 
 // The same warnings found as a script's lines are read, one at a time and in runs, without
 // keeping its text: a line takes part as FindBrokenReferenceLines reads it (a number, then a

@@ -16,6 +16,10 @@ InputFile::InputFile(const std::string& path, std::size_t maxBytes)
     if (const std::optional<FileStatus> status = StatusOf(path)) {
         if (status->kind == FileStatus::Kind::Folder)
             throw EFOpenError(path + ": it is a folder");
+        // A device may never end and a pipe waits for a writer: only the standard input is read
+        // as a stream, and that to the bound.
+        if (status->kind == FileStatus::Kind::Other && path != kStandardInputPath)
+            throw EFOpenError(path + ": not a regular file");
         if (status->kind == FileStatus::Kind::Regular) {
             size_ = status->size;
             if (*size_ > maxBytes)

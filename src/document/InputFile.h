@@ -9,9 +9,9 @@
 #include <string>
 
 // A file opened for reading under the one rule every reader of an input follows, the commands
-// and the window alike: a folder is refused, a regular file larger than maxBytes is refused
-// before a byte is read, and anything else (a pipe, a device) is refused once it passes
-// maxBytes. Throws EFOpenError naming the path.
+// and the window alike: a folder, a device and a named pipe are refused, a regular file larger
+// than maxBytes is refused before a byte is read, and the standard input (kStandardInputPath) is
+// refused once it passes maxBytes. Throws EFOpenError naming the path.
 class InputFile {
 public:
     explicit InputFile(const std::string& path, std::size_t maxBytes = kMaxInputBytes);

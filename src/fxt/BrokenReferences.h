@@ -14,10 +14,10 @@ using ScanProgress = std::function<void(double done)>;
 
 // The broken references of a script: the normalised text of every line whose first word reads
 // as an integer, whose second word occurs in the command word list's text, and whose last word
-// followed by "]" occurs in no line of the decoded game text (letters compared without regard to
-// case); in script order. The work is one pass over each input, whatever the length of the
-// words or the size of the texts; progress hears of it every 30 script lines and every MiB of
-// the texts.
+// names no entry of the decoded game text ("[word]" matched whole, letters compared without
+// regard to case); in script order. Each distinct word is asked once; the memory beyond the
+// inputs is 4 bytes for each "]" of the game text and the words asked. progress hears of it
+// every 30 script lines.
 std::vector<std::string> FindBrokenReferences(const std::vector<std::string_view>& scriptLines,
                                               std::string_view commandWords,
                                               std::string_view fxtText,

@@ -216,19 +216,29 @@ std::string EncodeFXT(std::string_view text, std::size_t blockSize) {
     return stored.takeBytes();
 }
 
+// The game's own files are not all entries: three end with "[]", an end-of-file byte and "[]"
+// without a line break, and one holds a line that is a lone "[". What is no game text at all
+// (a mission script, a bitmap) is seldom an entry: it is told apart by its first line and by
+// how few of its lines are entries.
 std::optional<std::string> GameTextFault(std::string_view decoded) {
-    if (decoded.empty())
-        return "no game text file: it holds no entries";
-    std::size_t entry = 1;
-    for (std::size_t at = 0; at < decoded.size(); ++entry) {
+    constexpr std::size_t kMostOthersInTen = 1; // of each ten lines, at most one no entry
+    std::size_t lines = 0, others = 0, firstOther = 0;
+    for (std::size_t at = 0, entry = 1; at < decoded.size(); ++entry) {
         const std::size_t end = std::min(decoded.find('\n', at), decoded.size());
         const std::string_view line = decoded.substr(at, end - at);
-        if (!line.empty() && (!line.starts_with('[') || line.find(']') == std::string_view::npos))
-            return "no game text file: entry " + std::to_string(entry) +
-                   " is not [name]text (a text file cannot be decoded as game text)";
         at = end + 1;
+        if (line.empty())
+            continue;
+        ++lines;
+        if (line.starts_with('[') && line.find(']') != std::string_view::npos)
+            continue;
+        if (others++ == 0)
+            firstOther = entry;
     }
-    if (!decoded.ends_with('\n'))
-        return "the game text file is cut short: its last entry has no end";
+    if (lines == 0)
+        return "no game text file: it holds no entries";
+    if (firstOther == 1 || others * 10 > lines * kMostOthersInTen)
+        return "no game text file: entry " + std::to_string(firstOther) +
+               " is not [name]text (a text file cannot be decoded as game text)";
     return std::nullopt;
 }

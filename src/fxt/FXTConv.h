@@ -58,8 +58,9 @@ std::string DecodeFXTStream(ByteStream& source, std::size_t blockSize = kFxtBloc
 void DecodeFXTStream(ByteStream& source, const std::function<void(std::string_view)>& write,
                      std::size_t blockSize = kFxtBlockSize);
 
-// Why a decoded text is no game text file's text ("holds no entries", "is cut short", ...);
-// nothing when every line is an entry "[name]text" and the last one ends.
+// Why a decoded text is no game text file's text ("holds no entries", "entry 1 is not
+// [name]text"); nothing when it starts with an entry "[name]text" and at most one line in ten is
+// none, as in the game's own files.
 std::optional<std::string> GameTextFault(std::string_view decoded);
 
 // The game text file that encodes text (written block by block like a file).

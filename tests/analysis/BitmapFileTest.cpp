@@ -147,9 +147,9 @@ TEST_F(DebugMapBackgroundTest, aPipeIsWrittenInto) {
     EXPECT_EQ(picture.pixel(2, 1), (Rgb{10, 80, 90}));
 }
 
+#ifndef _WIN32 // owners of links are POSIX's
 // Another user's link in a shared folder steers no picture, not even into a device.
 TEST_F(DebugMapBackgroundTest, anotherUsersLinkInASharedFolderIsNotFollowed) {
-    SKIP_WITHOUT_POSIX_FIXTURES("no owners of links");
     if (::geteuid() != 0)
         GTEST_SKIP() << "giving a link to another user needs root";
     const std::filesystem::path shared = dir_ / "shared";
@@ -162,6 +162,7 @@ TEST_F(DebugMapBackgroundTest, anotherUsersLinkInASharedFolderIsNotFollowed) {
     EXPECT_THROW(SaveBitmapFile(PixelBuffer(3, 2), link), EFCreateError);
     EXPECT_TRUE(std::filesystem::is_symlink(link));
 }
+#endif
 
 TEST_F(DebugMapBackgroundTest, aFolderIsRefused) {
     try {

@@ -76,13 +76,14 @@ TEST(TextNumberReferences, aLineOfTheListWhoseEntryIsMissingIsWarnedAtItsNumber)
     EXPECT_EQ(found[0].endColumn, 22u);
     EXPECT_EQ(found[0].message, "the game text file has no entry [1001]");
 }
-// A number names an entry when "number]" stands anywhere in the text, in any letter case.
-TEST(GameTextNames, findAnEntryNameByItsEnd) {
-    const GameTextNames names("[1000]Hi\n[x20]Caf\xe9\n[ABC]see [99] later\nno bracket\n");
-    for (const char* word : {"1000", "000", "20", "x20", "X20", "99", "abc", "", "[99", "BC"})
-        EXPECT_TRUE(names.hasNameEndingIn(word)) << word;
-    for (const char* word : {"1001", "100", "y20", "later", "Hi\n[x20", "1000]Hi", "9 9"})
-        EXPECT_FALSE(names.hasNameEndingIn(word)) << word;
-    EXPECT_FALSE(GameTextNames("").hasNameEndingIn(""));
+// A number names an entry when "[number]" stands anywhere in the text, in any letter case: the
+// name whole, so [104] is not found in [1104].
+TEST(GameTextNames, findAnEntryByItsWholeName) {
+    const GameTextNames names("[1000]Hi\n[x20]Caf\xe9\n[ABC]see [99] later\n[1104]no bracket\n");
+    for (const char* name : {"1000", "x20", "X20", "99", "abc", "1104"})
+        EXPECT_TRUE(names.hasName(name)) << name;
+    for (const char* name : {"000", "20", "104", "BC", "1001", "later", "Hi\n[x20", "", "9 9"})
+        EXPECT_FALSE(names.hasName(name)) << name;
+    EXPECT_FALSE(GameTextNames("").hasName(""));
 }
 } // namespace

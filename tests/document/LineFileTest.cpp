@@ -77,25 +77,29 @@ TEST(LineFile, readingAMissingFileOrAFolderFailsWithItsName) {
                       "/no-such-file.ini: there is no such file or folder");
     }
 }
-// Inputs are bounded: a regular file over the limit is refused, and an input of no known size
-// (here a device without end) is refused once the limit is passed.
+// Inputs are bounded: a regular file over the limit is refused before it is read, and what is
+// no regular file (a device without end, a pipe that waits for a writer) at once.
 TEST(LineFile, readingStopsAtTheSizeLimit) {
     const std::string path = testing::TempDir() + "/size-limit.ini";
     std::ofstream(path, std::ios::binary) << std::string(2000, 'x');
     EXPECT_EQ(ReadFileBytes(path, 2000).size(), 2000u);
-    std::vector<std::string> inputs = {path};
-    if (kPosixFixtures)
-        inputs.push_back("/dev/zero");
-    for (const std::string& input : inputs) {
+    std::vector<std::pair<std::string, std::string>> refused = {{path, "larger than 1000 bytes"}};
+    const std::string pipe = testing::TempDir() + "/size-limit.pipe";
+    std::filesystem::remove(pipe);
+    if (kPosixFixtures && MakeNamedPipe(pipe)) {
+        refused.emplace_back("/dev/zero", "not a regular file");
+        refused.emplace_back(pipe, "not a regular file");
+    }
+    for (const auto& [input, reason] : refused) {
         try {
             ReadFileBytes(input, 1000);
             FAIL() << input;
         } catch (const EFOpenError& error) {
-            EXPECT_EQ(std::string(error.what()),
-                      "Cannot open file " + input + ": larger than 1000 bytes");
+            EXPECT_EQ(std::string(error.what()), "Cannot open file " + input + ": " + reason);
         }
     }
     std::filesystem::remove(path);
+    std::filesystem::remove(pipe);
 }
 } // namespace
 

@@ -37,8 +37,13 @@ INSTANTIATE_TEST_SUITE_P(
         ScanCase{
             "missingEntry", {"100 BRIEF 0 101 0 0 1000"}, "[999]x\n", {"100 BRIEF 0 101 0 0 1000"}},
         ScanCase{"entryPresent", {"100 BRIEF 0 101 0 0 1000"}, "[1000]Go\n", {}},
-        ScanCase{"longerNameCounts", {"100 BRIEF 0 101 0 0 1000"}, "[21000]Go\n", {}},
-        ScanCase{"entryTextCounts", {"5 BRIEF 0 1001"}, "[7]see 1001] here\n", {}},
+        // A name is matched whole: [1000] is not [21000], nor the text of an entry.
+        ScanCase{"longerNameDoesNotCount",
+                 {"100 BRIEF 0 101 0 0 1000"},
+                 "[21000]Go\n",
+                 {"100 BRIEF 0 101 0 0 1000"}},
+        ScanCase{
+            "entryTextDoesNotCount", {"5 BRIEF 0 1001"}, "[7]see 1001] here\n", {"5 BRIEF 0 1001"}},
         ScanCase{
             "commentCut", {"100 BRIEF 0 101 0 0 1000 // intro"}, "", {"100 BRIEF 0 101 0 0 1000"}},
         ScanCase{"spaceRunsFolded", {"100  BRIEF   0 1000"}, "", {"100 BRIEF 0 1000"}},
@@ -55,18 +60,13 @@ INSTANTIATE_TEST_SUITE_P(
         ScanCase{"emptyCommandList", {"100 BRIEF 0 1000"}, "", {}, ""}),
     [](const auto& info) { return info.param.name; });
 
-// Progress counts bytes: the script's, told every 30 lines, then each MiB of the two texts.
-TEST(BrokenReferences, progressFollowsTheBytesOfAllInputs) {
+// Progress counts the script's bytes, told every 30 lines; the texts are asked word by word.
+TEST(BrokenReferences, progressFollowsTheBytesOfTheScript) {
     const std::vector<std::string> script(75, "x");
-    const std::string words(std::size_t{3} << 20, 'w');
-    const std::string fxt(std::size_t{1} << 20, 'f');
     std::vector<double> seen;
-    FindBrokenReferences(Views(script.begin(), script.end()), words, fxt,
+    FindBrokenReferences(Views(script.begin(), script.end()), "w", "f",
                          [&seen](double done) { seen.push_back(done); });
-    const double total = 75.0 + words.size() + fxt.size();
-    const double mib = 1 << 20;
-    EXPECT_EQ(seen, (std::vector<double>{0, 30 / total, 60 / total, (75 + mib) / total,
-                                         (75 + 2 * mib) / total, (75 + 3 * mib) / total, 1.0}));
+    EXPECT_EQ(seen, (std::vector<double>{0, 30 / 75.0, 60 / 75.0, 1.0}));
 }
 
 // A word of thousands of characters, or a command word list far larger than the script, costs

@@ -156,14 +156,22 @@ TEST(FXTConv, trailingBytesAreKept) {
     EXPECT_EQ(Decode(Store(text + "[9999]end", 0xE4, 0x63)), text + "[9999]end");
 }
 
-// What check --fxt takes for a game text: entries "[name]text", each ended.
+// What check --fxt takes for a game text: entries "[name]text", with the odd lines the game's own
+// files hold: "[]", an end-of-file byte and "[]" at the end, a lone "[".
 TEST(FXTConv, aTextThatIsNoGameTextIsToldApart) {
-    EXPECT_EQ(GameTextFault(Decode(Store(GameText(), 1, 0x63))), std::nullopt);
-    EXPECT_EQ(GameTextFault("[1000]Hi\n\n[1001]there\n"), std::nullopt);
+    std::string entries;
+    for (int i = 1000; i < 1020; ++i)
+        entries += "[" + std::to_string(i) + "]Text " + std::to_string(i) + "\n";
+    for (const std::string& text :
+         {Decode(Store(GameText(), 1, 0x63)), std::string("[1000]Hi\n\n[1001]there\n"),
+          std::string("[1000]Hi\n[1001]the"), entries + "[]\x1a\n[]",
+          entries + "[\r\n\r\n" + entries})
+        EXPECT_EQ(GameTextFault(text), std::nullopt) << text;
     for (const std::string_view text :
-         {"", "[1000]Hi\n[1001]the", "[1000]Hi\n1 BRIEF\n", "[12\n", "[1]\nTown\n100 1 1 1 1 0\n"})
+         {"", "\n\n", "[1000]Hi\n1 BRIEF\n", "[12\n[13]x\n", "[1]\nTown\n100 1 1 1 1 0\n"})
         EXPECT_NE(GameTextFault(text), std::nullopt) << text;
-    EXPECT_EQ(GameTextFault("[1000]Hi\n[1001]the").value(),
-              "the game text file is cut short: its last entry has no end");
+    EXPECT_EQ(GameTextFault("[1]\nTown\n100 1 1 1 1 0\n").value(),
+              "no game text file: entry 2 is not [name]text (a text file cannot be decoded as "
+              "game text)");
 }
 } // namespace
