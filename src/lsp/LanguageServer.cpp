@@ -36,9 +36,10 @@ struct GameText {
 };
 
 namespace {
-// The one game text file (*.fxt, any case) in the folder or in a folder in it; none when there
-// are none or several.
-std::optional<std::string> FindGameText(const std::string& folder) {
+// The game text file (*.fxt, any case) in the folder or in a folder in it: the only one, or of
+// several (a game has one for each language) the one of the language ("english.fxt"); none
+// otherwise.
+std::optional<std::string> FindGameText(const std::string& folder, const std::string& language) {
     std::vector<std::string> found;
     std::error_code error;
     for (auto it = std::filesystem::recursive_directory_iterator(
@@ -52,24 +53,57 @@ std::optional<std::string> FindGameText(const std::string& folder) {
         if (extension == ".FXT" && it->is_regular_file(error))
             found.push_back(PathText(it->path()));
     }
-    return found.size() == 1 ? std::optional(found.front()) : std::nullopt;
+    if (found.size() == 1)
+        return found.front();
+    std::optional<std::string> chosen;
+    for (const std::string& path : found) {
+        if (UpperAscii(PathText(NativePath(path).stem())) != UpperAscii(language))
+            continue;
+        if (chosen)
+            return std::nullopt; // one in each of two folders: no telling which
+        chosen = path;
+    }
+    return chosen;
 }
 
-std::string PathOfUri(const std::string& uri) {
+int HexDigit(char c) {
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    return -1;
+}
+
+// The path of a file: URI; nothing for another scheme or an escape that is not %XX.
+std::optional<std::string> PathOfUri(const std::string& uri) {
     constexpr std::string_view kFile = "file://";
     if (!std::string_view(uri).starts_with(kFile))
-        return {};
+        return std::nullopt;
     std::string path;
     for (std::size_t at = kFile.size(); at < uri.size(); ++at) {
-        if (uri[at] == '%' && at + 2 < uri.size()) {
-            path.push_back(static_cast<char>(std::stoi(uri.substr(at + 1, 2), nullptr, 16)));
-            at += 2;
-        } else {
+        if (uri[at] != '%') {
             path.push_back(uri[at]);
+            continue;
         }
+        const int high = at + 2 < uri.size() ? HexDigit(uri[at + 1]) : -1;
+        const int low = high >= 0 ? HexDigit(uri[at + 2]) : -1;
+        if (low < 0)
+            return std::nullopt;
+        path.push_back(static_cast<char>(high * 16 + low));
+        at += 2;
     }
     return PathOfUriPath(path);
 }
+
+Json ShowMessage(int type, const std::string& message) {
+    return {{"jsonrpc", "2.0"},
+            {"method", "window/showMessage"},
+            {"params", {{"type", type}, {"message", "tessary-cli lsp: " + message}}}};
+}
+
+constexpr int kWarningMessage = 2;
 } // namespace
 
 LanguageServer::LanguageServer(Log log) : log_(std::move(log)) {}
@@ -130,7 +164,10 @@ std::vector<Json> LanguageServer::request(const std::string& method, const Json&
         if (initialized_)
             return {fail(id, kInvalidRequest, "the server is initialized already")};
         initialized_ = true;
-        return {respond(id, initialize(params))};
+        std::vector<Json> notices;
+        std::vector<Json> out = {respond(id, initialize(params, notices))};
+        out.insert(out.end(), notices.begin(), notices.end());
+        return out;
     }
     if (!initialized_)
         return {fail(id, kServerNotInitialized, "the server is not initialized yet")};
@@ -185,11 +222,11 @@ void LanguageServer::notify(const std::string& method, const Json& params, std::
     else if (method == "$/cancelRequest")
         cancel(params.at("id"));
     else if (method == "workspace/didChangeConfiguration")
-        useGameText(params.value("settings", Json::object()).value("tessary", Json::object()));
+        useGameText(params.value("settings", Json::object()).value("tessary", Json::object()), out);
     // Every other notification is one the server has no use for.
 }
 
-Json LanguageServer::initialize(const Json& params) {
+Json LanguageServer::initialize(const Json& params, std::vector<Json>& notices) {
     const Json offered =
         params.value("/capabilities/general/positionEncodings"_json_pointer, Json::array());
     for (const Json& name : offered) {
@@ -200,10 +237,16 @@ Json LanguageServer::initialize(const Json& params) {
             break;
         }
     }
-    if (params.contains("rootUri") && params["rootUri"].is_string())
-        workspaceFolder_ = PathOfUri(params["rootUri"]);
+    if (params.contains("rootUri") && params["rootUri"].is_string()) {
+        const std::optional<std::string> folder = PathOfUri(params["rootUri"]);
+        if (folder)
+            workspaceFolder_ = *folder;
+        else
+            log_("the rootUri " + params["rootUri"].get<std::string>() +
+                 " names no folder: there is no workspace folder");
+    }
     if (params.contains("initializationOptions"))
-        useGameText(params["initializationOptions"]);
+        useGameText(params["initializationOptions"], notices);
     const Json capabilities = {
         {"positionEncoding", EncodingName(encoding_)},
         {"textDocumentSync", {{"openClose", true}, {"change", kSyncIncremental}}},
@@ -246,22 +289,17 @@ void LanguageServer::change(const Json& params, std::vector<Json>& out) {
         } else if (const LspRange range{PositionFrom(change["range"].at("start")),
                                         PositionFrom(change["range"].at("end"))};
                    document.text.replace(range, text)) {
-            const std::size_t removed = range.end.line - range.start.line + 1;
-            document.touched(
-                {range.start.line, removed, removed + document.text.lineCount() - linesBefore});
+            // A range past the text's end stands for its last line.
+            const std::size_t first = std::min(range.start.line, linesBefore - 1);
+            const std::size_t removed = std::min(range.end.line, linesBefore - 1) - first + 1;
+            document.touched({first, removed, removed + document.text.lineCount() - linesBefore});
         } else {
-            // The client's text and this one differ from here on: the document is closed here, and
-            // the client is told to open it again.
-            log_("a change to " + uri + " lies outside its text: the document is closed here");
-            out.push_back({{"jsonrpc", "2.0"},
-                           {"method", "window/showMessage"},
-                           {"params",
-                            {{"type", 1},
-                             {"message", "tessary-cli lsp: a change to " + uri +
-                                             " lay outside its text; close and open it again"}}}});
-            documents_.erase(found);
-            due_.erase(uri);
-            return;
+            // A range that ends before it starts: the change cannot be made, and the client is
+            // told; the document stays open with the text it has.
+            log_("a change to " + uri + " ends before it starts: ignored");
+            out.push_back(ShowMessage(kWarningMessage, "a change to " + uri +
+                                                           " ended before it started and was "
+                                                           "ignored; close and open it again"));
         }
     }
     document.version = params.at("textDocument").value("version", document.version);
@@ -321,7 +359,9 @@ Json LanguageServer::diagnosticsOf(Document& document) {
     return diagnostics;
 }
 
-void LanguageServer::useGameText(const Json& settings) {
+// The game text the settings name, read; what goes wrong is told to the author as well as
+// logged, since an editor shows few servers' logs.
+void LanguageServer::useGameText(const Json& settings, std::vector<Json>& notices) {
     if (!settings.is_object() || !settings.contains("gameText"))
         return;
     gameText_.reset();
@@ -330,11 +370,21 @@ void LanguageServer::useGameText(const Json& settings) {
     const Json& wanted = settings["gameText"];
     if (!wanted.is_string() || wanted == "")
         return;
+    const auto notChecked = [this, &notices](const std::string& why) {
+        log_(why + ": text numbers are not checked");
+        notices.push_back(ShowMessage(kWarningMessage, why + ": text numbers are not checked"));
+    };
     std::string path = wanted;
     if (path == "auto") {
-        const auto found = workspaceFolder_.empty() ? std::nullopt : FindGameText(workspaceFolder_);
+        const Json language = settings.value("gameTextLanguage", Json("english"));
+        const auto found = workspaceFolder_.empty() || !language.is_string()
+                               ? std::nullopt
+                               : FindGameText(workspaceFolder_, language.get<std::string>());
         if (!found) {
-            log_("no one game text file in " + workspaceFolder_ + ": text numbers are not checked");
+            notChecked("no one game text file (or one named " +
+                       (language.is_string() ? language.get<std::string>() : std::string("?")) +
+                       ".fxt) in " +
+                       (workspaceFolder_.empty() ? "no workspace" : workspaceFolder_));
             return;
         }
         path = *found;
@@ -345,14 +395,14 @@ void LanguageServer::useGameText(const Json& settings) {
         read->path = path;
         read->text = DecodeFXTStream(file);
         if (const auto fault = GameTextFault(read->text)) {
-            log_(path + ": " + *fault + ": text numbers are not checked");
+            notChecked(path + ": " + *fault);
             return;
         }
         read->names = std::make_unique<GameTextNames>(read->text);
         gameText_ = std::move(read);
         log_("text numbers are checked against " + path);
     } catch (const std::exception& error) {
-        log_(std::string(error.what()) + ": text numbers are not checked");
+        notChecked(error.what());
     }
 }
 

@@ -49,7 +49,7 @@ private:
 
     std::vector<Json> request(const std::string& method, const Json& id, const Json& params);
     void notify(const std::string& method, const Json& params, std::vector<Json>& out);
-    Json initialize(const Json& params);
+    Json initialize(const Json& params, std::vector<Json>& notices);
     std::vector<Diagnostic> findingsOf(Document& document);
 
     void open(const Json& params);
@@ -73,7 +73,7 @@ private:
 
     // The game text file the findings take their missing text numbers from: a path, "auto" for
     // the one the workspace's folder (or a folder in it) holds, or nothing.
-    void useGameText(const Json& settings);
+    void useGameText(const Json& settings, std::vector<Json>& notices);
     std::string workspaceFolder_;
 
     Log log_;

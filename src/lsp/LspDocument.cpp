@@ -83,24 +83,24 @@ bool LspDocument::replace(const LspRange& range, std::string_view utf8Text) {
     const auto before = [](const LspPosition& a, const LspPosition& b) {
         return a.line != b.line ? a.line < b.line : a.character < b.character;
     };
-    const std::optional<std::size_t> start = offsetOf(range.start);
-    const std::optional<std::size_t> end = offsetOf(range.end);
-    if (!start || !end || before(range.end, range.start))
+    if (before(range.end, range.start))
         return false;
+    const std::size_t start = clampedOffsetOf(range.start);
+    const std::size_t end = clampedOffsetOf(range.end);
     std::vector<WideCharacter> added;
-    const std::string inserted = BytesOfUtf8(utf8Text, *start, added);
-    bytes_.replace(*start, *end - *start, inserted);
+    const std::string inserted = BytesOfUtf8(utf8Text, start, added);
+    bytes_.replace(start, end - start, inserted);
     const auto shift =
-        static_cast<std::ptrdiff_t>(inserted.size()) - static_cast<std::ptrdiff_t>(*end - *start);
+        static_cast<std::ptrdiff_t>(inserted.size()) - static_cast<std::ptrdiff_t>(end - start);
     std::vector<WideCharacter> kept;
     kept.reserve(wide_.size() + added.size());
     for (const WideCharacter& w : wide_) {
-        if (w.offset < *start)
+        if (w.offset < start)
             kept.push_back(w);
     }
     kept.insert(kept.end(), added.begin(), added.end());
     for (const WideCharacter& w : wide_) {
-        if (w.offset >= *end)
+        if (w.offset >= end)
             kept.push_back({static_cast<std::size_t>(static_cast<std::ptrdiff_t>(w.offset) + shift),
                             w.codePoint});
     }
@@ -179,6 +179,12 @@ std::optional<std::size_t> LspDocument::offsetOf(const LspPosition& position) co
     if (position.character == units)
         return end;
     return std::nullopt;
+}
+
+std::size_t LspDocument::clampedOffsetOf(const LspPosition& position) const {
+    if (position.line >= lineStarts_.size())
+        return bytes_.size();
+    return offsetOf(position).value_or(lineEnd(position.line));
 }
 
 LspPosition LspDocument::positionOf(std::size_t line, std::size_t column) const {

@@ -36,7 +36,8 @@ public:
     LspDocument(std::string_view utf8Text, PositionEncoding encoding);
 
     // The text between the range's ends replaced; false, with nothing changed, when the range
-    // lies outside the text or ends before it starts.
+    // ends before it starts. An end past its line's end means the line's end, as the protocol
+    // has it, and a line past the text the text's end.
     bool replace(const LspRange& range, std::string_view utf8Text);
     void replaceAll(std::string_view utf8Text);
 
@@ -49,6 +50,8 @@ public:
     // The byte offset of a position; nothing past the end of its line or the text. A position
     // inside a character's units stands for that character's start.
     std::optional<std::size_t> offsetOf(const LspPosition& position) const;
+    // The same, a position past its line's end or the text's taken back to that end.
+    std::size_t clampedOffsetOf(const LspPosition& position) const;
     // The position of a line and byte column (clamped to the line).
     LspPosition positionOf(std::size_t line, std::size_t column) const;
     // The line and byte column of an offset.

@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 #include <random>
 #include <string>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
 
@@ -99,9 +100,14 @@ TEST(LspDocument, anEditReplacesItsRangeOrIsRefusedWhole) {
     EXPECT_TRUE(document.replace({{0, 0}, {1, 2}}, ""));
     EXPECT_EQ(document.bytes(), "??x");
     EXPECT_EQ(document.wideCharacters().front().offset, 0U);
-    EXPECT_FALSE(document.replace({{0, 9}, {0, 9}}, "y"));
-    EXPECT_FALSE(document.replace({{0, 2}, {0, 1}}, "y"));
+    EXPECT_FALSE(document.replace({{0, 2}, {0, 1}}, "y")); // ends before it starts
     EXPECT_EQ(document.bytes(), "??x");
+    // Past a line's end is its end, past the text the text's end (Neovim's last change of a text
+    // without a final line break).
+    EXPECT_TRUE(document.replace({{0, 9}, {0, 9}}, "y"));
+    EXPECT_EQ(document.bytes(), "??xy");
+    EXPECT_TRUE(document.replace({{0, 8}, {1, 0}}, "\nz"));
+    EXPECT_EQ(document.bytes(), "??xy\nz");
 }
 
 const std::string kUri = "file:///m/mission.ini";
@@ -199,15 +205,16 @@ TEST_F(LanguageServerTest, diagnosticsFollowEachChangeOnceDue) {
     EXPECT_EQ(diagnostics[0]["code"], "not-latin1");
     EXPECT_EQ(diagnostics[0]["range"], Range(1, 2, 3));
 
-    const std::vector<Json> outside =
+    // A range that ends before it starts is told of and left out; the document stays open.
+    const std::vector<Json> reversed =
         send({{"jsonrpc", "2.0"},
               {"method", "textDocument/didChange"},
               {"params",
                {{"textDocument", {{"uri", kUri}, {"version", 3}}},
-                {"contentChanges", {{{"range", Range(40, 0, 1)}, {"text", "x"}}}}}}});
-    ASSERT_EQ(outside.size(), 1U);
-    EXPECT_EQ(outside[0]["method"], "window/showMessage");
-    EXPECT_EQ(call("textDocument/hover", at(6, 6))["error"]["code"], -32602); // closed here
+                {"contentChanges", {{{"range", Range(6, 5, 1)}, {"text", "x"}}}}}}});
+    ASSERT_EQ(reversed.size(), 1U);
+    EXPECT_EQ(reversed[0]["method"], "window/showMessage");
+    EXPECT_TRUE(call("textDocument/hover", at(6, 6)).contains("result"));
     send({{"jsonrpc", "2.0"},
           {"method", "textDocument/didChange"},
           {"params",
@@ -385,9 +392,13 @@ TEST_F(LanguageServerTest, theWorkspacesGameTextFileIsReadBySetting) {
     const std::filesystem::path folder =
         std::filesystem::temp_directory_path() / ("tessary-lsp-" + std::to_string(getpid()));
     std::filesystem::create_directories(folder / "GTADATA");
-    {
-        std::ofstream fxt(folder / "GTADATA" / "ENGLISH.FXT", std::ios::binary);
-        fxt << EncodeFXT("[1001]Hello\n");
+    // A game's four languages, shaped as its own files are: "[]", an end-of-file byte and "[]"
+    // at the end, a lone "[" line.
+    for (const char* language : {"ENGLISH", "FRENCH", "GERMAN", "ITALIAN"}) {
+        std::ofstream fxt(folder / "GTADATA" / (std::string(language) + ".FXT"), std::ios::binary);
+        const std::string own = std::string(language) == "ENGLISH" ? "[1001]Hello\n" : "[1002]x\n";
+        fxt << EncodeFXT("[999]a\n[998]b\n[\r\n[997]c\n[996]d\n[995]e\n[994]f\n[993]g\n[992]h\n" +
+                         own + "[]\x1a\n[]");
     }
     call("initialize",
          {{"rootUri", "file://" + folder.string()}, {"capabilities", Json::object()}});
@@ -414,10 +425,62 @@ TEST_F(LanguageServerTest, theWorkspacesGameTextFileIsReadBySetting) {
     send({{"jsonrpc", "2.0"},
           {"method", "workspace/didChangeConfiguration"},
           {"params",
-           {{"settings", {{"tessary", {{"gameText", (folder / "none.fxt").string()}}}}}}}});
-    EXPECT_TRUE(missingTexts().empty());
-    EXPECT_NE(logged.back().find("text numbers are not checked"), std::string::npos);
+           {{"settings", {{"tessary", {{"gameText", "auto"}, {"gameTextLanguage", "french"}}}}}}}});
+    EXPECT_EQ(missingTexts(), std::vector<std::size_t>{4});
+    // A file that cannot be read is said to the author, not only logged; a pipe is refused at
+    // once rather than waited on.
+    ASSERT_EQ(::mkfifo((folder / "pipe.fxt").c_str(), 0600), 0);
+    for (const std::filesystem::path& unreadable : {folder / "none.fxt", folder / "pipe.fxt"}) {
+        const std::vector<Json> said =
+            send({{"jsonrpc", "2.0"},
+                  {"method", "workspace/didChangeConfiguration"},
+                  {"params", {{"settings", {{"tessary", {{"gameText", unreadable.string()}}}}}}}});
+        ASSERT_EQ(said.size(), 1U);
+        EXPECT_EQ(said[0]["method"], "window/showMessage");
+        EXPECT_NE(
+            said[0]["params"]["message"].get<std::string>().find("text numbers are not checked"),
+            std::string::npos);
+        EXPECT_TRUE(missingTexts().empty());
+    }
     std::filesystem::remove_all(folder);
+}
+
+// A root whose escape is no %XX is no folder: the server answers and goes on.
+TEST_F(LanguageServerTest, aBadUriIsLoggedAndTheServerGoesOn) {
+    const std::vector<Json> answer = send({{"jsonrpc", "2.0"},
+                                           {"id", ++id},
+                                           {"method", "initialize"},
+                                           {"params",
+                                            {{"rootUri", "file:///tmp/%zz"},
+                                             {"capabilities", Json::object()},
+                                             {"initializationOptions", {{"gameText", "auto"}}}}}});
+    ASSERT_EQ(answer.size(), 2U); // and that no game text is to be had without a folder
+    EXPECT_TRUE(answer[0].contains("result"));
+    EXPECT_EQ(answer[1]["method"], "window/showMessage");
+    EXPECT_NE(logged.front().find("names no folder"), std::string::npos) << logged.front();
+    EXPECT_TRUE(call("shutdown", Json::object()).contains("result"));
+}
+
+// Neovim's change at the end of a text without a final line break ends past its last line:
+// that is the text's end, and the document stays open.
+TEST_F(LanguageServerTest, aChangePastTheLastLineKeepsTheDocument) {
+    start();
+    server.publishDiagnostics();
+    const std::vector<Json> said = send({{"jsonrpc", "2.0"},
+                                         {"method", "textDocument/didChange"},
+                                         {"params",
+                                          {{"textDocument", {{"uri", kUri}, {"version", 2}}},
+                                           {"contentChanges",
+                                            {{{"range",
+                                               {{"start", {{"line", 8}, {"character", 2}}},
+                                                {"end", {{"line", 9}, {"character", 0}}}}},
+                                              {"text", "\n[2]\n"}}}}}}});
+    EXPECT_TRUE(said.empty());
+    const Json hover = call("textDocument/hover", at(6, 15));
+    EXPECT_TRUE(hover.contains("result")) << hover.dump();
+    const std::vector<Json> published = server.publishDiagnostics();
+    ASSERT_EQ(published.size(), 1U);
+    EXPECT_EQ(published[0]["params"]["version"], 2);
 }
 
 TEST_F(LanguageServerTest, aSlipWithOneMendIsOfferedItAsAQuickFix) {
