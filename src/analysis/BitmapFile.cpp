@@ -1,5 +1,6 @@
 #include "analysis/BitmapFile.h"
 
+#include "analysis/BitmapPalette.h"
 #include "analysis/BitmapRunLengths.h"
 #include "analysis/DebugMap.h"
 #include "document/LineFile.h"
@@ -28,7 +29,9 @@ const stbi_uc* Bytes(const std::string& bytes) {
 
 PixelBuffer DecodeBitmap(const std::string& file) {
     const std::optional<std::string> expanded = WithoutRunLengths(file);
-    const std::string& bytes = expanded ? *expanded : file;
+    const std::string& plain = expanded ? *expanded : file;
+    const std::optional<std::string> filled = WithFullPalette(plain);
+    const std::string& bytes = filled ? *filled : plain;
     const int size = static_cast<int>(std::min<std::size_t>(bytes.size(), INT32_MAX));
     int width = 0, height = 0, channels = 0;
     if (!stbi_info_from_memory(Bytes(bytes), size, &width, &height, &channels))

@@ -273,11 +273,14 @@ std::optional<std::int64_t> TripleNumber(const char*& p, const char* last, char 
         ++p;
     std::int64_t value = 0;
     int digits = 0;
-    for (; p < last && *p >= '0' && *p <= '9' && digits <= kMaxDigits; ++p, ++digits)
+    for (; p < last && *p >= '0' && *p <= '9'; ++p, ++digits) {
+        if (digits == kMaxDigits)
+            return std::nullopt; // more would not fit
         value = value * 10 + (*p - '0');
+    }
     while (p < last && ClassOf(*p) == Space)
         ++p;
-    if (digits == 0 || digits > kMaxDigits || p == last || *p != end)
+    if (digits == 0 || p == last || *p != end)
         return std::nullopt;
     ++p;
     return negative ? -value : value;
@@ -291,9 +294,12 @@ bool ReadPlainTriple(std::string_view text, Triple& triple) {
     std::array<std::int64_t, 3> values{};
     for (std::size_t k = 0; k < values.size(); ++k) {
         const char* const start = p;
-        for (; p < end && static_cast<unsigned char>(*p - '0') < 10; ++p)
+        for (; p < end && static_cast<unsigned char>(*p - '0') < 10; ++p) {
+            if (p - start == kMostDigits)
+                return false;
             values[k] = values[k] * 10 + (*p - '0');
-        if (p == start || p - start > kMostDigits)
+        }
+        if (p == start)
             return false;
         if (k + 1 < values.size() && (p == end || *p++ != ','))
             return false;

@@ -164,6 +164,22 @@ TEST_F(DebugMapBackgroundTest, anotherUsersLinkInASharedFolderIsNotFollowed) {
 }
 #endif
 
+// A palette of two colours under pixels that name 256: a pixel past the palette reads its last
+// colour, the same at every reading, whatever the memory held.
+TEST(BitmapPalette, pixelsPastThePaletteReadItsLastColour) {
+    const int side = 16;
+    std::string bitmap = BitmapHeaders({side, side, 8, 0, 54 + 2 * 4, side * side});
+    bitmap += std::string("\x10\x20\x30\0\x40\x50\x60\0", 8); // blue, green, red, 0
+    for (int i = 0; i < side * side; ++i)
+        bitmap += static_cast<char>(i);
+    const PixelBuffer first = DecodeBitmap(bitmap);
+    EXPECT_EQ(first.bytes(), DecodeBitmap(bitmap).bytes());
+    EXPECT_EQ(first.pixel(0, side - 1), (Rgb{0x30, 0x20, 0x10})); // the bottom row comes first
+    EXPECT_EQ(first.pixel(1, side - 1), (Rgb{0x60, 0x50, 0x40}));
+    EXPECT_EQ(first.pixel(2, side - 1), (Rgb{0x60, 0x50, 0x40}));
+    EXPECT_EQ(first.pixel(side - 1, 0), (Rgb{0x60, 0x50, 0x40}));
+}
+
 TEST_F(DebugMapBackgroundTest, aFolderIsRefused) {
     try {
         SaveBitmapFile(PixelBuffer(3, 2), dir_.string());

@@ -124,6 +124,11 @@ INSTANTIATE_TEST_SUITE_P(
                  "unclosed-brace", E, 3, 2, 19},
         RuleCase{"dotForComma", 3, "0 (10.10,4) CAR 5 0", "0 (10, 10, 4) CAR 5 0",
                  "malformed-triple", E, 3, 2, 11},
+        // Too long to be read without overflowing, in either reading of a position.
+        RuleCase{"twentyDigits", 3, "0 (99999999999999999999,10,4) CAR 5 0", "0 (10,10,4) CAR 5 0",
+                 "malformed-triple", E, 3, 2, 29},
+        RuleCase{"twentyDigitsSpaced", 3, "0 (10, -99999999999999999999 ,4) CAR 5 0",
+                 "0 (10, 10, 4) CAR 5 0", "malformed-triple", E, 3, 2, 32},
         RuleCase{"misspeltWord", 3, "0 (10,10,4) CRA 5 0", "0 (10,10,4) CAR 5 0", "unknown-word", E,
                  3, 12, 15},
         RuleCase{"wordInSmallLetters", 3, "0 (10,10,4) Car 5 0", "0 (10,10,4) CAR 5 0", "word-case",
