@@ -22,6 +22,11 @@ struct Diagnostic {
     bool operator==(const Diagnostic&) const = default;
 };
 
+// A message names lines of the text, counted from 1, as "on line 12", "on lines 12, 20 and 31"
+// or "(line 12)"; "and 3 more" counts lines, and is no line. When the text above those lines
+// gains or loses lines, the numbers move with them: this rewrites them `by` lines on.
+std::string WithTextLinesMoved(std::string_view message, std::ptrdiff_t by);
+
 // By line, then column: the order every list of findings is shown in.
 inline bool ComesBefore(const Diagnostic& a, const Diagnostic& b) {
     return a.line != b.line ? a.line < b.line : a.beginColumn < b.beginColumn;

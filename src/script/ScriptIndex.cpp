@@ -30,8 +30,11 @@ void ScriptSection::shift(std::ptrdiff_t lines) {
     }
     for (NamingField& field : naming)
         field.line = Shifted(field.line, lines);
-    for (Diagnostic& finding : findings)
+    for (Diagnostic& finding : findings) {
         finding.line = Shifted(finding.line, lines);
+        if (finding.message.find("line") != std::string::npos)
+            finding.message = WithTextLinesMoved(finding.message, lines);
+    }
 }
 
 LineEdit EditBetween(const std::vector<std::string_view>& before,

@@ -128,7 +128,8 @@ std::string Dump(const ScriptIndex& index) {
             out << " names " << f.number << " at " << f.line << ":" << f.begin << "-" << f.end
                 << " " << f.field().name << "\n";
         for (const Diagnostic& d : section.findings)
-            out << " finding " << d.line << ":" << d.beginColumn << " " << d.rule << "\n";
+            out << " finding " << d.line << ":" << d.beginColumn << " " << d.rule << " "
+                << d.message << "\n";
     }
     return out.str();
 }
@@ -179,15 +180,27 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return info.param.name; });
 
 // Random edits, one after another, on a script of several sections: each update matches a fresh
-// reading, both with the edit as it was made and with the edit EditBetween finds by comparing the
-// texts, as the window's live check does; so does a reading in two to four runs on threads. The
-// lines are taken from the script itself, so headers, ends and references move around.
+// reading, the messages too, both with the edit as it was made and with the edit EditBetween finds
+// by comparing the texts, as the window's live check does; so does a reading in two to four runs on
+// threads. The lines are taken from the script itself, so headers, ends and references move around.
+// A third section whose findings name other lines of the text ("named again on line 23",
+// "already declared on line 21"): they move with those lines.
+ScriptLines WithFindingsNamingLines() {
+    ScriptLines lines = kTwoSections;
+    for (const char* line :
+         {"[3]", "T", "100 1 1 1 1 0", "10 (1,1,4) PLAYER 12 0", "-1", "10 CHECK_CAR 99 0 0 -1 0",
+          "10 CHECK_CAR 99 0 0 -1 0", "20 CHECK_CAR 99 0 0 -1 0", "30 KILL_PED 12 0 0 0 0", "-1"})
+        lines.push_back(line);
+    return lines;
+}
+
 TEST(IndexUpdateRandom, manyEditsInARowMatchAFreshReading) {
     std::mt19937 random(2026);
     const auto below = [&random](std::size_t n) {
         return std::uniform_int_distribution<std::size_t>(0, n - 1)(random);
     };
-    ScriptLines text = kTwoSections;
+    const ScriptLines start = WithFindingsNamingLines();
+    ScriptLines text = start;
     ScriptIndex index = IndexScript(ViewsOf(text));
     ScriptIndex compared = index;
     for (int step = 0; step < 400; ++step) {
@@ -195,7 +208,7 @@ TEST(IndexUpdateRandom, manyEditsInARowMatchAFreshReading) {
         const std::size_t removed = std::min(below(4), text.size() - first);
         ScriptLines added;
         for (std::size_t i = below(4); i > 0; --i)
-            added.push_back(kTwoSections[below(kTwoSections.size())]);
+            added.push_back(start[below(start.size())]);
         const LineEdit edit{first, removed, added.size()};
         const ScriptLines before = std::exchange(text, Edited(text, edit, added));
         UpdateIndex(index, ViewsOf(text), edit);
