@@ -3,6 +3,7 @@
 #include "analysis/CityMap.h"
 
 #include <algorithm>
+#include <array>
 #include <string>
 #include <tuple>
 
@@ -421,7 +422,9 @@ void SectionChecker::checkObjectReference(const NamingField& reference) {
                    std::to_string(declaration->line + 1) + ")");
     } else if (const CommandTemplate* command = declaration->command();
                command && meant.names != ObjectFamily::Any &&
-               command->family != ObjectFamily::Any && command->family != meant.names) {
+               command->family != ObjectFamily::Any && command->family != meant.names &&
+               !(meant.names == ObjectFamily::Car && command->family == ObjectFamily::Target &&
+                 carTargets_.contains(reference.number))) {
         report(Severity::Warning, reference.line, span, "object-family",
                named() + ", which is " + std::string(FamilyName(command->family)) + " (" +
                    std::string(command->word) + "), not " + std::string(FamilyName(meant.names)));
@@ -502,7 +505,23 @@ void SectionChecker::reportDeadCode() {
     }
 }
 
+// A pixel TARGET holds a car's model and angle for the words that make a car of it: the line is
+// that car from then on, as the reference page's own example has it.
+void SectionChecker::findCarTargets() {
+    static const std::array<const CommandTemplate*, 3> kCarMakers = {
+        FindCommandTemplate("PIXEL_CAR_ON"), FindCommandTemplate("PARKED_PIXELS_ON"),
+        FindCommandTemplate("PARKED_ON")};
+    carTargets_.clear();
+    for (const NamingField& reference : section_->naming) {
+        const CommandTemplate& command = CommandTemplateById(reference.commandId);
+        if (reference.form == LineKind::Action && reference.fieldIndex == 0 &&
+            std::find(kCarMakers.begin(), kCarMakers.end(), &command) != kCarMakers.end())
+            carTargets_.insert(reference.number);
+    }
+}
+
 void SectionChecker::finish() {
+    findCarTargets();
     for (const NamingField& reference : section_->naming) {
         if (reference.names() == LineKind::Object)
             checkObjectReference(reference);

@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -77,6 +78,7 @@ private:
                         std::optional<std::size_t> triple);
     void checkObjectReference(const NamingField& reference);
     void checkJump(const NamingField& reference);
+    void findCarTargets();
     void reportMissing();
     void reportDeadCode();
     const DeclaredLine* declared(LineKind kind, std::int64_t number) const;
@@ -92,4 +94,6 @@ private:
     // tables cheap to make for every check.
     std::array<std::vector<std::int16_t>, 2> declarationAt_;
     const CityMap* city_ = nullptr;
+    // The object lines that PIXEL_CAR_ON, PARKED_PIXELS_ON or PARKED_ON make a car of.
+    std::unordered_set<std::int64_t> carTargets_;
 };

@@ -576,6 +576,29 @@ TEST(ScriptChecker, whatMayRunIsNoDeadCode) {
                                  "it never fires; the line it names is not there");
 }
 
+// The reference page's idiom: a pixel TARGET holds a car's model and angle, a word makes a car of
+// it, and later lines name it as a car. A TARGET no such word touches is still no car.
+TEST(ScriptChecker, aTargetMadeACarIsACar) {
+    for (const char* maker :
+         {"PIXEL_CAR_ON 40 0 0 0 0", "PARKED_PIXELS_ON 40 0 0 0 0", "PARKED_ON 40 0 0 0 0"}) {
+        const Script script = {"[1]",
+                               "T",
+                               "1 1 1 1 1 1",
+                               "40 1 (5120,3744,256) TARGET 04 768",
+                               "41 1 (5184,3744,256) TARGET 0 0",
+                               "-1",
+                               std::string("0 ") + maker,
+                               "10 LOCK_DOOR 40 0 -1 -1 0",
+                               "20 ARROWCAR 40 0 0 0 0",
+                               "30 STEAL 40 0 0 0 0",
+                               "40 KILL_CAR 41 0 0 0 0",
+                               "-1"};
+        EXPECT_EQ(RulesAndLines(Check(script), true), "object-family@10")
+            << maker << "\n"
+            << Describe(Check(script));
+    }
+}
+
 TEST(ScriptChecker, anEnableAnywhereKeepsATriggerAlive) {
     const Script script = {"[1]",
                            "T",
