@@ -35,23 +35,46 @@ std::string_view FieldsText(const LineFields& fields) {
     return {first, static_cast<std::size_t>(end - first)};
 }
 
-// A line that can only be meant as a section header: a number, or letters that look like one,
-// with a bracket missing, spaced apart or round: "[1", "1]", "[ 1 ]", "(1)", "[l]". Bracketed
-// titles before the first section ("[Mission pack]") are not.
-bool IsDamagedHeader(const LineFields& fields) {
-    constexpr std::size_t kMostFields = 3;
+// A number of up to six digits, or letters typed for them, between the marks of a header.
+bool IsHeaderNumber(std::string_view text) {
     constexpr std::size_t kLongestNumber = 6;
+    text = TrimmedBlanks(text);
+    return !text.empty() && text.size() <= kLongestNumber &&
+           text.find_first_not_of("0123456789lIoO") == std::string_view::npos;
+}
+
+// A line that can only be meant as a section header: a number, or letters that look like one,
+// with a bracket missing, spaced apart or round: "[1", "1]", "[ 1 ]", "(1)", "[l]". After a
+// section, also with marks doubled, mixed or astray ("[[7]", "[7]]", "[7}", "[#7]") and a bare
+// number; bracketed titles before the first section ("[Mission pack]") are none.
+bool IsDamagedHeader(const LineFields& fields, bool afterSection) {
+    constexpr std::size_t kMostFields = 3;
     if (fields.count == 0 || fields.count > kMostFields || fields.unclosedBrace)
         return false;
     std::string_view text = FieldsText(fields);
-    const bool opens = text.starts_with('[') || text.starts_with('(');
-    const bool closes = text.size() > 1 && (text.ends_with(']') || text.ends_with(')'));
-    if (!opens && !closes)
+    const std::string_view opening = afterSection ? "[({#" : "[(";
+    const std::string_view closing = afterSection ? "])}" : "])";
+    const std::size_t first = std::min(text.find_first_not_of(opening), text.size());
+    const std::size_t maxOpen = afterSection ? text.size() : 1;
+    const std::size_t opens = std::min(first, maxOpen);
+    std::size_t closes = 0;
+    while (closes < text.size() - opens &&
+           closing.find(text[text.size() - 1 - closes]) != std::string_view::npos &&
+           (afterSection || closes == 0))
+        ++closes;
+    if (opens == 0 && closes == 0 && !afterSection)
         return false;
-    text =
-        TrimmedBlanks(text.substr(opens ? 1 : 0, text.size() - (opens ? 1 : 0) - (closes ? 1 : 0)));
-    return !text.empty() && text.size() <= kLongestNumber &&
-           text.find_first_not_of("0123456789lIoO") == std::string_view::npos;
+    return IsHeaderNumber(text.substr(opens, text.size() - opens - closes));
+}
+
+// "{7}": a header typed in braces, which make it a comment the line's fields leave out.
+std::optional<Field> BracedHeader(std::string_view text) {
+    const std::size_t begin = text.find_first_not_of(" \t");
+    const std::size_t last = text.find_last_not_of(" \t");
+    if (begin == std::string_view::npos || text[begin] != '{' || text[last] != '}' ||
+        last <= begin + 1 || !IsHeaderNumber(text.substr(begin + 1, last - begin - 1)))
+        return std::nullopt;
+    return Field{text.substr(begin, last + 1 - begin), begin, last + 1, false};
 }
 
 // The header on a line that also ends a list: "-1[2]" or "-1 [2]".
@@ -197,12 +220,23 @@ void ScriptChecker::takeAfterByteOrderMark(std::string_view text) {
 }
 
 void ScriptChecker::takeLine(std::size_t line, std::string_view text, const LineFields& fields) {
-    if (fields.empty())
+    if (fields.empty()) {
+        if (place_ == Place::Outside && sawHeader_) {
+            if (const std::optional<Field> braced = BracedHeader(text)) {
+                startSection(line, *braced);
+                section_->report({Severity::Error, line, braced->begin, braced->end,
+                                  "damaged-header",
+                                  Quoted(braced->text) +
+                                      " is a damaged section header: the game starts a section "
+                                      "only at [n] alone on its line"});
+            }
+        }
         return;
+    }
     if (IsSectionHeader(fields))
         startSection(line, fields[0]);
     else if (place_ == Place::Outside)
-        takeOutside(line, fields);
+        takeOutside(line, text, fields);
     else if (place_ == Place::Title) {
         place_ = Place::Settings;
         if (cities_)
@@ -244,14 +278,66 @@ void ScriptChecker::dropSilenced() {
     silencedOnLines_.clear();
 }
 
-void ScriptChecker::takeOutside(std::size_t line, const LineFields& fields) {
-    if (!IsDamagedHeader(fields))
+void ScriptChecker::takeOutside(std::size_t line, std::string_view text, const LineFields& fields) {
+    if (!IsDamagedHeader(fields, sawHeader_)) {
+        if (!sawHeader_)
+            return; // the pack's own lines, before its first section
+        if (stray_ && IsSettingsLine(fields))
+            startHeaderlessSection(line, fields, text);
+        else
+            takeStrayLine(line, text, fields.width);
         return;
+    }
     startSection(line, fields[0]);
     section_->report({Severity::Error, line, fields[0].begin, fields.last.end, "damaged-header",
                       Quoted(FieldsText(fields)) +
                           " is a damaged section header: the game starts a section only at "
                           "[n] alone on its line"});
+}
+
+void ScriptChecker::takeStrayLine(std::size_t line, std::string_view text, std::size_t width) {
+    if (!stray_)
+        stray_ = StrayRun{line, width, line, 0, {}};
+    stray_->last = line;
+    stray_->lastText = text;
+    ++stray_->count;
+}
+
+// Said at the run's first line, by the count alone: the lines it names move with the text.
+void ScriptChecker::reportStrayLines(std::size_t first, std::size_t count) {
+    const std::string lines =
+        count == 1   ? "this line stands"
+        : count == 2 ? "this line and the one after it stand"
+                     : "this line and the " + std::to_string(count - 1) + " after it stand";
+    section_->report({Severity::Error, first, 0, stray_->firstWidth, "stray-lines",
+                      lines + " after the section's closing -1, and no header starts them: the "
+                              "game reads none of them"});
+}
+
+void ScriptChecker::endStrayRun() {
+    if (!stray_)
+        return;
+    reportStrayLines(stray_->first, stray_->count);
+    stray_.reset();
+}
+
+// The last stray line, a title, and six numbers after it: a section whose header is missing,
+// checked as one.
+void ScriptChecker::startHeaderlessSection(std::size_t line, const LineFields& settings,
+                                           std::string_view settingsText) {
+    const StrayRun run = *stray_;
+    if (run.count > 1)
+        reportStrayLines(run.first, run.count - 1);
+    stray_.reset();
+    const LineFields title = SplitLineFields(run.lastText);
+    startSection(run.last, title[0]);
+    section_->report({Severity::Error, run.last, title[0].begin, title.last.end, "damaged-header",
+                      "this line and the ones after it read as a section, but its header [n] is "
+                      "missing: the game skips them"});
+    if (cities_)
+        section_->setCity(cities_(run.lastText));
+    place_ = Place::Settings;
+    takeListLine(line, settingsText, settings);
 }
 
 // The settings line, or a line of either list.
@@ -352,6 +438,7 @@ void ScriptChecker::handOn(std::size_t line) {
 }
 
 void ScriptChecker::endSection(std::size_t line, std::size_t beginColumn, std::size_t endColumn) {
+    endStrayRun();
     if (pendingAction_)
         settleAction(true);
     if (place_ == Place::Objects || place_ == Place::Actions)
@@ -504,7 +591,11 @@ void UpdateIndex(ScriptIndex& index, const std::vector<std::string_view>& lines,
         index = IndexScript(lines, nullptr, cities);
         return;
     }
-    const std::size_t first = index.sectionHolding(edit.first == 0 ? 0 : edit.first - 1);
+    std::size_t first = index.sectionHolding(edit.first == 0 ? 0 : edit.first - 1);
+    // A section that starts elsewhere than at a header (a damaged or missing one) is read as one
+    // only after the section before it: the reading starts at a header, or the text's start.
+    while (first > 0 && !StartsSection(lines[sections[first].begin]))
+        --first;
     const std::size_t start = sections[first].begin;
     const std::size_t unchanged = edit.first + edit.added; // in the text after the edit
     const std::ptrdiff_t shift =
@@ -515,7 +606,10 @@ void UpdateIndex(ScriptIndex& index, const std::vector<std::string_view>& lines,
     checker.useCities(cities);
     for (std::size_t line = start; line < lines.size(); ++line) {
         checker.addLine(lines[line]);
-        if (line >= unchanged && line > start && checker.sectionStart() == line) {
+        // Only a header resumes the old sections: a section the checker starts elsewhere (a
+        // damaged or missing header) depends on the lines before it.
+        if (line >= unchanged && line > start && checker.sectionStart() == line &&
+            StartsSection(lines[line])) {
             // An unchanged header: it starts one of the old sections, `shift` lines higher.
             const std::size_t last = index.sectionHolding(
                 static_cast<std::size_t>(static_cast<std::ptrdiff_t>(line) - shift));

@@ -26,7 +26,9 @@ struct LineFields;
 // Checks a mission script for what makes the game refuse it and for what is legal but most
 // likely wrong. A section is its header "[n]", a title line, a line of six numbers, the object
 // lines up to a "-1" and the action lines up to a "-1"; blank lines may stand anywhere, and
-// lines outside sections are not checked but for a damaged header. Object and action lines are
+// lines before the first section are not checked but for a damaged header; lines after a
+// section's closing -1 that are no header are one finding for each run of them, and a run that
+// reads as a section (a title, then six numbers) is checked as one. Object and action lines are
 // numbered apart, and each section has its own numbers.
 //
 // A slip is said once and the lines after it are read as a person reads them: an action line
@@ -84,6 +86,16 @@ private:
         std::string text;
     };
 
+    // Lines after a section's closing -1 that are no header: the game reads none of them. The
+    // last one is kept, as it may be the title of a section whose header is missing.
+    struct StrayRun {
+        std::size_t first = 0;
+        std::size_t firstWidth = 0;
+        std::size_t last = 0;
+        std::size_t count = 0;
+        std::string lastText;
+    };
+
     // The rules a "// tessary: ignore RULE[,RULE]" comment silences on its line.
     struct Silenced {
         std::size_t line = 0;
@@ -95,7 +107,12 @@ private:
     void dropSilenced();
     void takeLine(std::size_t line, std::string_view text, const LineFields& fields);
     void takeAfterByteOrderMark(std::string_view text);
-    void takeOutside(std::size_t line, const LineFields& fields);
+    void takeOutside(std::size_t line, std::string_view text, const LineFields& fields);
+    void takeStrayLine(std::size_t line, std::string_view text, std::size_t width);
+    void startHeaderlessSection(std::size_t line, const LineFields& settings,
+                                std::string_view settingsText);
+    void reportStrayLines(std::size_t first, std::size_t count);
+    void endStrayRun();
     void takeListLine(std::size_t line, std::string_view text, const LineFields& fields);
     void settleAction(bool actionsFollow);
     bool takeGluedHeader(std::size_t line, const LineFields& fields);
@@ -113,6 +130,7 @@ private:
     std::size_t lastContentWidth_ = 0;
     bool sawHeader_ = false;
     std::optional<PendingAction> pendingAction_;
+    std::optional<StrayRun> stray_;
     // The current section's silencing comments: on its header (for the whole section) and on
     // its other lines.
     std::vector<std::string> silencedInSection_;

@@ -11,6 +11,8 @@ const std::vector<CheckRule>& CheckRules() {
          "a line where a section should start that is a damaged header: [1 or 1] or [ 1 ] or "
          "(1) or [l]"},
         {"glued-header", "error", "a -1 that ends a list and the next header on one line"},
+        {"stray-lines", "error",
+         "lines after a section's closing -1 that no header starts: the game reads none of them"},
         {"missing-end", "error", "an object or action list without its closing -1"},
         {"unclosed-brace", "error", "a { that does not close on its line, most often typed for ("},
         {"malformed-triple", "error", "a position that is not (x,y,z) with three whole numbers"},
