@@ -5,6 +5,7 @@
 #include "check/DiagnosticFormat.h"
 #include "check/ScriptFileCheck.h"
 #include "check/TextReferenceWarnings.h"
+#include "cli/CityFiles.h"
 #include "cli/Commands.h"
 #include "cli/ScriptInput.h"
 #include "document/FileNames.h"
@@ -17,6 +18,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <iomanip>
+#include <iostream>
 #include <set>
 
 namespace {
@@ -72,12 +74,18 @@ std::string WholeScript(const CheckInput& input) {
     });
 }
 
-// With a city map file, every section is checked as played on its city: the whole text is held.
+// With city map files, every section is checked as played on the city its title names: the
+// whole text is held. A map that sections name and that is not there is said once.
 ScriptFileCheck CheckOnCity(const CheckInput& input,
                             const std::optional<TextNumberReferences>& textNumbers) {
-    const CityMap city = ReadCityMap(*input.cityPath);
-    return CheckScriptText(WholeScript(input), textNumbers,
-                           [&city](std::string_view) { return &city; });
+    CityFiles cities = ReadForCheck([&input] { return CityFiles(*input.cityPath); });
+    ScriptFileCheck check =
+        CheckScriptText(WholeScript(input), textNumbers,
+                        [&cities](std::string_view title) { return cities.cityFor(title); });
+    for (const auto& [name, why] : cities.missing())
+        std::cerr << "tessary-cli: warning: sections are played on " << name << ": " << why
+                  << "; their streets are not checked\n";
+    return check;
 }
 
 std::vector<Diagnostic> Findings(const CheckInput& input) {
@@ -165,8 +173,9 @@ CliCommand CheckCommand() {
         {{"--fxt", {"FXT", WordKind::File}, "also report the lines whose text number FXT lacks"},
          {"--city",
           {"CMP", WordKind::File},
-          "check every section as played on the city of the game's map file CMP: cars and "
-          "telephones on water, cars inside solid buildings (off-street)"},
+          "check every section as played on the city its title names, looked for beside the "
+          "game's map file CMP (or in CMP, a folder): cars and telephones on water, cars inside "
+          "solid buildings (off-street); a section whose title names no map is played on CMP"},
          {"--format",
           {"text|json|sarif", WordKind::Choice},
           "the output form: text (the default), one finding a line, path:line:column: "

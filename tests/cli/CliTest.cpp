@@ -860,6 +860,27 @@ private slots:
                               ":4:3: warning: CAR at block (1,0) stands on water in the section's "
                               "city [off-street]\n");
         QCOMPARE(RunCli({"check", path("wet.ini")}).out, QByteArray());
+
+        // Each section on the map its title names, beside the one given (in any letter case) or
+        // in a folder given; a map that is not there is said once, and its sections' streets go
+        // unchecked. A map given that cannot be read is an input that cannot be read.
+        QDir(dir_.path()).mkdir("maps");
+        WriteAll(path("maps/UTL.CMP"), QByteArray::fromStdString(SampleCity().bytes()));
+        WriteAll(path("two.ini"), "[1]\nCity, 22, utl.cmp, 0,\n100 1 1 1 1 0\n1 (1,0,4) CAR 5 0\n"
+                                  "-1\n-1\n[2]\nCity, 22, gone.cmp, 0,\n100 1 1 1 1 0\n"
+                                  "1 (1,0,4) CAR 5 0\n-1\n-1\n[3]\nCity, 22, gone.cmp, 0,\n"
+                                  "100 1 1 1 1 0\n-1\n-1\n");
+        const CliResult two = RunCli({"check", path("two.ini"), "--city", path("maps")});
+        QCOMPARE(two.exitCode, 0);
+        QCOMPARE(two.out.count("[off-street]"), 1);
+        QVERIFY(two.out.startsWith(path("two.ini").toUtf8() + ":4:3: warning"));
+        QCOMPARE(two.err, "tessary-cli: warning: sections are played on gone.cmp: no such file in " +
+                              path("maps").toUtf8() + "; their streets are not checked\n");
+        QCOMPARE(RunCli({"check", path("two.ini"), "--city", path("maps/UTL.CMP")}).out,
+                 two.out);
+        const CliResult unreadable = RunCli({"check", path("wet.ini"), "--city", path("bad.cmp")});
+        QCOMPARE(unreadable.exitCode, 3);
+
         const PixelBuffer onMap = LoadBitmapFile(path("onmap.bmp").toStdString());
         QCOMPARE(onMap.pixel(1, 0), expected.pixel(1, 0)); // water
         QCOMPARE(onMap.pixel(3, 0), (Rgb{0, 0, 255}));     // the car, over the bridge
