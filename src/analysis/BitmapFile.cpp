@@ -4,6 +4,7 @@
 #include "analysis/BitmapRunLengths.h"
 #include "analysis/DebugMap.h"
 #include "document/LineFile.h"
+#include "document/OutputFiles.h"
 #include "document/ReplaceFiles.h"
 #include "errors/Exceptions.h"
 #include "platform/Files.h"
@@ -50,9 +51,7 @@ PixelBuffer DecodeBitmap(const std::string& file) {
                                 std::vector<std::uint8_t>(pixels.get(), pixels.get() + count));
 }
 
-namespace {
-
-std::string Encode(const PixelBuffer& picture, const std::string& path) {
+std::string EncodeBitmapFile(const PixelBuffer& picture, const std::string& path) {
     std::string bitmap;
     const auto append = [](void* to, void* data, int size) {
         static_cast<std::string*>(to)->append(static_cast<const char*>(data),
@@ -63,15 +62,6 @@ std::string Encode(const PixelBuffer& picture, const std::string& path) {
         throw EFCreateError(path);
     return bitmap;
 }
-
-// A device or a pipe is written into, never replaced by a file; a folder is refused.
-void WriteIntoSpecialFile(const std::string& bitmap, const std::string& path) {
-    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(OpenFile(path, "w"), &std::fclose);
-    if (!file || std::fwrite(bitmap.data(), 1, bitmap.size(), file.get()) != bitmap.size() ||
-        std::fflush(file.get()) != 0)
-        throw EFCreateError(path);
-}
-} // namespace
 
 EBitmapTooLarge::EBitmapTooLarge(std::int64_t width, std::int64_t height)
     : ETessaryError("Bitmap image is too large: " + std::to_string(width) + " x " +
@@ -100,13 +90,13 @@ PixelBuffer DebugMapBackground(const std::string& path, std::string* unreadable)
 }
 
 void SaveBitmapFile(const PixelBuffer& picture, const std::string& path) {
-    std::string bitmap = Encode(picture, path);
+    std::string bitmap = EncodeBitmapFile(picture, path);
     const std::string target = SaveTargetOf(path);
     if (const std::optional<FileStatus> status = StatusOf(target)) {
         if (status->kind == FileStatus::Kind::Folder)
             throw EFCreateError(path + ": not a regular file");
         if (status->kind == FileStatus::Kind::Other) {
-            WriteIntoSpecialFile(bitmap, target);
+            WriteIntoSpecialFile(target, bitmap);
             return;
         }
     }

@@ -30,6 +30,10 @@ PixelBuffer DecodeBitmap(const std::string& bytes);
 // when the background was read or none was asked for.
 PixelBuffer DebugMapBackground(const std::string& path, std::string* unreadable = nullptr);
 
+// The picture as a 24-bit Windows bitmap's bytes; EFCreateError naming path when it cannot be
+// made.
+std::string EncodeBitmapFile(const PixelBuffer& picture, const std::string& path);
+
 // Writes the picture as a 24-bit Windows bitmap, replacing a regular file there; a device or a
 // pipe is written into, never replaced, and a folder is refused. Throws EFCreateError.
 void SaveBitmapFile(const PixelBuffer& picture, const std::string& path);

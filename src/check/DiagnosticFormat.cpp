@@ -128,37 +128,53 @@ void WriteDiagnosticLines(std::ostream& out, std::string_view path,
     }
 }
 
-void WriteDiagnosticsJson(std::ostream& out, std::string_view path,
-                          const std::vector<Diagnostic>& diagnostics) {
+void WriteDiagnosticsJson(std::ostream& out, const std::vector<ScriptFindings>& scripts) {
     out << '[';
     const char* separator = "\n";
-    for (const Diagnostic& found : diagnostics) {
-        out << separator << "  {\"file\": ";
-        WriteJsonString(out, path, Bytes::Utf8);
-        out << ", \"line\": " << found.line + 1 << ", \"column\": " << found.beginColumn + 1
-            << ", \"end_column\": " << found.endColumn + 1 << ", \"severity\": \""
-            << SeverityName(found.severity) << "\", \"rule\": \"" << found.rule
-            << "\", \"message\": ";
-        WriteJsonString(out, found.message);
-        out << '}';
-        separator = ",\n";
+    for (const ScriptFindings& script : scripts) {
+        const std::string uri = PathUri(script.path);
+        for (const Diagnostic& found : script.findings) {
+            out << separator << "  {\"file\": ";
+            WriteJsonString(out, script.path, Bytes::Utf8);
+            out << ", \"uri\": ";
+            WriteJsonString(out, uri);
+            out << ", \"line\": " << found.line + 1 << ", \"column\": " << found.beginColumn + 1
+                << ", \"end_column\": " << found.endColumn + 1 << ", \"severity\": \""
+                << SeverityName(found.severity) << "\", \"rule\": \"" << found.rule
+                << "\", \"message\": ";
+            WriteJsonString(out, found.message);
+            out << '}';
+            separator = ",\n";
+        }
     }
-    out << (diagnostics.empty() ? "]\n" : "\n]\n");
+    out << (*separator == '\n' ? "]\n" : "\n]\n");
 }
 
-void WriteDiagnosticsSarif(std::ostream& out, std::string_view path,
-                           const std::vector<Diagnostic>& diagnostics, std::string_view version) {
+void WriteDiagnosticsSarif(std::ostream& out, const std::vector<ScriptFindings>& scripts,
+                           std::string_view version) {
     out << "{\n  \"version\": \"2.1.0\",\n  \"runs\": [{\n    \"tool\": {\"driver\": {\n"
            "        \"name\": \"tessary-cli\",\n        \"version\": \"";
     out << version << "\",\n        \"rules\": [";
     WriteSarifRules(out);
     out << "\n        ]\n    }},\n    \"results\": [";
-    const std::string uri = PathUri(path);
     const char* separator = "\n";
-    for (const Diagnostic& found : diagnostics) {
-        out << separator;
-        WriteSarifResult(out, uri, found);
-        separator = ",\n";
+    for (const ScriptFindings& script : scripts) {
+        const std::string uri = PathUri(script.path);
+        for (const Diagnostic& found : script.findings) {
+            out << separator;
+            WriteSarifResult(out, uri, found);
+            separator = ",\n";
+        }
     }
-    out << (diagnostics.empty() ? "]\n" : "\n    ]\n") << "  }]\n}\n";
+    out << (*separator == '\n' ? "]\n" : "\n    ]\n") << "  }]\n}\n";
+}
+
+void WriteDiagnosticsJson(std::ostream& out, std::string_view path,
+                          const std::vector<Diagnostic>& diagnostics) {
+    WriteDiagnosticsJson(out, {{std::string(path), diagnostics}});
+}
+
+void WriteDiagnosticsSarif(std::ostream& out, std::string_view path,
+                           const std::vector<Diagnostic>& diagnostics, std::string_view version) {
+    WriteDiagnosticsSarif(out, {{std::string(path), diagnostics}}, version);
 }

@@ -19,6 +19,7 @@
 #include <filesystem>
 #include <iomanip>
 #include <iostream>
+#include <nlohmann/json.hpp>
 #include <set>
 
 namespace {
@@ -128,48 +129,81 @@ void ListRules(std::ostream& out) {
             << rule.severity << rule.summary << '\n';
 }
 
-CheckInput InputOf(const CliArgs& args) {
-    CheckInput input{args.positional[0], args.positional[0], !args.option("--no-comments"),
-                     args.option("--fxt"), args.option("--city")};
-    if (const std::optional<std::string> name = args.option("--stdin-name")) {
-        if (!input.fromStandardInput())
-            throw UsageError("--stdin-name goes with - as the script");
+CheckInput InputOf(const CliArgs& args, const std::string& path) {
+    CheckInput input{path, path, !args.option("--no-comments"), args.option("--fxt"),
+                     args.option("--city")};
+    if (const std::optional<std::string> name = args.option("--stdin-name"); name && path == "-")
         input.shownPath = *name;
-    }
     return input;
 }
 
-int Check(const CliArgs& args, std::ostream& out) {
-    if (args.option("--list-rules")) {
-        ListRules(out);
-        return 0;
-    }
-    const std::string format = args.option("--format").value_or("text");
-    if (format != "text" && format != "json" && format != "sarif")
-        throw UsageError("--format takes text, json or sarif");
-    const std::set<std::string, std::less<>> disabled = RuleNames(args.option("--disable"));
-    const CheckInput input = InputOf(args);
-    std::vector<Diagnostic> found = Findings(input);
-    std::erase_if(
-        found, [&disabled](const Diagnostic& finding) { return disabled.contains(finding.rule); });
-    if (format == "json")
-        WriteDiagnosticsJson(out, input.shownPath, found);
-    else if (format == "sarif")
-        WriteDiagnosticsSarif(out, input.shownPath, found, TESSARY_VERSION);
-    else
-        WriteDiagnosticLines(out, input.shownPath, found);
-    const bool werror = args.option("--werror").has_value();
+void ListRulesJson(std::ostream& out) {
+    nlohmann::json rules = nlohmann::json::array();
+    for (const CheckRule& rule : CheckRules())
+        rules.push_back(
+            {{"name", rule.name}, {"severity", rule.severity}, {"summary", rule.summary}});
+    out << rules.dump(2) << '\n';
+}
+
+// 3 for a script that cannot be read, 1 for one with an error (or a warning, with --werror).
+int StatusOf(const std::vector<Diagnostic>& found, bool werror) {
     const bool failing = std::any_of(found.begin(), found.end(), [werror](const Diagnostic& d) {
         return d.severity == Severity::Error || (werror && d.severity == Severity::Warning);
     });
     return failing ? 1 : 0;
+}
+
+// Each script is checked, the findings written together; the status is the worst of them, a
+// script that cannot be read being said and the rest checked all the same.
+int Check(const CliArgs& args, std::ostream& out) {
+    const std::string format = args.option("--format").value_or("text");
+    if (format != "text" && format != "json" && format != "sarif")
+        throw UsageError("--format takes text, json or sarif");
+    if (args.option("--list-rules")) {
+        if (format == "text")
+            ListRules(out);
+        else
+            ListRulesJson(out);
+        return 0;
+    }
+    const std::set<std::string, std::less<>> disabled = RuleNames(args.option("--disable"));
+    if (args.option("--stdin-name") &&
+        std::find(args.positional.begin(), args.positional.end(), "-") == args.positional.end())
+        throw UsageError("--stdin-name goes with - as the script");
+    const bool werror = args.option("--werror").has_value();
+    int status = 0;
+    std::vector<ScriptFindings> scripts;
+    for (const std::string& path : args.positional) {
+        const CheckInput input = InputOf(args, path);
+        try {
+            std::vector<Diagnostic> found = Findings(input);
+            std::erase_if(found, [&disabled](const Diagnostic& finding) {
+                return disabled.contains(finding.rule);
+            });
+            status = std::max(status, StatusOf(found, werror));
+            scripts.push_back({input.shownPath, std::move(found)});
+        } catch (const UnreadableInput& error) {
+            if (args.positional.size() == 1)
+                throw;
+            std::cerr << "tessary-cli: " << error.what() << '\n';
+            status = 3;
+        }
+    }
+    if (format == "json")
+        WriteDiagnosticsJson(out, scripts);
+    else if (format == "sarif")
+        WriteDiagnosticsSarif(out, scripts, TESSARY_VERSION);
+    else
+        for (const ScriptFindings& script : scripts)
+            WriteDiagnosticLines(out, script.path, script.findings);
+    return status;
 }
 } // namespace
 
 CliCommand CheckCommand() {
     return {
         "check",
-        {{"MISSION", WordKind::File}},
+        {{"MISSION...", WordKind::File}},
         {{"--fxt", {"FXT", WordKind::File}, "also report the lines whose text number FXT lacks"},
          {"--city",
           {"CMP", WordKind::File},
@@ -194,11 +228,12 @@ CliCommand CheckCommand() {
           {},
           "print every rule with its severity and what it finds, and read no script",
           true}},
-        "print the script checker's findings; lines and columns count from 1; MISSION - "
-        "reads standard input",
+        "print the script checker's findings of each MISSION; lines and columns count from 1; "
+        "MISSION - reads standard input",
         {{0, "no error found (there may be warnings)"},
          {1, "an error found (or a warning, with --werror), or the output cannot be written"},
          {2, "a usage error"},
          {3, "a file cannot be read, or FXT is no game text file"}},
-        Check};
+        Check,
+        true};
 }

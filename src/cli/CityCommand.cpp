@@ -5,6 +5,7 @@
 #include "analysis/CityPicture.h"
 #include "cli/CliArgs.h"
 #include "cli/ScriptInput.h"
+#include "document/OutputFiles.h"
 #include "document/ReplaceFiles.h"
 
 #include <optional>
@@ -35,7 +36,7 @@ std::string ZonesText(const CityMap& map) {
     return text;
 }
 
-int DrawCityFile(const CliArgs& args, std::ostream&) {
+int DrawCityFile(const CliArgs& args, std::ostream& out) {
     const std::string& cmp = args.positional[0];
     const std::optional<std::string> blocks = args.option("--blocks");
     const std::optional<std::string> zones = args.option("--zones");
@@ -44,14 +45,13 @@ int DrawCityFile(const CliArgs& args, std::ostream&) {
     const CityMap map = ReadCityMap(cmp);
     PixelBuffer picture(kCitySize, kCitySize);
     DrawCity(picture, map);
-    SaveBitmapFile(picture, args.positional[1]);
-    std::vector<FileContent> lists;
+    std::vector<FileContent> outputs{
+        {args.positional[1], EncodeBitmapFile(picture, args.positional[1])}};
     if (blocks)
-        lists.push_back({*blocks, BlocksText(map)});
+        outputs.push_back({*blocks, BlocksText(map)});
     if (zones)
-        lists.push_back({*zones, ZonesText(map)});
-    if (!lists.empty())
-        ReplaceFiles(lists);
+        outputs.push_back({*zones, ZonesText(map)});
+    WriteOutputFiles(outputs, out);
     return 0;
 }
 } // namespace

@@ -5,6 +5,7 @@
 #include <functional>
 #include <ostream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // What a word of a command line holds, for the usage text, the manual page and shell completion.
@@ -41,9 +42,12 @@ struct CliCommand {
     std::string effect; // what it prints or writes, for the manual page
     std::vector<CliExitStatus> exitStatuses;
     std::function<int(const CliArgs&, std::ostream&)> run;
+    bool lastRepeats = false; // the last argument may be given more than once ("MISSION...")
 
     std::string form() const; // "map MISSION N OUT [--background BMP] [--only LIST]"
 };
 
 // Every command, in the order the usage text lists them.
 const std::vector<CliCommand>& CliCommands();
+// The command of that name; nullptr when there is none.
+const CliCommand* FindCliCommand(std::string_view name);

@@ -16,6 +16,7 @@
 #include "document/FileChunks.h"
 #include "document/FileNames.h"
 #include "document/LineFile.h"
+#include "document/OutputFiles.h"
 #include "document/ReplaceFiles.h"
 #include "document/ScriptFiles.h"
 #include "editor/CompletionEntries.h"
@@ -119,7 +120,7 @@ MapCategorySet CategoriesFrom(const std::optional<std::string>& list) {
     return ticked;
 }
 
-void Map(const CliArgs& args, std::ostream&) {
+void Map(const CliArgs& args, std::ostream& out) {
     const std::string& mission = args.positional[0];
     const std::optional<std::string> linesPath = args.option("--lines");
     const std::string background = args.option("--background").value_or("");
@@ -138,11 +139,11 @@ void Map(const CliArgs& args, std::ostream&) {
         DrawCity(picture, ReadCityMap(*city));
     MapLineTable drawnBy;
     DrawDebugMap(picture, section.lines, section.anchor, ticked, linesPath ? &drawnBy : nullptr);
-    SaveBitmapFile(picture, args.positional[2]);
-    if (linesPath) {
-        const FileContent listing{*linesPath, DrawnLinesText(drawnBy)};
-        ReplaceFiles({&listing, 1});
-    }
+    std::vector<FileContent> outputs{
+        {args.positional[2], EncodeBitmapFile(picture, args.positional[2])}};
+    if (linesPath)
+        outputs.push_back({*linesPath, DrawnLinesText(drawnBy)});
+    WriteOutputFiles(outputs, out);
 }
 
 std::vector<std::string> ListOption(const std::optional<std::string>& list,
@@ -351,6 +352,57 @@ std::string CliUsage() {
     return usage + "       tessary-cli --help | --version\n";
 }
 
+namespace {
+std::pair<std::set<std::string>, std::set<std::string>> OptionNames(const CliCommand& command) {
+    std::set<std::string> valueOptions, flags{"--help"};
+    for (const CliOption& option : command.options)
+        (option.isFlag() ? flags : valueOptions).insert(option.name);
+    return {valueOptions, flags};
+}
+
+// Where the command's name stands: the first word that names a command and that only options of
+// that command, with their values, stand before ("--format json check m.ini").
+std::optional<std::size_t> CommandPlace(const std::vector<std::string>& words) {
+    for (std::size_t at = 0; at < words.size(); ++at) {
+        const CliCommand* command = FindCliCommand(words[at]);
+        if (!command)
+            continue;
+        const auto [valueOptions, flags] = OptionNames(*command);
+        try {
+            if (ParseCliArgs({words.begin(), words.begin() + static_cast<std::ptrdiff_t>(at)},
+                             valueOptions, flags)
+                    .positional.empty())
+                return at;
+        } catch (const UsageError&) {
+        }
+        return std::nullopt;
+    }
+    return std::nullopt;
+}
+
+// A command's own usage, from the table: its form, what it does, its options and statuses.
+std::string CommandHelp(const CliCommand& command) {
+    std::string help = "usage: tessary-cli " + command.form() + "\n\n" + command.effect + "\n";
+    if (!command.options.empty())
+        help += "\noptions:\n";
+    for (const CliOption& option : command.options)
+        help += "  " + option.name + (option.isFlag() ? "" : " " + option.value.name) + "\n      " +
+                option.effect + "\n";
+    if (!command.exitStatuses.empty())
+        help += "\nexit status:\n";
+    for (const CliExitStatus& status : command.exitStatuses)
+        help += "  " + std::to_string(status.status) + "  " + status.meaning + "\n";
+    return help;
+}
+} // namespace
+
+const CliCommand* FindCliCommand(std::string_view name) {
+    const auto& commands = CliCommands();
+    const auto found = std::find_if(commands.begin(), commands.end(),
+                                    [name](const CliCommand& known) { return known.name == name; });
+    return found == commands.end() ? nullptr : &*found;
+}
+
 int RunCliCommand(const std::vector<std::string>& words, std::ostream& out) {
     if (words.empty())
         throw UsageError("no command given");
@@ -362,25 +414,35 @@ int RunCliCommand(const std::vector<std::string>& words, std::ostream& out) {
         out << "tessary-cli " TESSARY_VERSION "\n" << kProgramNotice << "\n";
         return 0;
     }
-    const auto& commands = CliCommands();
-    const auto command =
-        std::find_if(commands.begin(), commands.end(),
-                     [&words](const CliCommand& known) { return known.name == words[0]; });
-    if (command == commands.end())
-        throw UsageError("unknown command " + words[0]);
-    std::set<std::string> valueOptions;
-    std::set<std::string> flags;
-    for (const CliOption& option : command->options)
-        (option.isFlag() ? flags : valueOptions).insert(option.name);
-    const CliArgs args = ParseCliArgs({words.begin() + 1, words.end()}, valueOptions, flags);
-    const auto alone = std::find_if(command->options.begin(), command->options.end(),
+    const std::optional<std::size_t> place = CommandPlace(words);
+    if (!place) {
+        const auto named = std::find_if(words.begin(), words.end(), [](const std::string& word) {
+            return !word.starts_with("-");
+        });
+        throw UsageError(named == words.end() ? "no command given" : "unknown command " + *named);
+    }
+    const CliCommand& command = *FindCliCommand(words[*place]);
+    std::vector<std::string> rest(words.begin(),
+                                  words.begin() + static_cast<std::ptrdiff_t>(*place));
+    rest.insert(rest.end(), words.begin() + static_cast<std::ptrdiff_t>(*place) + 1, words.end());
+    const auto dashes = std::find(rest.begin(), rest.end(), "--");
+    if (std::find(rest.begin(), dashes, "--help") != dashes) {
+        out << CommandHelp(command);
+        return 0;
+    }
+    const auto [valueOptions, flags] = OptionNames(command);
+    const CliArgs args = ParseCliArgs(rest, valueOptions, flags);
+    const auto alone = std::find_if(command.options.begin(), command.options.end(),
                                     [&args](const CliOption& option) {
                                         return option.standsAlone && args.option(option.name);
                                     });
-    const std::size_t arguments = alone == command->options.end() ? command->arguments.size() : 0;
-    if (args.positional.size() != arguments)
-        throw UsageError(alone == command->options.end()
-                             ? words[0] + " takes " + std::to_string(arguments) + " arguments"
-                             : words[0] + " takes no arguments with " + alone->name);
-    return command->run(args, out);
+    const std::size_t arguments = alone == command.options.end() ? command.arguments.size() : 0;
+    const bool more = command.lastRepeats && alone == command.options.end();
+    if (args.positional.size() < arguments || (args.positional.size() > arguments && !more))
+        throw UsageError(
+            alone != command.options.end()
+                ? command.name + " takes no arguments with " + alone->name
+            : more ? command.name + " takes " + std::to_string(arguments) + " or more arguments"
+                   : command.name + " takes " + std::to_string(arguments) + " arguments");
+    return command.run(args, out);
 }

@@ -5,12 +5,15 @@
 #include "document/FileNames.h"
 #include "document/LineFile.h"
 #include "errors/Exceptions.h"
+#include "platform/Files.h"
 #include "platform/Paths.h"
 #include "text/ByteText.h"
 
 #include <filesystem>
 
 ScriptBytes ReadScript(const std::string& missionPath) {
+    if (missionPath == "-") // the script alone: a stream has no comments file beside it
+        return {ReadFileBytes(kStandardInputPath), std::nullopt, std::nullopt};
     ScriptBytes bytes = ScriptFiles().Read(missionPath);
     if (bytes.commentsError)
         throw ETessaryError(*bytes.commentsError);
@@ -23,9 +26,13 @@ ChosenSection ChooseSection(const CliArgs& args) {
     section.text =
         std::make_unique<const std::string>(MergeComments(bytes.mission, bytes.commentsText()));
     section.lines = FileLineViews(*section.text);
-    const auto number = ToInteger(args.positional[1]);
+    // Plain digits: "0x1" and " 1" are no section numbers, whatever the game's reader takes.
+    const std::string& given = args.positional[1];
+    const auto number = given.find_first_not_of("0123456789") == std::string::npos && !given.empty()
+                            ? ToInteger(given)
+                            : std::nullopt;
     if (!number)
-        throw UsageError("'" + args.positional[1] + "' is not a section number");
+        throw UsageError("'" + given + "' is not a section number");
     const std::vector<SectionEntry> sections =
         SectionEntries(section.lines, {kKnownSectionHeaders.begin(), kKnownSectionHeaders.end()});
     if (*number < 1 || static_cast<std::size_t>(*number) > sections.size())

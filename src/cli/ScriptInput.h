@@ -13,6 +13,7 @@
 struct CliArgs;
 
 // The mission file and its comments file; a comments file that cannot be read is an error.
+// "-" is the standard input, a script without comments file.
 ScriptBytes ReadScript(const std::string& missionPath);
 
 // The opened script's text (its comments merged, as the editor opens it), its lines and the

@@ -3,6 +3,7 @@
 #include "errors/Exceptions.h"
 #include "platform/StandardStreams.h"
 
+#include <cerrno>
 #include <csignal>
 #include <iostream>
 #include <new>
@@ -22,12 +23,14 @@ int Run(const std::vector<std::string>& arguments) {
     try {
         const int status = RunCliCommand(arguments, std::cout);
         if (!std::cout.flush()) {
+            if (StandardOutputReaderGone())
+                return status; // the reader has all it wanted: nothing to say
             std::cerr << "tessary-cli: cannot write to standard output\n";
             return 1;
         }
         return status;
     } catch (const UsageError& error) {
-        std::cerr << "tessary-cli: " << error.what() << '\n' << CliUsage();
+        std::cerr << "tessary-cli: " << error.what() << "\nTry 'tessary-cli --help'\n";
         return 2;
     } catch (const UnreadableInput& error) {
         std::cerr << "tessary-cli: " << error.what() << '\n';

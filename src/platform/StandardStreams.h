@@ -11,3 +11,7 @@ std::size_t ReadStandardInput(char* buffer, std::size_t size);
 
 // Whether standard input has bytes, or has ended, within the time.
 bool StandardInputWithin(int milliseconds);
+
+// Whether standard output is a pipe whose reader has gone ("| head -1"): what more is written is
+// not wanted, and that is no fault to tell of.
+bool StandardOutputReaderGone();

@@ -20,3 +20,8 @@ bool StandardInputWithin(int milliseconds) {
     pollfd input{STDIN_FILENO, POLLIN, 0};
     return ::poll(&input, 1, milliseconds) != 0;
 }
+
+bool StandardOutputReaderGone() {
+    pollfd output{STDOUT_FILENO, POLLOUT, 0};
+    return ::poll(&output, 1, 0) == 1 && (output.revents & POLLERR) != 0;
+}

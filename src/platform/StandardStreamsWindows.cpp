@@ -1,5 +1,6 @@
 #include "platform/StandardStreams.h"
 
+#include <cerrno>
 #include <chrono>
 #include <condition_variable>
 #include <cstdio>
@@ -95,4 +96,8 @@ std::size_t ReadStandardInput(char* buffer, std::size_t size) {
 
 bool StandardInputWithin(int milliseconds) {
     return InputReader::instance().within(milliseconds);
+}
+
+bool StandardOutputReaderGone() {
+    return errno == EPIPE || GetLastError() == ERROR_NO_DATA || GetLastError() == ERROR_BROKEN_PIPE;
 }

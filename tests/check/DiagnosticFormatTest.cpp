@@ -16,19 +16,38 @@ TEST(DiagnosticFormat, linesCountFromOneInTheFormEditorsRead) {
                          "m.ini:10:1: warning: no entry [caf\xe9\"] [missing-text]\n");
 }
 
+// A name that is not UTF-8 is escaped in "file", which another file's name could read alike,
+// and given byte for byte in "uri".
 TEST(DiagnosticFormat, jsonWritesLatin1AsEscapes) {
     std::ostringstream out;
     WriteDiagnosticsJson(out, "dir\\m\xe9.ini", kFound);
-    EXPECT_EQ(
-        out.str(),
-        "[\n"
-        "  {\"file\": \"dir\\\\m\\u00e9.ini\", \"line\": 4, \"column\": 13, \"end_column\": "
-        "16, \"severity\": \"error\", \"rule\": \"unknown-word\", \"message\": \"'CRA' is not "
-        "a command word\"},\n"
-        "  {\"file\": \"dir\\\\m\\u00e9.ini\", \"line\": 10, \"column\": 1, \"end_column\": "
-        "5, \"severity\": \"warning\", \"rule\": \"missing-text\", \"message\": \"no entry "
-        "[caf\\u00e9\\\"]\"}\n"
-        "]\n");
+#ifdef _WIN32
+    const std::string uri = "dir/m%E9.ini"; // a backslash parts folders there
+#else
+    const std::string uri = "dir%5Cm%E9.ini";
+#endif
+    EXPECT_EQ(out.str(),
+              "[\n"
+              "  {\"file\": \"dir\\\\m\\u00e9.ini\", \"uri\": \"" +
+                  uri +
+                  "\", \"line\": 4, \"column\": 13, \"end_column\": 16, \"severity\": \"error\", "
+                  "\"rule\": \"unknown-word\", \"message\": \"'CRA' is not a command word\"},\n"
+                  "  {\"file\": \"dir\\\\m\\u00e9.ini\", \"uri\": \"" +
+                  uri +
+                  "\", \"line\": 10, \"column\": 1, \"end_column\": 5, \"severity\": "
+                  "\"warning\", \"rule\": \"missing-text\", \"message\": \"no entry "
+                  "[caf\\u00e9\\\"]\"}\n"
+                  "]\n");
+}
+
+// Several scripts' findings are one array, each naming its script.
+TEST(DiagnosticFormat, severalScriptsAreOneArray) {
+    std::ostringstream out;
+    WriteDiagnosticsJson(out, {{"a.ini", {kFound[0]}}, {"b.ini", {}}, {"c.ini", {kFound[1]}}});
+    const std::string json = out.str();
+    EXPECT_TRUE(json.starts_with("[\n  {\"file\": \"a.ini\"")) << json;
+    EXPECT_NE(json.find("},\n  {\"file\": \"c.ini\""), std::string::npos) << json;
+    EXPECT_TRUE(json.ends_with("}\n]\n")) << json;
 }
 
 TEST(DiagnosticFormat, noFindingsIsAnEmptyArray) {

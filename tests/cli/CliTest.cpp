@@ -46,14 +46,19 @@ CliResult RunCli(const QStringList& args) {
     return {cli.exitCode(), cli.readAllStandardOutput(), cli.readAllStandardError()};
 }
 
-CliResult RunLsp(const QByteArray& input) {
+// The tool run with `input` as its standard input.
+CliResult RunCliWithInput(const QStringList& args, const QByteArray& input) {
     QProcess cli;
-    cli.start(QStringLiteral(TESSARY_CLI_PATH), {QStringLiteral("lsp")});
+    cli.start(QStringLiteral(TESSARY_CLI_PATH), args);
     cli.write(input);
     cli.closeWriteChannel();
     if (!cli.waitForFinished(120000))
         return {};
     return {cli.exitCode(), cli.readAllStandardOutput(), cli.readAllStandardError()};
+}
+
+CliResult RunLsp(const QByteArray& input) {
+    return RunCliWithInput({QStringLiteral("lsp")}, input);
 }
 
 QByteArray Framed(const QByteArray& body) {
@@ -348,6 +353,55 @@ private slots:
         QCOMPARE(result.out, QByteArray());
     }
 
+    // The command line as the README has it: options anywhere, a command's own help, "-" for
+    // standard input and output, a short usage error, several scripts in one check.
+    void theCommandLineTakesItsFormsAnywhere() {
+        const QByteArray script = "[1]\nT\n1 1 1 1 1 1\n1 (3,4,4) CAR 5 0\n-1\n-1\n";
+        WriteAll(path("a.ini"), script);
+        WriteAll(path("b.ini"), "[1]\nT\n1 1 1 1 1 1\n0 (1,1,4) CRA 5 0\n-1\n-1\n");
+
+        const CliResult help = RunCli({"check", "--help"});
+        QCOMPARE(help.exitCode, 0);
+        QVERIFY(help.out.startsWith("usage: tessary-cli check MISSION... [--fxt FXT]"));
+        QVERIFY(help.out.contains("  --werror\n"));
+
+        const CliResult usage = RunCli({"check"});
+        QCOMPARE(usage.exitCode, 2);
+        QCOMPARE(usage.err, QByteArray("tessary-cli: check takes 1 or more arguments\n"
+                                       "Try 'tessary-cli --help'\n"));
+
+        const CliResult before = RunCli({"--format", "json", "check", path("b.ini")});
+        QCOMPARE(before.exitCode, 1);
+        QVERIFY(before.out.startsWith("[\n  {\"file\""));
+
+        const CliResult listed = RunCliWithInput({"sections", "-"}, script);
+        QCOMPARE(listed.exitCode, 0);
+        QCOMPARE(listed.out, RunCli({"sections", path("a.ini")}).out);
+        QCOMPARE(RunCli({"map", path("a.ini"), "1", path("a.bmp")}).exitCode, 0);
+        const CliResult printed = RunCli({"map", path("a.ini"), "1", "-"});
+        QCOMPARE(printed.exitCode, 0);
+        QCOMPARE(printed.out, ReadAll(path("a.bmp")));
+
+        const CliResult twice =
+            RunCli({"map", path("a.ini"), "1", path("o.bmp"), "--lines", path("o.bmp")});
+        QCOMPARE(twice.exitCode, 1);
+        QVERIFY(!QFile::exists(path("o.bmp")));
+        for (const char* number : {"0x1", " 1", "1 "})
+            QCOMPARE(RunCli({"summary", path("a.ini"), number}).exitCode, 2);
+
+        // Each script checked; the status the worst of them, an unreadable one said apart.
+        const CliResult both = RunCli({"check", path("a.ini"), path("b.ini"), path("none.ini")});
+        QCOMPARE(both.exitCode, 3);
+        QCOMPARE(both.out.count(": error: "), 1);
+        QVERIFY(both.out.startsWith(path("b.ini").toUtf8() + ":4:11: error"));
+        QVERIFY(both.err.contains("none.ini"));
+        const CliResult json = RunCli({"check", "--format", "json", path("a.ini"), path("b.ini")});
+        QCOMPARE(QJsonDocument::fromJson(json.out).array().size(), 1);
+        const CliResult rules = RunCli({"check", "--list-rules", "--format", "json"});
+        QCOMPARE(QJsonDocument::fromJson(rules.out).array().first().toObject()["name"].toString(),
+                 QStringLiteral("no-section"));
+    }
+
     // Exit 0 without errors (warnings allowed), 1 with one, 2 for a usage error, 3 for a file
     // that cannot be read; findings on standard output, the rest on standard error.
     void check_exitStatusTellsFindingsFromFailures_data() {
@@ -599,7 +653,8 @@ private slots:
         QCOMPARE(result.exitCode, 1);
         const QByteArray dirBytes = QFile::encodeName(dir_.path());
         QCOMPARE(result.out, "[\n  {\"file\": \"" + dirBytes +
-                                 "/caf\xc3\xa9.ini\", \"line\": 4, \"column\": 11, "
+                                 "/caf\xc3\xa9.ini\", \"uri\": \"file://" + dirBytes +
+                                 "/caf%C3%A9.ini\", \"line\": 4, \"column\": 11, "
                                  "\"end_column\": 15, \"severity\": \"error\", \"rule\": "
                                  "\"unknown-word\", \"message\": \"'CAF\\u00c9' is not a command "
                                  "word\"}\n]\n");
@@ -874,10 +929,10 @@ private slots:
         QCOMPARE(two.exitCode, 0);
         QCOMPARE(two.out.count("[off-street]"), 1);
         QVERIFY(two.out.startsWith(path("two.ini").toUtf8() + ":4:3: warning"));
-        QCOMPARE(two.err, "tessary-cli: warning: sections are played on gone.cmp: no such file in " +
-                              path("maps").toUtf8() + "; their streets are not checked\n");
-        QCOMPARE(RunCli({"check", path("two.ini"), "--city", path("maps/UTL.CMP")}).out,
-                 two.out);
+        QCOMPARE(two.err,
+                 "tessary-cli: warning: sections are played on gone.cmp: no such file in " +
+                     path("maps").toUtf8() + "; their streets are not checked\n");
+        QCOMPARE(RunCli({"check", path("two.ini"), "--city", path("maps/UTL.CMP")}).out, two.out);
         const CliResult unreadable = RunCli({"check", path("wet.ini"), "--city", path("bad.cmp")});
         QCOMPARE(unreadable.exitCode, 3);
 
@@ -926,13 +981,13 @@ private slots:
         QCOMPARE(bad.err, QByteArray("tessary-cli: '-' is not a valid integer value\n"));
     }
 
-    void aWriteErrorOnStandardOutput_endsWithExitOneAndAMessage_data() {
+    void aWriteErrorOnStandardOutput_endsWithExitOneAndAMessage_aClosedPipeQuietly_data() {
         QTest::addColumn<bool>("closedPipe");
         QTest::newRow("full disk") << false;
         QTest::newRow("closed pipe") << true;
     }
 
-    void aWriteErrorOnStandardOutput_endsWithExitOneAndAMessage() {
+    void aWriteErrorOnStandardOutput_endsWithExitOneAndAMessage_aClosedPipeQuietly() {
         QFETCH(bool, closedPipe);
         QProcess cli;
         int pipeEnds[2] = {-1, -1};
@@ -948,9 +1003,11 @@ private slots:
         if (closedPipe)
             close(pipeEnds[1]);
         QCOMPARE(cli.exitStatus(), QProcess::NormalExit);
-        QCOMPARE(cli.exitCode(), 1);
+        // A reader that went away has all it wanted ("| head -1"): the command ends quietly.
+        QCOMPARE(cli.exitCode(), closedPipe ? 0 : 1);
         QCOMPARE(cli.readAllStandardError(),
-                 QByteArray("tessary-cli: cannot write to standard output\n"));
+                 closedPipe ? QByteArray()
+                            : QByteArray("tessary-cli: cannot write to standard output\n"));
     }
 
     // The presses before the K-th only draw; one that stopped at a bad entry does not stop the
