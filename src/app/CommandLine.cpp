@@ -5,6 +5,7 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 
+#include <cstdio>
 #include <cstring>
 
 namespace {
@@ -36,4 +37,18 @@ void AnswerInformationOptions(int argc, char* argv[]) {
     parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("a mission script"),
                                  QStringLiteral("[FILE]"));
     parser.process(app); // prints the answer and ends the program
+}
+
+WindowCommandLine ReadWindowCommandLine(int argc, char* argv[]) {
+    for (int i = 1; i < argc; ++i) {
+        const std::string word = argv[i];
+        if (word == "--")
+            return {i + 1 < argc ? std::optional<std::string>(argv[i + 1]) : std::nullopt};
+        if (word.size() > 1 && word.front() == '-') {
+            std::fprintf(stderr, "tessary: unknown option %s\nTry 'tessary --help'\n", argv[i]);
+            return {std::nullopt, true};
+        }
+        return {word};
+    }
+    return {};
 }

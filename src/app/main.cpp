@@ -11,10 +11,14 @@ int main(int argc, char* argv[]) {
     AnswerInformationOptions(argc, argv);
     std::signal(SIGXFSZ, SIG_IGN); // a file size limit makes a save fail, not the program end
     Application app(argc, argv);
+    const WindowCommandLine commandLine = ReadWindowCommandLine(argc, argv);
+    if (commandLine.refused)
+        return 2;
     LoadProgramFonts();
-    QStringList arguments; // as the file system's bytes: a file name need not be UTF-8
-    for (int i = 0; i < argc; ++i)
-        arguments << FromCorePath(argv[i]);
+    // The program and the script, as the file system's bytes: a file name need not be UTF-8.
+    QStringList arguments{FromCorePath(argv[0])};
+    if (commandLine.script)
+        arguments << FromCorePath(*commandLine.script);
     MainWindow window(arguments);
     InstallStartupProbe(&window);
     window.show();

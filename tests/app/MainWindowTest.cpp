@@ -286,6 +286,14 @@ private slots:
         QVERIFY(program.waitForFinished(30000));
         QCOMPARE(program.exitCode(), 0);
         QVERIFY(program.readAllStandardOutput().contains("[options] [FILE]"));
+        // An unknown option is no file name to open.
+        environment.insert("QT_QPA_PLATFORM", "offscreen");
+        program.setProcessEnvironment(environment);
+        program.start(QStringLiteral(TESSARY_PATH), {"--bogus"});
+        QVERIFY(program.waitForFinished(30000));
+        QCOMPARE(program.exitCode(), 2);
+        QVERIFY(program.readAllStandardError().contains(
+            "tessary: unknown option --bogus\nTry 'tessary --help'\n"));
     }
 
     // The reference pages load after the window's first paint, or when first shown if earlier.
