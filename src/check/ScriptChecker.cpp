@@ -1,5 +1,6 @@
 #include "check/ScriptChecker.h"
 
+#include "script/CheckRules.h"
 #include "script/CommandTemplates.h"
 #include "script/LineFields.h"
 
@@ -256,6 +257,15 @@ void ScriptChecker::keepSilenced(std::size_t line, std::string_view text,
     std::vector<std::string> rules = SilencedRules(text.substr(fields.width));
     if (rules.empty())
         return;
+    // A misspelt rule silences nothing, and its author should know.
+    for (const std::string& rule : rules) {
+        if (!FindCheckRule(rule)) {
+            const std::size_t at = text.find(rule, fields.width);
+            section_->report({Severity::Warning, line, at, at + rule.size(), "unknown-rule",
+                              Quoted(rule) + " is no rule of the checker: it silences nothing "
+                                             "(tessary-cli check --list-rules lists them)"});
+        }
+    }
     if (sawHeader_ && current_.begin == line)
         silencedInSection_ = std::move(rules);
     else

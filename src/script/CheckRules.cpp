@@ -49,6 +49,8 @@ const std::vector<CheckRule>& CheckRules() {
         {"settings-line", "warning",
          "a section whose line after the title is not six numbers, or that has none"},
         {"missing-text", "warning", "a line whose text number the game text file lacks"},
+        {"unknown-rule", "warning",
+         "a \"// tessary: ignore\" comment that names a rule the checker has not"},
         {"off-street", "warning",
          "a car or telephone on water, or a car inside a solid building, in the section's city "
          "(with check --city, or the game folder in the window)"},
