@@ -18,4 +18,8 @@ cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
 cmake --build "$build" --target "$target"
 corpus=$build/$1-corpus
 mkdir -p "$corpus"
+if [ "$1" = city ]; then # a well-formed city to start from
+    cmake --build "$build" --target city_map_sample
+    "$build/tests/fuzz/city_map_sample" --write-sample "$corpus/sample.cmp"
+fi
 "$build/tests/fuzz/$target" -max_total_time="$seconds" -max_len="$max_len" "$corpus"
