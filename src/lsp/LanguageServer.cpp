@@ -195,7 +195,7 @@ std::vector<Json> LanguageServer::request(const std::string& method, const Json&
     if (!document)
         return {fail(id, kInvalidParams, "the document is not open")};
     if (method == "textDocument/documentSymbol")
-        return {respond(id, symbols(*document))};
+        return {respond(id, symbols(*document, params.at("textDocument").at("uri")))};
     if (method == "textDocument/prepareRename")
         return {prepareRename(id, *document, params)};
     if (method == "textDocument/rename")
@@ -237,6 +237,18 @@ Json LanguageServer::initialize(const Json& params, std::vector<Json>& notices) 
             break;
         }
     }
+    const auto can = [&params](const char* pointer) {
+        const Json said = params.value(Json::json_pointer(pointer), Json(false));
+        return said.is_boolean() && said.get<bool>();
+    };
+    client_.snippets = can("/capabilities/textDocument/completion/completionItem/snippetSupport");
+    client_.symbolTrees =
+        can("/capabilities/textDocument/documentSymbol/hierarchicalDocumentSymbolSupport");
+    client_.prepareRename = can("/capabilities/textDocument/rename/prepareSupport");
+    const Json formats =
+        params.value("/capabilities/textDocument/hover/contentFormat"_json_pointer, Json::array());
+    client_.markdown = formats.is_array() &&
+                       std::find(formats.begin(), formats.end(), Json("markdown")) != formats.end();
     if (params.contains("rootUri") && params["rootUri"].is_string()) {
         const std::optional<std::string> folder = PathOfUri(params["rootUri"]);
         if (folder)
@@ -257,7 +269,7 @@ Json LanguageServer::initialize(const Json& params, std::vector<Json>& notices) 
         {"documentSymbolProvider", true},
         {"completionProvider", {{"triggerCharacters", Json::array()}}},
         {"signatureHelpProvider", {{"triggerCharacters", {" "}}}},
-        {"renameProvider", {{"prepareProvider", true}}},
+        {"renameProvider", client_.prepareRename ? Json{{"prepareProvider", true}} : Json(true)},
         {"codeActionProvider", {{"codeActionKinds", {"quickfix"}}}},
     };
     return {{"capabilities", capabilities},

@@ -64,7 +64,7 @@ private:
     Json references(Document& document, const Json& params);
     Json highlights(Document& document, const Json& params);
     Json hover(Document& document, const Json& params);
-    Json symbols(Document& document);
+    Json symbols(Document& document, const std::string& uri);
     Json completion(Document& document, const Json& params);
     Json signatureHelp(Document& document, const Json& params);
     Json codeActions(Document& document, const Json& params);
@@ -82,6 +82,13 @@ private:
     bool shutdown_ = false;
     bool exitRequested_ = false;
     PositionEncoding encoding_ = PositionEncoding::Utf16;
+    // What the client said it can take: each answer is given in the richer form only then.
+    struct ClientCan {
+        bool snippets = false;
+        bool symbolTrees = false;
+        bool markdown = false;
+        bool prepareRename = false;
+    } client_;
     std::map<std::string, std::unique_ptr<Document>> documents_;
     std::set<std::string> due_;       // documents whose diagnostics are to be sent
     std::set<std::string> cancelled_; // ids, as JSON text

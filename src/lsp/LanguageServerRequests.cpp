@@ -79,6 +79,20 @@ Json LanguageServer::highlights(Document& document, const Json& params) {
     return marks;
 }
 
+namespace {
+// Markdown's marks taken out, for a client that shows plain text: fences and code quotes.
+std::string PlainTextOf(std::string text) {
+    for (std::size_t at; (at = text.find("```\n")) != std::string::npos;)
+        text.erase(at, 4);
+    for (std::size_t at; (at = text.find("\n```")) != std::string::npos;)
+        text.erase(at + 1, 3);
+    std::erase(text, '`');
+    while (text.ends_with('\n'))
+        text.pop_back();
+    return text;
+}
+} // namespace
+
 Json LanguageServer::hover(Document& document, const Json& params) {
     const auto at = document.place(params);
     if (!at)
@@ -127,11 +141,14 @@ Json LanguageServer::hover(Document& document, const Json& params) {
     }
     if (text.empty())
         return nullptr;
-    return {{"contents", {{"kind", "markdown"}, {"value", text}}},
+    if (!client_.markdown)
+        text = PlainTextOf(text);
+    return {{"contents", {{"kind", client_.markdown ? "markdown" : "plaintext"}, {"value", text}}},
             {"range", document.range(at->first, part->begin, part->end)}};
 }
 
-Json LanguageServer::symbols(Document& document) {
+// A client without trees of symbols takes a flat list, each line naming its section.
+Json LanguageServer::symbols(Document& document, const std::string& uri) {
     Json sections = Json::array();
     for (const ScriptSection& section : document.index.sections()) {
         if (!section.number.given() || section.begin >= document.text.lineCount())
@@ -159,6 +176,18 @@ Json LanguageServer::symbols(Document& document) {
         const Json range = {
             {"start", PositionJson({section.begin, 0})},
             {"end", PositionJson(document.text.positionOf(last, document.line(last).size()))}};
+        if (!client_.symbolTrees) {
+            sections.push_back({{"name", name},
+                                {"kind", kSymbolNamespace},
+                                {"location", {{"uri", uri}, {"range", range}}}});
+            for (Json& child : children)
+                sections.push_back(
+                    {{"name", std::move(child["name"])},
+                     {"kind", child["kind"]},
+                     {"location", {{"uri", uri}, {"range", std::move(child["range"])}}},
+                     {"containerName", name}});
+            continue;
+        }
         sections.push_back({{"name", name},
                             {"kind", kSymbolNamespace},
                             {"range", range},
@@ -183,11 +212,14 @@ Json LanguageServer::completion(Document& document, const Json& params) {
         std::string_view inserted = entry;
         if (positioned && inserted.starts_with(kPositionedPrefix))
             inserted.remove_prefix(kPositionedPrefix.size());
-        items.push_back({{"label", std::string(CommandWordOf(entry))},
-                         {"kind", kCompletionKeyword},
-                         {"detail", std::string(entry)},
-                         {"insertTextFormat", 2},
-                         {"insertText", EntrySnippet(inserted)}});
+        // A client without snippets writes the entry as it stands, its fields' names to type
+        // over.
+        items.push_back(
+            {{"label", std::string(CommandWordOf(entry))},
+             {"kind", kCompletionKeyword},
+             {"detail", std::string(entry)},
+             {"insertTextFormat", client_.snippets ? 2 : 1},
+             {"insertText", client_.snippets ? EntrySnippet(inserted) : std::string(inserted)}});
     }
     return items;
 }

@@ -131,9 +131,19 @@ protected:
         EXPECT_EQ(out.size(), 1U) << method;
         return out.empty() ? Json() : out.front();
     }
-    void start(const Json& encodings = Json::array()) {
-        const Json answer = call(
-            "initialize", {{"capabilities", {{"general", {{"positionEncodings", encodings}}}}}});
+    // A client that takes every rich form: snippets, trees of symbols, markdown, prepareRename.
+    static Json RichClient(const Json& encodings) {
+        return {{"general", {{"positionEncodings", encodings}}},
+                {"textDocument",
+                 {{"completion", {{"completionItem", {{"snippetSupport", true}}}}},
+                  {"documentSymbol", {{"hierarchicalDocumentSymbolSupport", true}}},
+                  {"hover", {{"contentFormat", {"markdown", "plaintext"}}}},
+                  {"rename", {{"prepareSupport", true}}}}}};
+    }
+    void start(const Json& encodings = Json::array(), const Json& capabilities = Json()) {
+        const Json answer =
+            call("initialize",
+                 {{"capabilities", capabilities.is_null() ? RichClient(encodings) : capabilities}});
         encoding = answer["result"]["capabilities"]["positionEncoding"];
         send({{"jsonrpc", "2.0"},
               {"method", "textDocument/didOpen"},
@@ -443,6 +453,28 @@ TEST_F(LanguageServerTest, theWorkspacesGameTextFileIsReadBySetting) {
         EXPECT_TRUE(missingTexts().empty());
     }
     std::filesystem::remove_all(folder);
+}
+
+// A client that says nothing of what it can take gets plain text to insert, a flat list of
+// symbols, plain hover text and a rename without a prepare step.
+TEST_F(LanguageServerTest, aPlainClientGetsThePlainForms) {
+    start(Json::array(), Json::object());
+    const Json items = call("textDocument/completion", at(6, 0))["result"];
+    ASSERT_FALSE(items.empty());
+    for (const Json& item : items) {
+        EXPECT_EQ(item["insertTextFormat"], 1);
+        EXPECT_EQ(item["insertText"].get<std::string>().find("${"), std::string::npos);
+    }
+    const Json symbols = call("textDocument/documentSymbol", {{"textDocument", {{"uri", kUri}}}});
+    ASSERT_GT(symbols["result"].size(), 1U);
+    for (const Json& symbol : symbols["result"]) {
+        EXPECT_FALSE(symbol.contains("children"));
+        EXPECT_EQ(symbol["location"]["uri"], kUri);
+    }
+    const Json hover = call("textDocument/hover", at(7, 17))["result"];
+    EXPECT_EQ(hover["contents"]["kind"], "plaintext");
+    EXPECT_EQ(hover["contents"]["value"],
+              "[succ]: names action line 300:\n\n300 CHECK_CAR 5 310 0 -1 0");
 }
 
 // A root whose escape is no %XX is no folder: the server answers and goes on.
