@@ -23,14 +23,18 @@ bool Send(std::ostream& out, const std::vector<nlohmann::json>& messages) {
     return static_cast<bool>(out.flush());
 }
 
-// What has come in already is read on before the first of it is handled, so that a cancellation
-// is seen before the request it cancels.
+// The whole messages that have come in already are read on before the first of them is
+// handled, so that a cancellation is seen before the request it cancels; a message still coming
+// in is not waited for.
 void ReadOn(MessageReader& reader, std::deque<MessageReader::Read>& queue, LanguageServer& server) {
-    while (queue.back().status != MessageReader::Status::End &&
-           (reader.hasBuffered() || StandardInputWithin(0)))
+    while (StandardInputWithin(0) && reader.readMore()) {
+    }
+    while (queue.back().status != MessageReader::Status::End && reader.hasWholeMessage())
         queue.push_back(reader.next());
     for (const MessageReader::Read& read : queue) {
         if (read.body.find("$/cancelRequest") == std::string::npos)
+            continue;
+        if (!JsonNestingWithin(read.body, kDeepestJson))
             continue;
         const nlohmann::json message = nlohmann::json::parse(read.body, nullptr, false);
         if (message.is_object() && message.value("method", "") == "$/cancelRequest" &&

@@ -4,10 +4,33 @@
 
 #include <algorithm>
 #include <charconv>
+#include <nlohmann/json.hpp>
+#include <optional>
 
 namespace {
 constexpr std::size_t kChunk = 64 * 1024;
+constexpr std::size_t kLongestHeaderLine = 64 * 1024;
 constexpr std::string_view kLengthHeader = "content-length:";
+
+// Where "Content-Length:" stands in the text, in any letter case; npos when it does not.
+std::size_t LengthHeaderIn(std::string_view text) {
+    for (std::size_t at = text.find_first_of("Cc"); at != std::string_view::npos;
+         at = text.find_first_of("Cc", at + 1)) {
+        if (StartsWithAsciiNoCase(text.substr(at), kLengthHeader))
+            return at;
+    }
+    return std::string_view::npos;
+}
+
+// A header line is "Name: value", its name of letters, digits and dashes.
+bool IsHeaderLine(std::string_view line) {
+    const std::size_t colon = line.find(':');
+    return colon != std::string_view::npos && colon > 0 &&
+           std::all_of(line.begin(), line.begin() + static_cast<std::ptrdiff_t>(colon), [](char c) {
+               return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+                      c == '-';
+           });
+}
 
 // The value of a Content-Length header line; nothing for another line or a value that is no
 // whole number of bytes.
@@ -54,6 +77,8 @@ void MessageReader::drop(std::size_t count) {
     }
 }
 
+// A line longer than the bound is cut: its bytes are dropped as they come, but for a tail that
+// may hold the start of the next header.
 bool MessageReader::headerLine(std::string& line) {
     for (std::size_t searched = 0;;) {
         const std::size_t end = buffer_.find('\n', start_ + searched);
@@ -65,8 +90,33 @@ bool MessageReader::headerLine(std::string& line) {
             return true;
         }
         searched = buffer_.size() - start_;
+        if (searched > kLongestHeaderLine) {
+            drop(searched - kLengthHeader.size());
+            searched = kLengthHeader.size();
+        }
         if (!fill(searched + 1))
             return false;
+    }
+}
+
+bool MessageReader::hasWholeMessage() const {
+    const std::string_view unread = std::string_view(buffer_).substr(start_);
+    std::size_t at = 0;
+    std::optional<std::size_t> length;
+    for (;;) {
+        const std::size_t end = unread.find('\n', at);
+        if (end == std::string_view::npos)
+            return false;
+        std::string_view line = unread.substr(at, end - at);
+        if (line.ends_with('\r'))
+            line.remove_suffix(1);
+        at = end + 1;
+        if (line.empty() && length)
+            return unread.size() - at >= std::min(*length, maxBody_ + 1);
+        if (line.empty())
+            continue;
+        if (const std::size_t header = LengthHeaderIn(line); header != std::string_view::npos)
+            length = ContentLength(line.substr(header)).value_or(0);
     }
 }
 
@@ -86,6 +136,13 @@ MessageReader::Read MessageReader::next() {
                 continue; // blank lines between messages
             break;
         }
+        // Bytes that are no header (the rest of a body whose length was given wrong): on at the
+        // next Content-Length, if the line holds one.
+        const std::size_t header = LengthHeaderIn(line);
+        if (header != std::string::npos)
+            line.erase(0, header);
+        else if (!IsHeaderLine(line))
+            continue;
         anyHeader = true;
         if (StartsWithAsciiNoCase(line, kLengthHeader)) {
             length = ContentLength(line);
@@ -113,8 +170,13 @@ MessageReader::Read MessageReader::next() {
     }
     if (!fill(*length))
         return {Status::End, {}, "the input ended in the middle of a message"};
-    Read read{Status::Message, buffer_.substr(start_, *length), {}};
-    drop(*length);
+    std::string_view body = std::string_view(buffer_).substr(start_, *length);
+    // A length given too long took in the next message's header: the body ends before it.
+    if (const std::size_t next = LengthHeaderIn(body);
+        next != std::string_view::npos && !nlohmann::json::accept(body))
+        body = body.substr(0, next);
+    Read read{Status::Message, std::string(body), {}};
+    drop(body.size());
     return read;
 }
 

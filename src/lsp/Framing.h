@@ -12,7 +12,10 @@
 using ByteSource = std::function<std::size_t(char* buffer, std::size_t size)>;
 
 // Reads messages one at a time. A header without a readable Content-Length, or a body over the
-// limit (which is read past and dropped), is a fault the reader reports and reads on after.
+// limit (which is read past and dropped), is a fault the reader reports and reads on after. The
+// reader finds the next message after any fault: bytes that are no header line are skipped up to
+// the next "Content-Length:", a header line is bounded, and a body whose length was given wrong
+// (no JSON, with the next message's header inside it) ends where that header starts.
 class MessageReader {
 public:
     MessageReader(ByteSource source, std::size_t maxBody);
@@ -27,6 +30,10 @@ public:
     Read next();
     // Whether a message may be read without waiting for more input.
     bool hasBuffered() const { return start_ < buffer_.size(); }
+    // Whether the input read so far holds a whole message, its header and its body.
+    bool hasWholeMessage() const;
+    // Reads what the source gives at once into the buffer; false at the end of the input.
+    bool readMore() { return fill(buffer_.size() - start_ + 1); }
 
 private:
     // The next header line without its line break; false at the end of the input.

@@ -118,7 +118,35 @@ Json LanguageServer::fail(const Json& id, int code, const std::string& message) 
     return {{"jsonrpc", "2.0"}, {"id", id}, {"error", {{"code", code}, {"message", message}}}};
 }
 
+bool JsonNestingWithin(std::string_view text, std::size_t deepest) {
+    std::size_t depth = 0;
+    bool inString = false;
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        const char c = text[at];
+        if (inString) {
+            if (c == '\\')
+                ++at;
+            else if (c == '"')
+                inString = false;
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '[' || c == '{') {
+            if (++depth > deepest)
+                return false;
+        } else if ((c == ']' || c == '}') && depth > 0) {
+            --depth;
+        }
+    }
+    return true;
+}
+
 std::vector<Json> LanguageServer::handle(const std::string& body) {
+    if (!JsonNestingWithin(body, kDeepestJson)) {
+        log_("a message nests deeper than " + std::to_string(kDeepestJson) +
+             " levels: answered with a parse error");
+        return {fail(nullptr, kParseError,
+                     "the message nests deeper than " + std::to_string(kDeepestJson) + " levels")};
+    }
     Json message = Json::parse(body, nullptr, false);
     if (message.is_discarded()) {
         log_("a message is no JSON: answered with a parse error");
@@ -127,8 +155,17 @@ std::vector<Json> LanguageServer::handle(const std::string& body) {
     return handle(message);
 }
 
+// A client may cancel what it never sent, or what was answered already: only the newest ids are
+// kept, so that cancellations cannot fill the memory.
 void LanguageServer::cancel(const Json& id) {
-    cancelled_.insert(id.dump());
+    constexpr std::size_t kMostKept = 512;
+    if (!cancelled_.insert(id.dump()).second)
+        return;
+    cancelledInOrder_.push_back(id.dump());
+    if (cancelledInOrder_.size() > kMostKept) {
+        cancelled_.erase(cancelledInOrder_.front());
+        cancelledInOrder_.pop_front();
+    }
 }
 
 std::vector<Json> LanguageServer::handle(const Json& message) {

@@ -3,6 +3,7 @@
 #include "lsp/LspDocument.h"
 #include "script/ScriptIndex.h"
 
+#include <deque>
 #include <functional>
 #include <map>
 #include <memory>
@@ -10,9 +11,16 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 struct GameText;
+
+// The deepest nesting of arrays and objects a message may have: the protocol's messages nest a
+// few levels, and a deeper one would overflow the stack of whatever walks it.
+inline constexpr std::size_t kDeepestJson = 256;
+// Whether the JSON text nests no deeper than `deepest` (strings skipped); it need not be valid.
+bool JsonNestingWithin(std::string_view text, std::size_t deepest);
 
 // A language server for mission scripts: the messages of the Language Server Protocol in, the
 // answers and notifications out, the checker and the script model between. It keeps the open
@@ -90,6 +98,8 @@ private:
         bool prepareRename = false;
     } client_;
     std::map<std::string, std::unique_ptr<Document>> documents_;
-    std::set<std::string> due_;       // documents whose diagnostics are to be sent
-    std::set<std::string> cancelled_; // ids, as JSON text
+    std::set<std::string> due_; // documents whose diagnostics are to be sent
+    // The ids of requests cancelled before they came, as JSON text: the newest few hundred.
+    std::set<std::string> cancelled_;
+    std::deque<std::string> cancelledInOrder_;
 };

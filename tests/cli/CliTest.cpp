@@ -17,6 +17,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QElapsedTimer>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -875,6 +876,24 @@ private slots:
 
         const CliResult unasked = RunLsp(initialize + exit); // an exit without a shutdown
         QCOMPARE(unasked.exitCode, 1);
+
+        // A whole request is answered while the next message is still on its way.
+        QProcess server;
+        server.start(QStringLiteral(TESSARY_CLI_PATH), {QStringLiteral("lsp")});
+        QVERIFY(server.waitForStarted());
+        server.write(initialize + shutdown.left(shutdown.size() / 2));
+        QByteArray answered;
+        QElapsedTimer waited;
+        waited.start();
+        while (!answered.contains("\"id\":1") && waited.elapsed() < 10000) {
+            server.waitForReadyRead(100);
+            answered += server.readAllStandardOutput();
+        }
+        QVERIFY(answered.contains("\"capabilities\""));
+        server.write(shutdown.mid(shutdown.size() / 2) + exit);
+        server.closeWriteChannel();
+        QVERIFY(server.waitForFinished(30000));
+        QCOMPARE(server.exitCode(), 0);
     }
 
     // The game's city map file drawn and listed, and under a section's objects.

@@ -66,6 +66,57 @@ TEST(LspFraming, messagesAreFoundAfterEachFault) {
     EXPECT_EQ(ReadAll(""), std::vector<std::string>{"end "});
 }
 
+// Whatever a client sends wrong, the next message is found: a body with no Content-Length, a
+// length too long or too short, a header line without end.
+TEST(LspFraming, theNextMessageIsFoundAfterAWrongLength) {
+    const std::string body = "{\"jsonrpc\":\"2.0\",\"method\":\"x\"}";
+    const std::string noLength = "Content-Type: x\r\n\r\n" + body;
+    const std::string tooLong = "Content-Length: 90\r\n\r\n" + body;
+    const std::string tooShort = "Content-Length: 5\r\n\r\n" + body;
+    const std::string endless(200 * 1024, 'h');
+    for (const std::string& wrong : {noLength, tooLong, tooShort, endless}) {
+        std::string input = wrong;
+        for (int i = 0; i < 10; ++i)
+            input += Framed("{\"n\":" + std::to_string(i) + "}");
+        const std::vector<std::string> read = ReadAll(input);
+        EXPECT_EQ(
+            std::count_if(read.begin(), read.end(),
+                          [](const std::string& one) { return one.starts_with("message {\"n\""); }),
+            10)
+            << wrong.substr(0, 30);
+    }
+}
+
+TEST(LspFraming, aMessageIsWholeOnceItsBodyIsIn) {
+    const std::string framed = Framed("{\"a\":1}");
+    std::string given = framed.substr(0, framed.size() - 1);
+    MessageReader reader(
+        [&given](char* buffer, std::size_t size) {
+            const std::size_t n = std::min(size, given.size());
+            given.copy(buffer, n);
+            given.erase(0, n);
+            return n;
+        },
+        1000);
+    reader.readMore();
+    EXPECT_FALSE(reader.hasWholeMessage());
+    given = "}";
+    reader.readMore();
+    EXPECT_TRUE(reader.hasWholeMessage());
+    EXPECT_EQ(reader.next().body, "{\"a\":1}");
+}
+
+// JSON nested 200,000 levels deep would overflow the stack of its parser or destructor.
+TEST(LanguageServerInput, deepNestingIsRefusedAsAParseError) {
+    LanguageServer server([](const std::string&) {});
+    const std::string deep = std::string(200000, '[') + std::string(200000, ']');
+    const std::vector<Json> answer = server.handle(deep);
+    ASSERT_EQ(answer.size(), 1U);
+    EXPECT_EQ(answer[0]["error"]["code"], -32700);
+    EXPECT_TRUE(JsonNestingWithin("{\"a\":\"[[[[\"}", 1));
+    EXPECT_FALSE(JsonNestingWithin("[[1]]", 1));
+}
+
 // "é" is byte 0xE9, two UTF-8 bytes; "€" stands for no byte; "😀" is two UTF-16 units.
 TEST(LspDocument, positionsCountTheClientsUnitsOverEveryByte) {
     const std::string line = "10 \xC3\xA9\xE2\x82\xAC\xF0\x9F\x98\x80 CAR";
