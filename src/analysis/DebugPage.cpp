@@ -27,6 +27,7 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QListWidget>
+#include <QShowEvent>
 #include <QTimer>
 
 #include <algorithm>
@@ -271,7 +272,41 @@ void DebugPage::chooseZoom(int index) {
 // The map of the chosen section: over the background file when one is chosen (white when it
 // cannot be loaded), else over the section's city when the page knows it, else on white.
 void DebugPage::drawMap() {
-    const std::size_t anchor = links_.goToSection();
+    drawAt(links_.goToSection());
+}
+
+void DebugPage::sectionsChanged() {
+    stale_ = true;
+    if (isVisible())
+        drawInPlace();
+}
+
+void DebugPage::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (stale_)
+        drawInPlace();
+}
+
+// The chosen section's map without the go-to step, which would move the caret; white when the
+// script has no section.
+void DebugPage::drawInPlace() {
+    const SectionEntry section = links_.chosenSection();
+    const std::shared_ptr<const std::string> text = SharedText(links_.text());
+    const auto anchor = SectionAnchor(EditorLineViews(*text), section.header, section.label);
+    if (anchor) {
+        drawAt(anchor->line);
+        return;
+    }
+    stale_ = false;
+    city_.reset();
+    cityStatus_->clear();
+    background_ = DebugMapBackground(CorePath(backgroundFile_));
+    redraw_->cancel();
+    show(DrawSection(text, EditorLineViews(*text).size(), background_, tickedCategories()));
+}
+
+void DebugPage::drawAt(std::size_t anchor) {
+    stale_ = false;
     const std::shared_ptr<const std::string> text = SharedText(links_.text());
     background_ = DebugMapBackground(CorePath(backgroundFile_));
     city_.reset();

@@ -57,10 +57,19 @@ public:
     void chooseBackground(const QString& path);
     void exportTo(const QString& chosenName);
 
+    // The script was replaced, or its sections read again: the chosen section is drawn anew,
+    // at once when the page is shown or else when it next is, the caret staying where it is.
+    void sectionsChanged();
+
     const PixelBuffer& picture() const { return drawn_->picture; }
     MapView* mapView() const { return mapView_; }
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
+    void drawAt(std::size_t anchor);
+    void drawInPlace();
     void createButtons();
     void createCategories();
     void createLegend();
@@ -82,7 +91,8 @@ private:
 
     ScriptEditor* script_;
     Links links_;
-    std::shared_ptr<const DrawnMap> drawn_;      // the map shown and what it was drawn from
+    std::shared_ptr<const DrawnMap> drawn_; // the map shown and what it was drawn from
+    bool stale_ = true;                     // the map drawn is not of the script's chosen section
     PixelBuffer background_{kMapSize, kMapSize}; // decoded once, kept for redraws
     QString backgroundFile_;                     // the file last chosen as background, for this run
     QString cityFile_;                           // the map file chosen on the page, for this run

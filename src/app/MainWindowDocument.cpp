@@ -1,5 +1,6 @@
 // The document's handlers: open, save, new, drops, the title, the recovery file's problems and
 // catching up with the disk. The document decides; the window shows.
+#include "analysis/DebugPage.h"
 #include "app/MainWindow.h"
 #include "editor/ScriptEditor.h"
 #include "errors/ErrorReportDialog.h"
@@ -68,6 +69,7 @@ void MainWindow::newFile() {
         return;
     document_->startNew();
     sectionList_->clear(); // the old script's sections are gone with it
+    debugPage_->sectionsChanged();
     focusScriptIfInFront();
 }
 

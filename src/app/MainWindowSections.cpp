@@ -35,6 +35,7 @@ void MainWindow::refreshSectionList(SectionNotFound report) {
     if (sectionList_->count() > 0)
         sectionList_->setCurrentIndex(0);
     goToChosenSection(report);
+    debugPage_->sectionsChanged(); // no map of the script before stays
     focusScriptIfInFront();
 }
 

@@ -1282,6 +1282,25 @@ private slots:
                  QStringLiteral("\nh\n------------------\nobject lines: 1\naction lines: 0"));
     }
 
+    // Another script opened: the page shows its map, not the one before, and a page shown for
+    // the first time shows the chosen section's map; the caret stays where it is.
+    void debugMap_followsTheScriptOpenedAndIsDrawnWhenFirstShown() {
+        auto w = shownWindow();
+        auto* text = w->findChild<ScriptEditor*>("text_");
+        const QString first = dir_->filePath("first.ini"), second = dir_->filePath("second.ini");
+        WriteAll(first, "[1]\r\nT\r\n1 1 1 1 1 1\r\n1 (5,5,4) CAR 1 0\r\n-1\r\n-1\r\n");
+        WriteAll(second, "[1]\r\nT\r\n1 1 1 1 1 1\r\n1 (9,9,4) CAR 1 0\r\n-1\r\n-1\r\n");
+        w->OpenDocument(first);
+        auto* page = w->findChild<DebugPage*>("TabSheet5");
+        text->setCursorPosition(4, 1);
+        w->showPage(MainWindow::Page::DebugMap);
+        QTRY_COMPARE(page->picture().pixel(5, 5), (Rgb{0, 0, 255}));
+        QCOMPARE(text->caretLine(), 4);
+        w->OpenDocument(second);
+        QCOMPARE(page->picture().pixel(9, 9), (Rgb{0, 0, 255}));
+        QCOMPARE(page->picture().pixel(5, 5), (Rgb{255, 255, 255}));
+    }
+
     // The debug map starts with the go-to step and draws the section below the anchor it leaves;
     // when the label is gone, the message comes first and the map is drawn below the caret.
     void debugMap_drawsBelowTheAnchorOfTheGoToStep() {
