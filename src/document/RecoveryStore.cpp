@@ -1,5 +1,6 @@
 #include "document/RecoveryStore.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -144,9 +145,10 @@ int RecoveryStore::OtherWindowsRunning(const QString& folder) {
     for (const QFileInfo& lockFile : QDir(folder).entryInfoList({"*" + kLockSuffix}, QDir::Files)) {
         qint64 pid = 0;
         QString host, application;
+        // This process's own window is no other.
         if (QLockFile(lockFile.filePath()).getLockInfo(&pid, &host, &application) &&
             host == QSysInfo::machineHostName() && pid > 0 &&
-            ::kill(static_cast<pid_t>(pid), 0) == 0)
+            pid != QCoreApplication::applicationPid() && ::kill(static_cast<pid_t>(pid), 0) == 0)
             ++running;
     }
     return running;

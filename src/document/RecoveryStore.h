@@ -48,7 +48,7 @@ public:
 
     QString filePath() const { return path_; }
 
-    // How many windows of the program hold a recovery file of the folder now, in any process.
+    // How many windows of the program hold a recovery file of the folder now, in other processes.
     static int OtherWindowsRunning(const QString& folder);
 
     // A recovery file whose run has ended, held by its lock until it is removed or released.

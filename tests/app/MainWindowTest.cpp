@@ -1119,7 +1119,16 @@ private slots:
         const auto place = Settings::shared().windowPlace();
         QVERIFY(place);
         QCOMPARE(place->geometry.size(), QSize(760, 450));
-        QCOMPARE(shownWindow()->size(), QSize(760, 450));
+        // The next start opens where the window was, not moved off its own earlier self, and
+        // maximized when it was quit so.
+        auto again = shownWindow();
+        QCOMPARE(again->geometry(), place->geometry);
+        again->showMaximized();
+        again->close();
+        QVERIFY(Settings::shared().windowPlace()->maximized);
+        auto maximized = shownWindow();
+        QVERIFY(maximized->isMaximized());
+        QCOMPARE(maximized->normalGeometry(), place->geometry);
     }
 
     // The mission dialogs open where the last mission was chosen; names that are not UTF-8 keep

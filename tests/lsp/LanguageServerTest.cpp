@@ -6,6 +6,7 @@
 #include "lsp/LspDocument.h"
 
 #include "fxt/FXTConv.h"
+#include "support/PosixFixtures.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -13,7 +14,6 @@
 #include <gtest/gtest.h>
 #include <random>
 #include <string>
-#include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
 
@@ -490,8 +490,10 @@ TEST_F(LanguageServerTest, theWorkspacesGameTextFileIsReadBySetting) {
     EXPECT_EQ(missingTexts(), std::vector<std::size_t>{4});
     // A file that cannot be read is said to the author, not only logged; a pipe is refused at
     // once rather than waited on.
-    ASSERT_EQ(::mkfifo((folder / "pipe.fxt").c_str(), 0600), 0);
-    for (const std::filesystem::path& unreadable : {folder / "none.fxt", folder / "pipe.fxt"}) {
+    std::vector<std::filesystem::path> unreadables = {folder / "none.fxt"};
+    if (MakeNamedPipe((folder / "pipe.fxt").string()))
+        unreadables.push_back(folder / "pipe.fxt");
+    for (const std::filesystem::path& unreadable : unreadables) {
         const std::vector<Json> said =
             send({{"jsonrpc", "2.0"},
                   {"method", "workspace/didChangeConfiguration"},
