@@ -205,14 +205,15 @@ void DebugPage::askForCityFile() {
         chooseCityFile(file);
 }
 
+// A new city under the map: drawn again where the author is, the caret staying there.
 void DebugPage::chooseGameFolder(const QString& folder) {
     Settings::shared().setGameFolder(folder);
-    drawMap();
+    drawInPlace();
 }
 
 void DebugPage::chooseCityFile(const QString& path) {
     cityFile_ = path;
-    drawMap();
+    drawInPlace();
 }
 
 void DebugPage::readCity(const std::string& text, std::size_t anchor) {

@@ -31,9 +31,10 @@ bool CallTips::eventFilter(QObject* watched, QEvent* event) {
     return QObject::eventFilter(watched, event);
 }
 
-// A tip comes with typing; moving the caret only keeps one that is shown up to date.
+// A tip comes with typing, not with Undo; moving the caret only keeps one that is shown up to
+// date.
 void CallTips::typed() {
-    if (editor_->hasFocus())
+    if (editor_->hasFocus() && !editor_->changeWasUndoOrRedo())
         follow();
 }
 

@@ -132,12 +132,22 @@ void ScriptEditor::setUpChangeSignals() {
     SendScintilla(SCI_SETMODEVENTMASK,
                   SC_MOD_BEFOREINSERT | SC_MOD_BEFOREDELETE | SC_MOD_CHANGEMARKER);
     connect(this, &QsciScintillaBase::SCN_MODIFIED, this,
-            [this](int, int type) { noteModification(type); });
+            [this](int position, int type) { noteModification(position, type); });
 }
 
-void ScriptEditor::noteModification(int type) {
+void ScriptEditor::noteModification(int position, int type) {
     if ((type & (SC_MOD_BEFOREINSERT | SC_MOD_BEFOREDELETE)) == 0)
         return;
+    if (type & (SC_PERFORMED_UNDO | SC_PERFORMED_REDO)) {
+        const int line = static_cast<int>(SendScintilla(SCI_LINEFROMPOSITION, position));
+        if (!undoRun_) {
+            int caretLine = 0, caretColumn = 0;
+            getCursorPosition(&caretLine, &caretColumn);
+            undoRun_ = UndoRun{line, line, caretLine, caretColumn, firstVisibleLine()};
+        }
+        undoRun_->firstLine = std::min(undoRun_->firstLine, line);
+        undoRun_->lastLine = std::max(undoRun_->lastLine, line);
+    }
     ++changeCount_;
     if (!changeAnnounced_)
         return;
@@ -145,9 +155,18 @@ void ScriptEditor::noteModification(int type) {
     QMetaObject::invokeMethod(this, &ScriptEditor::announceChange, Qt::QueuedConnection);
 }
 
+// An Undo or Redo that changed many lines (Replace All, a renumber) leaves the caret and the
+// view where the author was, not at the far end of the change; one of a line puts the caret there.
 void ScriptEditor::announceChange() {
     changeAnnounced_ = true;
+    const std::optional<UndoRun> undone = std::exchange(undoRun_, std::nullopt);
+    if (undone && undone->lastLine > undone->firstLine) {
+        setCursorPosition(std::min(undone->caretLine, lines() - 1), undone->caretColumn);
+        setFirstVisibleLine(undone->firstShown);
+    }
+    changeWasUndoOrRedo_ = undone.has_value();
     emit textChanged();
+    changeWasUndoOrRedo_ = false;
     if (lines() != lineCount_) {
         lineCount_ = lines();
         emit linesChanged();

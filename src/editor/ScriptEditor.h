@@ -6,6 +6,7 @@
 #include <Qsci/qsciscintilla.h>
 
 #include <array>
+#include <optional>
 #include <vector>
 
 struct NumberEdit;
@@ -47,6 +48,8 @@ public:
     void setLineNumbersShown(bool shown);
     bool lineNumbersShown() const { return lineNumbersShown_; }
     int caretLine() const;
+    // While textChanged is emitted: whether the change was an Undo or a Redo, not typing.
+    bool changeWasUndoOrRedo() const { return changeWasUndoOrRedo_; }
 
     // Find and replace from the caret; false when nothing (more) was found.
     bool findNext(const QByteArray& text, const SearchOptions& options);
@@ -100,7 +103,7 @@ private:
     void setUpBookmarks();
     void setUpScrollHint();
     void setUpChangeSignals();
-    void noteModification(int type);
+    void noteModification(int position, int type);
     void announceChange();
     bool handleOwnKey(QKeyEvent* event);
     void setBookmark(int number);
@@ -120,4 +123,14 @@ private:
     std::uint64_t changeCount_ = 0;
     bool changeAnnounced_ = true; // false while a change waits to be announced
     int lineCount_ = 1;           // as last announced
+    // The lines an Undo or Redo changes, and where the author was before it.
+    struct UndoRun {
+        int firstLine = 0;
+        int lastLine = 0;
+        int caretLine = 0;
+        int caretColumn = 0;
+        int firstShown = 0;
+    };
+    std::optional<UndoRun> undoRun_;
+    bool changeWasUndoOrRedo_ = false;
 };

@@ -365,8 +365,14 @@ private slots:
         QCOMPARE(Status(*w), QStringLiteral("6 lines and 6 references renumbered, 1 reference to "
                                             "missing lines left"));
         QCOMPARE(CaretOf(*text).y(), 8);
+        text->setCursorPosition(8, 12); // after "1010 KILL_PED": a tip would show there
         Press(*w, Qt::Key_Z, Qt::ControlModifier);
         QCOMPARE(text->text(), before);
+        // Undo takes the numbers back where they stand; the caret stays with the author, and no
+        // tip comes up as if the author had typed.
+        QTest::qWait(20);
+        QCOMPARE(CaretOf(*text), QPoint(12, 8));
+        QCOMPARE(text->SendScintilla(QsciScintilla::SCI_CALLTIPACTIVE), 0);
     }
 
     // The generator's lines go after the caret's section's own, unless the author chose numbers.
