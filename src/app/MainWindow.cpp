@@ -19,12 +19,16 @@
 #include "widgets/MessageBox.h"
 
 #include <QDate>
+#include <QDialog>
+#include <QFile>
 #include <QGuiApplication>
 #include <QLocale>
 #include <QScopeGuard>
 #include <QScreen>
 #include <QStatusBar>
 #include <QTabWidget>
+#include <QTextBrowser>
+#include <QVBoxLayout>
 #include <Qsci/qsciglobal.h>
 
 MainWindow::MainWindow(const QStringList& arguments) : arguments_(arguments) {
@@ -124,8 +128,28 @@ void MainWindow::chooseGameFolder() {
     debugPage_->askForGameFolder();
 }
 
+// The README, which tells the author everything the program does, in a window of its own
+// beside the script.
 void MainWindow::showHelpContents() {
-    showMessage(tr("sorry, no instructions..."));
+    if (!instructions_) {
+        instructions_ = new QDialog(this);
+        instructions_->setObjectName(QStringLiteral("instructions"));
+        instructions_->setWindowTitle(tr("Tessary: Instructions"));
+        auto* view = new QTextBrowser(instructions_);
+        view->setObjectName(QStringLiteral("instructionsText"));
+        view->setAccessibleName(tr("Instructions"));
+        view->setOpenExternalLinks(true);
+        QFile readme(QStringLiteral(":/instructions/README.md"));
+        if (readme.open(QIODevice::ReadOnly))
+            view->setMarkdown(QString::fromUtf8(readme.readAll()));
+        auto* layout = new QVBoxLayout(instructions_);
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->addWidget(view);
+        instructions_->resize(820, 620);
+    }
+    instructions_->show();
+    instructions_->raise();
+    instructions_->activateWindow();
 }
 
 void MainWindow::showAbout() {

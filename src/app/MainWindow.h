@@ -27,6 +27,7 @@ class ProblemsDock;
 class HtmlView;
 class QAction;
 class QComboBox;
+class QDialog;
 class QDockWidget;
 class FileChooser;
 class QLabel;
@@ -229,6 +230,7 @@ private:
     LiveCheck* liveCheck_ = nullptr;
     ProblemMarks* problemMarks_ = nullptr;
     ProblemsDock* problemsDock_ = nullptr;
+    QDialog* instructions_ = nullptr; // made when first asked for
     ScriptNavigator* navigator_ = nullptr;
     OccurrenceMarks* occurrences_ = nullptr;
     ReferencesDock* referencesDock_ = nullptr;

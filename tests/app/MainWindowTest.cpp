@@ -52,6 +52,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QTextBrowser>
 #include <QToolBar>
 #include <QToolButton>
 #include <QUrl>
@@ -1648,11 +1649,14 @@ private slots:
     void helpMessages() {
         auto w = shownWindow();
         QVERIFY(QTest::qWaitForWindowActive(w.get()));
-        QTest::keyClick(w.get(), Qt::Key_F1);
+        QTest::keyClick(w.get(), Qt::Key_F1); // the instructions: the README
+        auto* instructions = w->findChild<QTextBrowser*>("instructionsText");
+        QVERIFY(instructions);
+        QTRY_VERIFY(instructions->isVisible());
+        QVERIFY(instructions->toPlainText().contains("Set up and start the editor"));
         w->showAbout();
-        QCOMPARE(watcher_->texts.size(), 2);
-        QCOMPARE(watcher_->texts[0], QStringLiteral("sorry, no instructions..."));
-        const QString about = watcher_->texts[1];
+        QCOMPARE(watcher_->texts.size(), 1);
+        const QString about = watcher_->texts[0];
         QVERIFY(about.startsWith("Tessary " TESSARY_VERSION "\n\n"));
         const QDate released = QDate::fromString(TESSARY_RELEASE_DATE, Qt::ISODate);
         QVERIFY(about.contains("released in " + QLocale::c().toString(released, "MMMM yyyy")));
