@@ -192,8 +192,11 @@ void DebugPage::createCityChoices() {
 }
 
 void DebugPage::askForGameFolder() {
-    const QString folder = QFileDialog::getExistingDirectory(this, tr("The game's folder"),
-                                                             Settings::shared().gameFolder());
+    // The game's folder as chosen before, else the script's, which most often lies in it.
+    QString start = Settings::shared().gameFolder();
+    if (start.isEmpty() && links_.scriptFolder)
+        start = links_.scriptFolder();
+    const QString folder = QFileDialog::getExistingDirectory(this, tr("The game's folder"), start);
     if (!folder.isEmpty())
         chooseGameFolder(folder);
 }

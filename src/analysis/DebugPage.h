@@ -35,6 +35,7 @@ public:
         std::function<SectionEntry()> chosenSection; // its header and label, nothing moved
         std::function<void(std::size_t)> showLine;   // the script, caret at a line's start
         SnapshotSource text;                         // the script's text as it is now
+        std::function<QString()> scriptFolder = {};  // where the script lies; empty for none
     };
 
     // script: the editor whose section is drawn.

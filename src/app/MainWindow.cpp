@@ -108,6 +108,7 @@ void MainWindow::startWorking() {
             startNewFile(arguments_[1]);
     }
     fixer_->resetCommandWords();
+    fixer_->loadLastFxtFile();
 }
 
 // The reference pages take long to lay out and the window's first sight does not show them: they

@@ -157,6 +157,7 @@ private:
     void showProblemsDock(bool shown);
     void fitDockToRows(QDockWidget* dock, QTreeView* list);
     void refreshShownReferences();
+    QString scriptFolder() const;
     void takeTextWarnings();
     void goToProblem(std::size_t line, std::size_t column);
     void goToNeighbourProblem(bool next);

@@ -270,6 +270,7 @@ void MainWindow::createPages() {
         [this] { return chosenSection(); },
         [this](std::size_t line) { showScriptLine(line); },
         snapshots,
+        [this] { return scriptFolder(); },
     };
     debugPage_ = Named(new DebugPage(text_, debugLinks), "TabSheet5");
     addPage(Page::DebugMap, debugPage_, tr("DE-bug"));

@@ -10,6 +10,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QScopeGuard>
 #include <QStandardPaths>
@@ -83,7 +84,7 @@ void MainWindow::startNewFile(const QString& path) {
 void MainWindow::openFile() {
     if (!document_->maySaveChanges())
         return;
-    if (const auto chosen = openChooser_->choose())
+    if (const auto chosen = openChooser_->choose({}, scriptFolder()))
         OpenDocument(*chosen);
 }
 
@@ -133,4 +134,9 @@ void MainWindow::reloadDocument() {
     OpenDocument(document_->fileName());
     text_->setCursorPosition(std::min(line, text_->lines() - 1), 0);
     showStatus(tr("reloaded %1: it changed on disk").arg(document_->displayName()));
+}
+
+// The folder of the open script, where the author's dialogs start; empty for an unsaved text.
+QString MainWindow::scriptFolder() const {
+    return document_->isUnsaved() ? QString() : QFileInfo(document_->fileName()).absolutePath();
 }

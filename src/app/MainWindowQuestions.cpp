@@ -23,7 +23,7 @@ DocumentQuestions::SaveAnswer MainWindow::askToSaveChanges(const QString& docume
 }
 
 std::optional<QString> MainWindow::askForSaveName() {
-    return saveChooser_->choose();
+    return saveChooser_->choose({}, scriptFolder());
 }
 
 bool MainWindow::askToReplaceFiles(const QStringList& fileNames) {

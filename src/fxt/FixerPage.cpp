@@ -4,6 +4,7 @@
 #include "adapters/Named.h"
 #include "document/LineFile.h"
 #include "editor/ScriptEditor.h"
+#include "errors/Exceptions.h"
 #include "errors/RunReportingErrors.h"
 #include "fxt/BrokenReferenceScan.h"
 #include "fxt/DefaultCommandWords.h"
@@ -16,6 +17,7 @@
 #include "widgets/PageAnchors.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
@@ -133,6 +135,20 @@ void FixerPage::resetCommandWords() {
 void FixerPage::loadFxtFile() {
     if (const auto chosen = fxtdialog_->choose(Settings::shared().lastFxtFile()))
         loadFxt(*chosen);
+}
+
+// The game text file of the last run, read again at the start and scanned, so that the missing
+// text numbers are listed from the first: a file that is gone or unreadable is left alone.
+void FixerPage::loadLastFxtFile() {
+    const QString last = Settings::shared().lastFxtFile();
+    if (last.isEmpty() || !QFileInfo(last).isFile())
+        return;
+    try {
+        loadFxt(last);
+    } catch (const ETessaryError&) {
+        return;
+    }
+    findBrokenReferences();
 }
 
 void FixerPage::loadFxt(const QString& path) {

@@ -33,6 +33,7 @@ public:
     void resetCommandWords();
 
     void loadFxtFile();
+    void loadLastFxtFile();
     void findBrokenReferences();
     // Loads a game text file as "Load fxt" does after its dialog.
     void loadFxt(const QString& path);

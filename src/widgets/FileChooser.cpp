@@ -19,11 +19,14 @@ QFileDialog* FileChooser::dialog() {
     return dialog_;
 }
 
-std::optional<QString> FileChooser::choose(const QString& preselected) {
+std::optional<QString> FileChooser::choose(const QString& preselected, const QString& startFolder) {
     QFileDialog* files = dialog();
-    if (const QString folder = Settings::shared().folder(kind_.folder);
-        !folder.isEmpty() && QDir(folder).exists())
-        files->setDirectory(folder);
+    for (const QString& folder : {startFolder, Settings::shared().folder(kind_.folder)}) {
+        if (!folder.isEmpty() && QDir(folder).exists()) {
+            files->setDirectory(folder);
+            break;
+        }
+    }
     if (!preselected.isEmpty())
         files->selectFile(preselected);
     const int answer = files->exec();

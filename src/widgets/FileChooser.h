@@ -23,8 +23,10 @@ public:
 
     FileChooser(QWidget* parent, Kind kind) : parent_(parent), kind_(std::move(kind)) {}
 
-    // The chosen path, or nothing when the author cancels. preselected: a file to start on.
-    std::optional<QString> choose(const QString& preselected = QString());
+    // The chosen path, or nothing when the author cancels. preselected: a file to start on;
+    // startFolder: the folder to start in (the open script's), else the one last chosen from.
+    std::optional<QString> choose(const QString& preselected = QString(),
+                                  const QString& startFolder = QString());
 
 private:
     QFileDialog* dialog();

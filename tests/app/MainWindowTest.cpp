@@ -1132,6 +1132,27 @@ private slots:
         QCOMPARE(maximized->normalGeometry(), place->geometry);
     }
 
+    // The Open dialog starts in the open script's folder; the game text file of the last run is
+    // read again at the start, and its missing text numbers listed.
+    void dialogsStartAtTheScript_andTheLastGameTextIsReadAtTheStart() {
+        QDir(dir_->path()).mkpath("mods");
+        const QString mission = dir_->filePath("mods/m.ini");
+        WriteAll(mission, "[1]\r\nT\r\n1 1 1 1 1 1\r\n-1\r\n0 BRIEF 0 0 0 0 1001\r\n-1\r\n");
+        const QString fxt = dir_->filePath("ENGLISH.FXT");
+        WriteAll(fxt, QByteArray::fromStdString(EncodeFXT("[1000]Hi\n")));
+        Settings::shared().setLastFxtFile(fxt);
+        auto w = shownWindow({"tessary", mission});
+        w->startWorking();
+        QTRY_VERIFY(w->findChild<QLabel*>("problemStatus")->text().contains("1 warning"));
+        QString startedIn;
+        watcher_->answerNext([&startedIn](QWidget* dialog) {
+            startedIn = static_cast<QFileDialog*>(dialog)->directory().absolutePath();
+            static_cast<QFileDialog*>(dialog)->reject();
+        });
+        w->openFile();
+        QCOMPARE(startedIn, QFileInfo(mission).absolutePath());
+    }
+
     // The mission dialogs open where the last mission was chosen; names that are not UTF-8 keep
     // their bytes in the settings.
     void settings_keepTheMissionFolderAndExactNames() {
