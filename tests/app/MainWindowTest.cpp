@@ -1142,7 +1142,6 @@ private slots:
         WriteAll(fxt, QByteArray::fromStdString(EncodeFXT("[1000]Hi\n")));
         Settings::shared().setLastFxtFile(fxt);
         auto w = shownWindow({"tessary", mission});
-        w->startWorking();
         QTRY_VERIFY(w->findChild<QLabel*>("problemStatus")->text().contains("1 warning"));
         QString startedIn;
         watcher_->answerNext([&startedIn](QWidget* dialog) {
