@@ -237,13 +237,14 @@ std::optional<std::string> FollowNames(const ScriptSection& section, const NewNu
     for (const LineKind kind : {LineKind::Object, LineKind::Action})
         taken[static_cast<std::size_t>(kind)].insert(Of(numbers, kind).begin(),
                                                      Of(numbers, kind).end());
+    std::vector<std::string> clashes; // every field naming a missing number a line would take
     for (const NamingField& field : section.naming) {
         const DeclaredLine* named = section.declaration(field.names(), field.number);
         if (!named) {
             if (taken[static_cast<std::size_t>(field.names())].contains(field.number))
-                return "the " + std::string(field.field().name) + " on " + TextLine(field.line) +
-                       " names " + LineName(field.names(), field.number) +
-                       ", which no line declares, and a renumbered line would take that number";
+                clashes.push_back("the " + std::string(field.field().name) + " on " +
+                                  TextLine(field.line) + " names " +
+                                  LineName(field.names(), field.number));
             ++plan.missing;
             continue;
         }
@@ -256,8 +257,31 @@ std::optional<std::string> FollowNames(const ScriptSection& section, const NewNu
             ++plan.references;
         }
     }
-    return std::nullopt;
+    if (clashes.empty())
+        return std::nullopt;
+    std::string refusal;
+    for (std::size_t i = 0; i < clashes.size(); ++i)
+        refusal += (i == 0 ? "" : i + 1 == clashes.size() ? " and " : ", ") + clashes[i];
+    return refusal + (clashes.size() == 1 ? ", which no line declares, and a renumbered line "
+                                            "would take that number"
+                                          : ", which no line declares, and renumbered lines "
+                                            "would take those numbers");
 }
+
+// The numbers that fields name and no line of the section declares.
+std::int64_t HighestMissingNumber(const ScriptSection& section) {
+    std::int64_t highest = -1;
+    for (const NamingField& field : section.naming) {
+        if (!section.declaration(field.names(), field.number))
+            highest = std::max(highest, field.number);
+    }
+    return highest;
+}
+} // namespace
+
+namespace {
+NumberingPlan PlanRenumberFrom(const std::vector<std::string_view>& lines,
+                               const ScriptSection& section, RenumberSteps steps);
 } // namespace
 
 std::int64_t MphonePhoneCount(const LineFields& fields) {
@@ -310,6 +334,20 @@ NumberingPlan PlanRename(const ScriptIndex& index, const std::vector<std::string
 
 NumberingPlan PlanRenumber(const std::vector<std::string_view>& lines, const ScriptSection& section,
                            RenumberSteps steps) {
+    NumberingPlan plan = PlanRenumberFrom(lines, section, steps);
+    if (!plan.refused() || plan.refusal.find("which no line declares") == std::string::npos)
+        return plan;
+    // Numbered above every missing number, the lines clash with none: say where that starts.
+    const std::int64_t above = HighestMissingNumber(section) + 1;
+    const RenumberSteps clear{(above + steps.step - 1) / steps.step * steps.step, steps.step};
+    if (!PlanRenumberFrom(lines, section, clear).refused())
+        plan.refusal += "; a first number of " + std::to_string(clear.start) + " clashes with none";
+    return plan;
+}
+
+namespace {
+NumberingPlan PlanRenumberFrom(const std::vector<std::string_view>& lines,
+                               const ScriptSection& section, RenumberSteps steps) {
     NumberingPlan plan;
     NewNumbers numbers;
     std::optional<std::string> refusal = NumberSection(section, lines, steps, numbers);
@@ -333,6 +371,7 @@ NumberingPlan PlanRenumber(const std::vector<std::string_view>& lines, const Scr
     std::sort(plan.edits.begin(), plan.edits.end(), Before);
     return plan;
 }
+} // namespace
 
 std::string RenumberReport(const NumberingPlan& plan) {
     const auto counted = [](std::size_t count, const char* one, const char* many) {

@@ -243,7 +243,13 @@ TEST(LineNumbering, aRenumberThatWouldChangeWhatTheScriptDoesIsRefused) {
          {},
          {3, 24},
          "the [car] on line 18 names object line 99, which no line declares, and a renumbered "
-         "line would take that number"},
+         "line would take that number; a first number of 120 clashes with none"},
+        {"renumbered lines taking two missing lines' numbers",
+         {{9, "0 CHECK_CAR 27 0 0 -1 0"}},
+         {3, 24},
+         "the [car] on line 10 names object line 27 and the [car] on line 18 names object line "
+         "99, which no line declares, and renumbered lines would take those numbers; a first "
+         "number of 120 clashes with none"},
         {"a phone line away from its run",
          {{15, "2102 DONOWT 0 0 0 0 0"},
           {16, "2500 DONOWT 0 0 0 0 0"},
