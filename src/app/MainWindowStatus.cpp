@@ -26,6 +26,9 @@ void MainWindow::createStatusBar() {
     statusBar()->addPermanentWidget(lineBreakStatus_);
     connect(text_, &QsciScintilla::cursorPositionChanged, this, &MainWindow::showCaretPlace);
     connect(text_, &QsciScintilla::selectionChanged, this, &MainWindow::showCaretPlace);
+    // Typing over a selection may leave the caret where it was, and no selection change is told
+    // while a call tip shows: the text's change says so.
+    connect(text_, &QsciScintilla::textChanged, this, &MainWindow::showCaretPlace);
     showCaretPlace();
     showLineBreak();
 }

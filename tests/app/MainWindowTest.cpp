@@ -727,6 +727,14 @@ private slots:
         QCOMPARE(label("caretStatus"), QStringLiteral("Ln 2, Col 3"));
         QCOMPARE(label("selectionStatus"), QStringLiteral("5 selected"));
         QVERIFY(w->findChild<QLabel*>("selectionStatus")->isVisibleTo(w.get()));
+        // Typing over one selected character while a call tip shows: nothing is selected then.
+        text->setLines({"10 CHECK_CAR 1 0"});
+        text->setFocus();
+        text->setCursorPosition(0, 14);
+        QTest::keyClick(text, Qt::Key_Space); // the tip of CHECK_CAR's fields
+        text->setSelection(0, 13, 0, 14);
+        QTest::keyClicks(text, "2");
+        QTRY_VERIFY(!w->findChild<QLabel*>("selectionStatus")->isVisibleTo(w.get()));
 
         w->OpenDocument(dir_->filePath("lf.ini"));
         QCOMPARE(label("lineBreakStatus"), QStringLiteral("LF"));
