@@ -351,6 +351,9 @@ void DebugPage::describePoint(QPoint pixel, QPoint globalPos) {
         if (!block.isEmpty())
             text += (text.isEmpty() ? QString() : QStringLiteral("\n")) + block;
     }
+    // Nothing to tell of an empty block: a tip shown there ("copied ...") stays.
+    if (text.isEmpty())
+        return;
     mapView_->showTip(pixel, globalPos, Qt::convertFromPlainText(text, Qt::WhiteSpacePre));
 }
 
@@ -366,7 +369,11 @@ void DebugPage::copyPlaceOf(QPoint pixel, QPoint globalPos) {
     const QString place =
         Latin1(BlockTriple(pixel.x(), pixel.y(), UsualLevel(drawn_->lines, drawn_->anchor)));
     QGuiApplication::clipboard()->setText(place);
-    mapView_->showTip(pixel, globalPos, tr("copied %1").arg(place));
+    // Once the click's events are through: each of them, passed on to the map's parents, would
+    // take a tip away at once.
+    QTimer::singleShot(0, this, [this, pixel, globalPos, place] {
+        mapView_->showTip(pixel, globalPos, tr("copied %1").arg(place));
+    });
 }
 
 void DebugPage::askForBackground() {

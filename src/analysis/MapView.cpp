@@ -12,6 +12,7 @@
 #include <QWheelEvent>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 constexpr int kEdge = 1; // the grey line round the map
@@ -114,9 +115,17 @@ bool MapView::eventFilter(QObject* watched, QEvent* event) {
             emit pointClicked(pixelAt(mouse->position().toPoint()));
         return false;
     }
+    // Told once the button is up again: a tip shown at the double click itself would go with
+    // the release that follows.
     case QEvent::MouseButtonDblClick: {
         auto* mouse = static_cast<QMouseEvent*>(event);
         if (mouse->button() == Qt::LeftButton)
+            doubleClicked_ = true;
+        return false;
+    }
+    case QEvent::MouseButtonRelease: {
+        auto* mouse = static_cast<QMouseEvent*>(event);
+        if (mouse->button() == Qt::LeftButton && std::exchange(doubleClicked_, false))
             emit pointDoubleClicked(pixelAt(mouse->position().toPoint()),
                                     mouse->globalPosition().toPoint());
         return false;

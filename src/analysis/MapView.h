@@ -48,4 +48,5 @@ private:
     QWidget* holder_ = nullptr;
     QFrame* edge_ = nullptr;
     QLabel* report_ = nullptr;
+    bool doubleClicked_ = false; // till the button is up again
 };

@@ -267,10 +267,13 @@ private slots:
         QTest::mouseClick(report, Qt::LeftButton, {}, {45, 60});
         QTest::mouseClick(report, Qt::LeftButton, {}, {200, 3});
         QCOMPARE(shownLines_, std::vector<std::size_t>({2}));
+        // A real double click ends with the button let go, which the test's click leaves out.
         QTest::mouseDClick(report, Qt::LeftButton, {}, {200, 3});
+        QTest::mouseRelease(report, Qt::LeftButton, {}, {200, 3});
         QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("(200,3,4)"));
         QGuiApplication::clipboard()->clear();
         QTest::mouseDClick(report, Qt::LeftButton, {}, {45, 60});
+        QTest::mouseRelease(report, Qt::LeftButton, {}, {45, 60});
         QCOMPARE(QGuiApplication::clipboard()->text(), QString());
     }
 
