@@ -88,6 +88,7 @@ void DebugPage::createButtons() {
 
 void DebugPage::createCategories() {
     drawobjects_ = Named(new QListWidget(this), "drawobjects");
+    drawobjects_->setAccessibleName(tr("categories to draw"));
     drawobjects_->setGeometry(3, 32, 195, 130);
     for (const MapCategoryLook& look : MapCategoryLooks()) {
         auto* item = new QListWidgetItem(tr(look.caption.data()), drawobjects_);
@@ -136,6 +137,8 @@ void DebugPage::createViewChoices() {
     auto* zoomLabel = Named(new QLabel(tr("zoom:"), this), "zoomLabel");
     zoomLabel->move(3, 252);
     zoomChoice_ = Named(new QComboBox(this), "zoomChoice");
+    zoomLabel->setBuddy(zoomChoice_);
+    zoomChoice_->setAccessibleName(tr("zoom"));
     zoomChoice_->setGeometry(45, 248, 70, 21);
     for (int zoom : kZoomChoices)
         zoomChoice_->addItem(zoom == MapView::kFit ? tr("fit")

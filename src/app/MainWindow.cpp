@@ -14,6 +14,7 @@
 #include "reference/Documents.h"
 #include "reference/HtmlView.h"
 #include "text/ProgramNotice.h"
+#include "widgets/AccessibleNames.h"
 #include "widgets/FileChooser.h"
 #include "widgets/FocusChain.h"
 #include "widgets/MessageBox.h"
@@ -43,6 +44,7 @@ MainWindow::MainWindow(const QStringList& arguments) : arguments_(arguments) {
     createProblems();
     createNavigation();
     setUpView();
+    NameControlsForAssistiveTechnology(this);
     placeWindow();
     text_->setLines(WelcomeText());
     setInitialChoices();

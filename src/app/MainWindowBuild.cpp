@@ -196,6 +196,7 @@ void MainWindow::createToolbar() {
                &MainWindow::showSectionInfo});
 
     sectionList_ = Named(new QComboBox(toolbar_), "sectiondropdown");
+    sectionList_->setAccessibleName(tr("Sections"));
     sectionList_->setEditable(false);
     sectionList_->setMaxVisibleItems(20);
     sectionList_->setFixedWidth(238);
@@ -244,6 +245,7 @@ void MainWindow::createPages() {
     });
 
     text_ = Named(new ScriptEditor, "text_");
+    text_->setAccessibleName(tr("Script"));
     ConnectReportingErrors(text_, &ScriptEditor::filesDropped, this,
                            &MainWindow::openFilesDroppedOnEditor);
     addPage(Page::Script, PageFilledWith(text_, "script"), tr("Script"));

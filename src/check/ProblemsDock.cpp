@@ -18,6 +18,7 @@ ProblemsDock::ProblemsDock(QWidget* parent)
     setAllowedAreas(Qt::BottomDockWidgetArea | Qt::TopDockWidgetArea);
     setFeatures(DockWidgetClosable | DockWidgetMovable);
     list_->setObjectName(QStringLiteral("problemsList"));
+    list_->setAccessibleName(tr("Problems"));
     list_->setRootIsDecorated(false);
     list_->setUniformRowHeights(true);
     list_->setHeaderLabels({tr("Line"), tr("Problem"), tr("Rule")});

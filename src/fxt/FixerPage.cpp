@@ -53,6 +53,7 @@ QImage ButtonPicture(bool magnifier) {
 FixerPage::FixerPage(const ScriptEditor* script, SnapshotSource text, QWidget* parent)
     : QWidget(parent), script_(script), text_(std::move(text)) {
     output_ = Named(new QListWidget(this), "output");
+    output_->setAccessibleName(tr("broken references"));
     connect(output_, &QListWidget::itemDoubleClicked, this, [this] {
         const QListWidgetItem* item = output_->currentItem();
         emit jumpRequested(item ? item->text().toLatin1() : QByteArray());
@@ -111,7 +112,9 @@ QWidget* FixerPage::createFxtPanel() {
     ConnectReportingErrors(btn_findfixloadfxt_, &FlatButton::clicked, this,
                            &FixerPage::loadFxtFile);
     fxtloaded_ = Named(new FxtView(panel), "fxtloaded");
+    fxtloaded_->setAccessibleName(tr("the game text"));
     fxtmatchtest_ = Named(new QPlainTextEdit(panel), "fxtmatchtest");
+    fxtmatchtest_->setAccessibleName(tr("commands that have last param fxt num"));
     fxtmatchtest_->setFixedHeight(107);
     fxtmatchtest_->setLineWrapMode(QPlainTextEdit::NoWrap);
     fxtmatchtest_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);

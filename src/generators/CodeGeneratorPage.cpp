@@ -118,11 +118,17 @@ void CodeGeneratorPage::createSharedControls() {
     startActions_ = MakeNumberField(this, "startActions", {80, 18, 70, 23});
     Label(this, tr("start actions(2)"), {152, 3, 80, 11});
     startActions2_ = MakeNumberField(this, "inp_act2", {152, 18, 70, 23});
+    startObjects_->setAccessibleName(tr("start objects"));
+    startActions_->setAccessibleName(tr("start actions"));
+    startActions2_->setAccessibleName(tr("start actions(2)"));
     offered_ = {startObjects_->position(), startActions_->position(), startActions2_->position()};
     const GeneratorOutput initial = InitialGeneratorOutput();
     out_obj_ = OutputBox(this, "out_obj", initial.objects, {237, 0, 433, 100});
     out_act_ = OutputBox(this, "out_act", initial.actions, {237, 101, 433, 100});
     out_act2_ = OutputBox(this, "out_act2", initial.actions2, {237, 202, 433, 100});
+    out_obj_->setAccessibleName(tr("objects"));
+    out_act_->setAccessibleName(tr("actions"));
+    out_act2_->setAccessibleName(tr("actions 2"));
     // On a larger page the three boxes take the extra width and share the extra height.
     auto* anchors = new PageAnchors(this);
     anchors->follow(out_obj_, {0, 0, 1, 1.0 / 3});
@@ -172,10 +178,14 @@ QWidget* CodeGeneratorPage::createPowerupsPage() {
     times_ = Memo(page, "times", Latin1Lines(shipped.amounts), {77, 43, 70, 70});
     Label(page, tr("amount:"), {153, 30, 40, 11});
     count_ = MakeNumberField(page, "inp_number", {153, 43, 58, 23});
+    poweruplines_->setAccessibleName(tr("random contents"));
+    times_->setAccessibleName(tr("random amounts"));
+    count_->setAccessibleName(tr("amount"));
     connect(count_, &NumberField::valueChanged, this, &CodeGeneratorPage::startupsFollowTheChains);
     connect(startActions_, &NumberField::valueChanged, this,
             &CodeGeneratorPage::startupsFollowTheChains);
-    Memo(page, "weaponnumbers", kWeaponNumbers, {3, 119, 213, 98});
+    Memo(page, "weaponnumbers", kWeaponNumbers, {3, 119, 213, 98})
+        ->setAccessibleName(tr("weapon numbers"));
     return page;
 }
 

@@ -14,9 +14,11 @@ OutlineDock::OutlineDock(QWidget* parent)
     setAllowedAreas(Qt::LeftDockWidgetArea | Qt::RightDockWidgetArea);
     setFeatures(DockWidgetClosable | DockWidgetMovable);
     filter_->setObjectName(QStringLiteral("outlineFilter"));
+    filter_->setAccessibleName(tr("Outline filter"));
     filter_->setPlaceholderText(tr("Filter: number or word"));
     filter_->setClearButtonEnabled(true);
     view_->setObjectName(QStringLiteral("outlineView"));
+    view_->setAccessibleName(tr("Outline"));
     view_->setHeaderHidden(true);
     view_->setUniformRowHeights(true);
     view_->setModel(model_);

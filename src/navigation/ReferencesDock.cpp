@@ -18,6 +18,7 @@ ReferencesDock::ReferencesDock(QWidget* parent)
     setFeatures(DockWidgetClosable | DockWidgetMovable);
     title_->setObjectName(QStringLiteral("referencesTitle"));
     list_->setObjectName(QStringLiteral("referencesList"));
+    list_->setAccessibleName(tr("References"));
     list_->setRootIsDecorated(false);
     list_->setUniformRowHeights(true);
     list_->setHeaderLabels({tr("Line"), tr("Field"), tr("Text")});

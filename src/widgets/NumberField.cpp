@@ -23,6 +23,7 @@ NumberField::NumberField(QWidget* parent) : QFrame(parent) {
 void NumberField::createParts() {
     edit_ = new EntryField(this);
     edit_->setObjectName(QStringLiteral("text"));
+    edit_->setAccessibleName(tr("number"));
     edit_->setNumbersOnly(true);
     edit_->setFrame(false);
     edit_->installEventFilter(this);
@@ -32,6 +33,7 @@ void NumberField::createParts() {
     spin_->setFocusControl(edit_); // inside the field the pair never takes the focus
     dropDown_ = new DropDownButton(QLatin1Char('7'), this);
     dropDown_->setObjectName(QStringLiteral("dropDown"));
+    dropDown_->setAccessibleName(tr("choose with a slider"));
     dropDown_->setSymbolBold(true);
     dropDown_->setSymbolPixelSize(11);
     connect(dropDown_, &QToolButton::clicked, this, &NumberField::openSlider);

@@ -97,8 +97,10 @@ void FieldSeparator::paintEvent(QPaintEvent*) {
 SpinButtonPair::SpinButtonPair(QWidget* parent) : QWidget(parent) {
     up_ = new RepeatingButton(QLatin1Char('t'), this);
     up_->setObjectName(QStringLiteral("increment"));
+    up_->setAccessibleName(tr("increase"));
     down_ = new RepeatingButton(QLatin1Char('u'), this);
     down_->setObjectName(QStringLiteral("decrement"));
+    down_->setAccessibleName(tr("decrease"));
     connect(up_, &QToolButton::clicked, this, [this] {
         setPosition(position_ + 1);
         emit upClicked();

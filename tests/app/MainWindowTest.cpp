@@ -21,9 +21,11 @@
 #include "fxt/FixerPage.h"
 #include "reference/HtmlView.h"
 #include "widgets/FlatButton.h"
+#include "widgets/NumberField.h"
 #include "widgets/OutputMemo.h"
 
 #include <QAbstractItemView>
+#include <QAccessible>
 #include <QAction>
 #include <QCheckBox>
 #include <QClipboard>
@@ -1138,6 +1140,32 @@ private slots:
         auto maximized = shownWindow();
         QVERIFY(maximized->isMaximized());
         QCOMPARE(maximized->normalGeometry(), place->geometry);
+    }
+
+    // A screen reader names every control of the window, and Tab leaves every text box.
+    void everyControlHasANameAndTabLeavesEveryBox() {
+        auto w = shownWindow();
+        QStringList unnamed;
+        for (QWidget* control : w->findChildren<QWidget*>()) {
+            const bool announced =
+                qobject_cast<QToolButton*>(control) || qobject_cast<FlatButton*>(control) ||
+                qobject_cast<QComboBox*>(control) || qobject_cast<QAbstractItemView*>(control) ||
+                qobject_cast<QLineEdit*>(control) || qobject_cast<QPlainTextEdit*>(control) ||
+                qobject_cast<NumberField*>(control) || qobject_cast<ScriptEditor*>(control);
+            const QString name = control->objectName();
+            if (!announced || name.isEmpty() || name.startsWith(QLatin1String("qt_")) ||
+                control->isHidden() || // a hidden list, a popup not shown
+                qobject_cast<QLineEdit*>(control->parentWidget()) ||
+                qobject_cast<QComboBox*>(control->parentWidget()))
+                continue;
+            QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(control);
+            if (!accessible || accessible->text(QAccessible::Name).isEmpty())
+                unnamed << name;
+        }
+        QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(", ")));
+        for (QPlainTextEdit* box : w->findChildren<QPlainTextEdit*>())
+            QVERIFY2(box->tabChangesFocus(), qPrintable(box->objectName()));
+        QCOMPARE(w->findChild<QLabel*>("zoomLabel")->buddy(), w->findChild<QWidget*>("zoomChoice"));
     }
 
     // The Open dialog starts in the open script's folder; the game text file of the last run is
