@@ -125,7 +125,9 @@ Json LanguageServer::hover(Document& document, const Json& params) {
         }
         break;
     case LinePart::Field:
-        text = "`" + std::string(FieldName(*part)) + "`";
+        text = FieldHelp(*part);
+        if (text.starts_with('['))
+            text = "`" + text + "`";
         if (number)
             text += ": " + named();
         break;

@@ -52,12 +52,8 @@ QString ScriptHover::textAt(std::size_t line, std::size_t column) const {
     case LinePart::Word:
         return at->command ? WordText(*at) : QString();
     case LinePart::Field: {
-        const QString name = Latin1(FieldName(*at));
-        if (name.isEmpty())
-            return at->command
-                       ? QObject::tr("a field more than %1 takes").arg(Latin1(at->command->word))
-                       : QString();
-        return named.isEmpty() ? name : name + QStringLiteral(": ") + named;
+        const QString help = Latin1(FieldHelp(*at));
+        return named.isEmpty() || help.isEmpty() ? help : help + QStringLiteral(": ") + named;
     }
     case LinePart::Number:
         return named;

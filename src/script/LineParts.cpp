@@ -88,6 +88,21 @@ std::string_view FieldName(const PartAt& at) {
     return FormOf(at).fields[at.field].name;
 }
 
+std::string FieldHelp(const PartAt& at) {
+    if (!at.command || at.part != LinePart::Field)
+        return {};
+    const std::string word(at.command->word);
+    const LineTemplate& form = FormOf(at);
+    if (at.field >= form.maxFields)
+        return "a field more than " + word + " takes (" + std::to_string(form.maxFields) +
+               "): the game does not read it";
+    const std::string_view name = form.fields[at.field].name;
+    if (!name.starts_with('['))
+        return word + "'s template writes " + std::string(name) +
+               " here: a field the game does not read";
+    return std::string(name);
+}
+
 std::string_view EntryOf(const CommandTemplate& command) {
     for (const std::string_view entry : CommandEntries()) {
         if (CommandWordOf(entry) == command.word)

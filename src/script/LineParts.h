@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <utility>
 
@@ -36,6 +37,10 @@ std::string_view CommandWordOfLine(std::string_view line);
 
 // The template's name of the field there, "[car]"; "" past its fields.
 std::string_view FieldName(const PartAt& at);
+
+// What a field is, for a hover: its placeholder ("[car]"), or why the game reads nothing from it
+// (a fixed field of the template, a field past the ones the word takes).
+std::string FieldHelp(const PartAt& at);
 
 // The completion entry of the word: "CHECK_CAR [car] [succ] [fail] [remap] [score]".
 std::string_view EntryOf(const CommandTemplate& command);

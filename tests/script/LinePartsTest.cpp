@@ -50,6 +50,23 @@ TEST(LineParts, eachColumnOfALineIsItsNumberWordOrTemplateField) {
         EXPECT_EQ(Described(LinePartAt(c.line, c.column)), c.part) << c.line << " at " << c.column;
 }
 
+// A hover tells what a field is, and why the game reads nothing from a fixed one or one past
+// the fields the word takes.
+TEST(LineParts, aFieldsHelpSaysWhyTheGameDoesNotReadIt) {
+    const std::string line = "10 CHECK_CAR 5 20 0 -1 0 7";
+    const auto helpAt = [&line](std::size_t column) {
+        const std::optional<PartAt> at = LinePartAt(line, column);
+        return at ? FieldHelp(*at) : std::string("none");
+    };
+    EXPECT_EQ(helpAt(13), "[car]");
+    const std::string fixed = "10 DONOWT 0 0 0 0 0";
+    const std::optional<PartAt> donowt = LinePartAt(fixed, 10);
+    ASSERT_TRUE(donowt);
+    EXPECT_EQ(FieldHelp(*donowt),
+              "DONOWT's template writes 0 here: a field the game does not read");
+    EXPECT_EQ(helpAt(25), "a field more than CHECK_CAR takes (5): the game does not read it");
+}
+
 TEST(LineParts, theFieldBeingTypedCountsFromTheWord) {
     struct Case {
         std::string typed; // the line up to the caret
