@@ -135,5 +135,26 @@ int main() {
                 MedianMilliseconds([&] { call("textDocument/references", At(check, 1)); }));
     std::printf("hover: %.3f ms\n",
                 MedianMilliseconds([&] { call("textDocument/hover", At(check, 7)); }));
+
+    // The symbols of the whole document, as the server writes them out, and the memory the
+    // answer takes at its height, given back once it is sent.
+    const std::string symbols = Json{{"jsonrpc", "2.0"},
+                                     {"id", 1},
+                                     {"method", "textDocument/documentSymbol"},
+                                     {"params", {{"textDocument", {{"uri", kUri}}}}}}
+                                    .dump();
+    std::size_t written = 0;
+    std::printf("symbols of 200,000 lines: %.3f ms\n",
+                MedianMilliseconds([&] { written = server.handleToText(symbols).at(0).size(); }));
+    malloc_trim(0);
+    const double idle = ResidentBytes();
+    std::vector<std::string> answer = server.handleToText(symbols);
+    const double height = ResidentBytes() - idle;
+    answer.clear();
+    answer.shrink_to_fit();
+    malloc_trim(0);
+    std::printf("their answer: %.1f MB of text, %.1f MB taken while it is held, %.1f MB kept "
+                "after\n",
+                static_cast<double>(written) / 1e6, height / 1e6, (ResidentBytes() - idle) / 1e6);
     return 0;
 }

@@ -14,13 +14,21 @@ constexpr std::size_t kMaxBody = 64 * 1024 * 1024;
 // How long the client's changes pause before the findings are sent.
 constexpr int kPauseMilliseconds = 25;
 
-bool Send(std::ostream& out, const std::vector<nlohmann::json>& messages) {
-    for (const nlohmann::json& message : messages) {
-        const std::string framed =
-            Framed(message.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
-        out.write(framed.data(), static_cast<std::streamsize>(framed.size()));
+// Each message after its header, written as it is: a long script's symbols are tens of MB.
+bool SendTexts(std::ostream& out, const std::vector<std::string>& messages) {
+    for (const std::string& message : messages) {
+        const std::string header = FrameHeader(message.size());
+        out.write(header.data(), static_cast<std::streamsize>(header.size()));
+        out.write(message.data(), static_cast<std::streamsize>(message.size()));
     }
     return static_cast<bool>(out.flush());
+}
+
+bool Send(std::ostream& out, const std::vector<nlohmann::json>& messages) {
+    std::vector<std::string> texts;
+    for (const nlohmann::json& message : messages)
+        texts.push_back(message.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
+    return SendTexts(out, texts);
 }
 
 // The whole messages that have come in already are read on before the first of them is
@@ -66,7 +74,7 @@ int Serve(const CliArgs&, std::ostream& out) {
         }
         if (read.status == MessageReader::Status::Fault)
             continue;
-        if (!Send(out, server.handle(read.body))) {
+        if (!SendTexts(out, server.handleToText(read.body))) {
             std::cerr << "tessary-cli lsp: cannot write to standard output\n";
             return 1;
         }

@@ -180,8 +180,10 @@ MessageReader::Read MessageReader::next() {
     return read;
 }
 
+std::string FrameHeader(std::size_t bodySize) {
+    return "Content-Length: " + std::to_string(bodySize) + "\r\n\r\n";
+}
+
 std::string Framed(std::string_view body) {
-    std::string framed = "Content-Length: " + std::to_string(body.size()) + "\r\n\r\n";
-    framed.append(body);
-    return framed;
+    return FrameHeader(body.size()).append(body);
 }

@@ -50,3 +50,5 @@ private:
 
 // The body framed: its Content-Length header and the body.
 std::string Framed(std::string_view body);
+// The header alone, for a body written after it.
+std::string FrameHeader(std::size_t bodySize);

@@ -140,6 +140,35 @@ bool JsonNestingWithin(std::string_view text, std::size_t deepest) {
     return true;
 }
 
+std::vector<std::string> LanguageServer::handleToText(const std::string& body) {
+    std::vector<std::string> texts;
+    if (JsonNestingWithin(body, kDeepestJson) &&
+        body.find("textDocument/documentSymbol") != std::string::npos) {
+        const Json message = Json::parse(body, nullptr, false);
+        if (message.is_object() && message.value("method", "") == "textDocument/documentSymbol" &&
+            message.contains("id") &&
+            (message["id"].is_number_integer() || message["id"].is_string()) && initialized_ &&
+            !shutdown_ && !cancelled_.contains(message["id"].dump())) {
+            try {
+                const Json params = message.value("params", Json::object());
+                if (Document* document = current(params)) {
+                    std::string answer =
+                        "{\"jsonrpc\":\"2.0\",\"id\":" + message["id"].dump() + ",\"result\":";
+                    writeSymbols(*document, params.at("textDocument").at("uri"), answer);
+                    answer.push_back('}');
+                    texts.push_back(std::move(answer));
+                    return texts;
+                }
+            } catch (const Json::exception&) {
+                // answered below, as handle() answers what is not as the protocol has it
+            }
+        }
+    }
+    for (const Json& answer : handle(body))
+        texts.push_back(answer.dump(-1, ' ', false, Json::error_handler_t::replace));
+    return texts;
+}
+
 std::vector<Json> LanguageServer::handle(const std::string& body) {
     if (!JsonNestingWithin(body, kDeepestJson)) {
         log_("a message nests deeper than " + std::to_string(kDeepestJson) +

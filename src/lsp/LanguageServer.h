@@ -36,6 +36,9 @@ public:
 
     // What to send back for one message from the client (its body, parsed or not).
     std::vector<Json> handle(const std::string& body);
+    // The same answers as JSON text: a document's symbols are written as text from the start,
+    // as a tree of JSON values of a long script's would take far more memory and time.
+    std::vector<std::string> handleToText(const std::string& body);
     std::vector<Json> handle(const Json& message);
 
     // A request the client cancelled before it was handled: it is answered so when it comes.
@@ -73,6 +76,7 @@ private:
     Json highlights(Document& document, const Json& params);
     Json hover(Document& document, const Json& params);
     Json symbols(Document& document, const std::string& uri);
+    void writeSymbols(Document& document, const std::string& uri, std::string& text);
     Json completion(Document& document, const Json& params);
     Json signatureHelp(Document& document, const Json& params);
     Json codeActions(Document& document, const Json& params);

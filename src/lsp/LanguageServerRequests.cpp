@@ -10,6 +10,9 @@
 #include "check/QuickFixes.h"
 #include "reference/ReferenceText.h"
 
+#include <array>
+#include <charconv>
+
 using namespace protocol;
 
 namespace {
@@ -149,55 +152,154 @@ Json LanguageServer::hover(Document& document, const Json& params) {
             {"range", document.range(at->first, part->begin, part->end)}};
 }
 
-// A client without trees of symbols takes a flat list, each line naming its section.
+namespace {
+// JSON text written as it goes: a document's symbols are many, and a tree of JSON values of them
+// would take many times the memory and time of the text.
+class JsonText {
+public:
+    explicit JsonText(std::string& text) : text_(text) {}
+
+    JsonText& raw(std::string_view text) {
+        text_.append(text);
+        return *this;
+    }
+    // UTF-8 text, which Text() makes of a script's bytes, quoted and escaped.
+    JsonText& string(std::string_view value) {
+        constexpr std::string_view kHex = "0123456789abcdef";
+        text_.push_back('"');
+        for (const char c : value) {
+            const auto byte = static_cast<unsigned char>(c);
+            if (c == '"' || c == '\\') {
+                text_.push_back('\\');
+                text_.push_back(c);
+            } else if (byte < 0x20) {
+                text_.append("\\u00").push_back(kHex[byte >> 4]);
+                text_.push_back(kHex[byte & 0xf]);
+            } else {
+                text_.push_back(c);
+            }
+        }
+        text_.push_back('"');
+        return *this;
+    }
+    JsonText& number(std::size_t value) {
+        std::array<char, 24> digits{};
+        const auto [end, error] =
+            std::to_chars(digits.data(), digits.data() + digits.size(), value);
+        text_.append(digits.data(), static_cast<std::size_t>(end - digits.data()));
+        return *this;
+    }
+    JsonText& position(const LspPosition& at) {
+        return raw("{\"line\":")
+            .number(at.line)
+            .raw(",\"character\":")
+            .number(at.character)
+            .raw("}");
+    }
+    JsonText& range(const LspPosition& start, const LspPosition& end) {
+        return raw("{\"start\":").position(start).raw(",\"end\":").position(end).raw("}");
+    }
+
+private:
+    std::string& text_;
+};
+} // namespace
+
 Json LanguageServer::symbols(Document& document, const std::string& uri) {
-    Json sections = Json::array();
+    std::string text;
+    writeSymbols(document, uri, text);
+    return Json::parse(text);
+}
+
+// The sections with their object and action lines, as the protocol's JSON, appended to `text`;
+// a client without trees of symbols takes a flat list, each line naming its section. About 220
+// bytes a line are written: the room is taken at once, so the text is never copied to grow.
+void LanguageServer::writeSymbols(Document& document, const std::string& uri, std::string& text) {
+    constexpr std::size_t kBytesPerLine = 240;
+    std::size_t declared = 0;
+    for (const ScriptSection& section : document.index.sections())
+        declared += section.declaredLines(LineKind::Object).size() +
+                    section.declaredLines(LineKind::Action).size() + 1;
+    text.reserve(text.size() + declared * (kBytesPerLine + (client_.symbolTrees ? 0 : uri.size())));
+    JsonText out(text);
+    out.raw("[");
+    bool first = true;
+    const auto next = [&out, &first] {
+        if (!first)
+            out.raw(",");
+        first = false;
+    };
+    const LspDocument& lines = document.text;
     for (const ScriptSection& section : document.index.sections()) {
-        if (!section.number.given() || section.begin >= document.text.lineCount())
+        if (!section.number.given() || section.begin >= lines.lineCount())
             continue;
-        Json children = Json::array();
+        const std::size_t last = std::min(section.end, lines.lineCount()) - 1;
+        std::string name = Text(document.line(section.begin));
+        if (section.begin + 1 < section.end && section.begin + 1 < lines.lineCount())
+            name += " " + Text(document.line(section.begin + 1));
+        const LspPosition start{section.begin, 0};
+        const LspPosition end = lines.positionOf(last, document.line(last).size());
+        next();
+        out.raw("{\"name\":").string(name).raw(",\"kind\":").number(kSymbolNamespace);
+        if (client_.symbolTrees)
+            out.raw(",\"range\":")
+                .range(start, end)
+                .raw(",\"selectionRange\":")
+                .range(lines.positionOf(section.begin, section.number.begin),
+                       lines.positionOf(section.begin, section.number.end))
+                .raw(",\"children\":[");
+        else
+            out.raw(",\"location\":{\"uri\":")
+                .string(uri)
+                .raw(",\"range\":")
+                .range(start, end)
+                .raw("}}");
+        bool firstChild = true;
         for (const LineKind kind : {LineKind::Object, LineKind::Action}) {
             for (const DeclaredLine& declared : section.declaredLines(kind)) {
                 const std::string_view line = document.line(declared.line);
-                std::string name = std::to_string(declared.number);
+                std::string lineName = std::to_string(declared.number);
                 if (const std::string_view word = CommandWordOfLine(line); !word.empty())
-                    name += " " + Text(word);
-                children.push_back(
-                    {{"name", name},
-                     {"detail", kind == LineKind::Object ? "object line" : "action line"},
-                     {"kind", kind == LineKind::Object ? kSymbolObject : kSymbolFunction},
-                     {"range", document.range(declared.line, 0, line.size())},
-                     {"selectionRange",
-                      document.range(declared.line, declared.begin, declared.end)}});
+                    lineName += " " + Text(word);
+                const LspPosition lineStart = lines.positionOf(declared.line, 0);
+                const LspPosition lineEnd = lines.positionOf(declared.line, line.size());
+                const int symbolKind = kind == LineKind::Object ? kSymbolObject : kSymbolFunction;
+                if (client_.symbolTrees) {
+                    if (!firstChild)
+                        out.raw(",");
+                    firstChild = false;
+                    out.raw("{\"name\":")
+                        .string(lineName)
+                        .raw(kind == LineKind::Object ? ",\"detail\":\"object line\""
+                                                      : ",\"detail\":\"action line\"")
+                        .raw(",\"kind\":")
+                        .number(static_cast<std::size_t>(symbolKind))
+                        .raw(",\"range\":")
+                        .range(lineStart, lineEnd)
+                        .raw(",\"selectionRange\":")
+                        .range(lines.positionOf(declared.line, declared.begin),
+                               lines.positionOf(declared.line, declared.end))
+                        .raw("}");
+                } else {
+                    next();
+                    out.raw("{\"name\":")
+                        .string(lineName)
+                        .raw(",\"kind\":")
+                        .number(static_cast<std::size_t>(symbolKind))
+                        .raw(",\"location\":{\"uri\":")
+                        .string(uri)
+                        .raw(",\"range\":")
+                        .range(lineStart, lineEnd)
+                        .raw("},\"containerName\":")
+                        .string(name)
+                        .raw("}");
+                }
             }
         }
-        const std::size_t last = std::min(section.end, document.text.lineCount()) - 1;
-        std::string name = Text(document.line(section.begin));
-        if (section.begin + 1 < section.end && section.begin + 1 < document.text.lineCount())
-            name += " " + Text(document.line(section.begin + 1));
-        const Json range = {
-            {"start", PositionJson({section.begin, 0})},
-            {"end", PositionJson(document.text.positionOf(last, document.line(last).size()))}};
-        if (!client_.symbolTrees) {
-            sections.push_back({{"name", name},
-                                {"kind", kSymbolNamespace},
-                                {"location", {{"uri", uri}, {"range", range}}}});
-            for (Json& child : children)
-                sections.push_back(
-                    {{"name", std::move(child["name"])},
-                     {"kind", child["kind"]},
-                     {"location", {{"uri", uri}, {"range", std::move(child["range"])}}},
-                     {"containerName", name}});
-            continue;
-        }
-        sections.push_back({{"name", name},
-                            {"kind", kSymbolNamespace},
-                            {"range", range},
-                            {"selectionRange", document.range(section.begin, section.number.begin,
-                                                              section.number.end)},
-                            {"children", children}});
+        if (client_.symbolTrees)
+            out.raw("]}");
     }
-    return sections;
+    out.raw("]");
 }
 
 Json LanguageServer::completion(Document& document, const Json& params) {

@@ -4,9 +4,9 @@
 
 #include "lsp/Framing.h"
 #include "lsp/LspDocument.h"
+#include "support/PosixFixtures.h"
 
 #include "fxt/FXTConv.h"
-#include "support/PosixFixtures.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -506,6 +506,20 @@ TEST_F(LanguageServerTest, theWorkspacesGameTextFileIsReadBySetting) {
         EXPECT_TRUE(missingTexts().empty());
     }
     std::filesystem::remove_all(folder);
+}
+
+// The symbols written as text from the start are the ones the JSON answer holds.
+TEST_F(LanguageServerTest, symbolsAsTextAreTheSymbolsAnswered) {
+    start();
+    const Json request = {{"jsonrpc", "2.0"},
+                          {"id", 99},
+                          {"method", "textDocument/documentSymbol"},
+                          {"params", {{"textDocument", {{"uri", kUri}}}}}};
+    const std::vector<std::string> text = server.handleToText(request.dump());
+    ASSERT_EQ(text.size(), 1U);
+    const Json answered = Json::parse(text[0]);
+    EXPECT_EQ(answered, send(request).at(0));
+    EXPECT_EQ(answered["result"][0]["children"].size(), 4U); // 2 object and 2 action lines
 }
 
 // A client that says nothing of what it can take gets plain text to insert, a flat list of
