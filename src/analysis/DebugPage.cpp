@@ -123,8 +123,9 @@ void DebugPage::createLegend() {
 
 void DebugPage::createPicture() {
     mapView_ = Named(new MapView(this), "Panel2");
-    mapView_->setGeometry(203, 32, 258, 258);
-    // The panel takes a larger page's extra size; the map keeps its place at its top left.
+    // The panel reaches the page's right edge and takes a larger page's extra size; the map
+    // keeps its place at its top left.
+    mapView_->setGeometry(203, 32, kDesignedPageSize.width() - 203 - 3, 258);
     (new PageAnchors(this))->follow(mapView_, {0, 0, 1, 1});
     mapView_->showPicture(drawn_->picture);
     connect(mapView_, &MapView::pointRested, this, &DebugPage::describePoint);
@@ -190,7 +191,7 @@ void DebugPage::createCityChoices() {
     cityLegend->setGeometry(95, 205, 105, 40);
 
     cityStatus_ = Named(new QLabel(this), "cityStatus");
-    cityStatus_->setGeometry(203, 292, 258, 16);
+    cityStatus_->setGeometry(203, 292, kDesignedPageSize.width() - 203 - 3, 16);
     (new PageAnchors(this))->follow(cityStatus_, {0, 1, 1, 1});
 }
 

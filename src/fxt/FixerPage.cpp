@@ -62,16 +62,18 @@ FixerPage::FixerPage(const ScriptEditor* script, SnapshotSource text, QWidget* p
         this, FileChooser::Kind{"fxtdialog", tr("*.fxt (*.fxt)"), QFileDialog::AcceptOpen,
                                 QFileDialog::ExistingFile, Settings::Folder::Fxt});
 
-    // The designed places; on a larger page the result list takes the extra width and height,
-    // the FXT panel the extra width beside the fixed group.
+    // The designed places: the FXT panel beside the fixed group takes the rest of the width,
+    // so that the decoded text shows whole entries; on a larger page the panel and the result
+    // list share the extra height.
     QWidget* group = createFindGroup();
     group->setGeometry(0, 0, 137, 256);
     QWidget* panel = createFxtPanel();
-    panel->setGeometry(516, 0, 200, 256);
-    output_->setGeometry(0, 262, 716, 63);
+    panel->setGeometry(141, 0, kDesignedPageSize.width() - 141, 256);
+    output_->setGeometry(0, 262, kDesignedPageSize.width(), 63);
     auto* anchors = new PageAnchors(this);
-    anchors->follow(panel, {0, 0, 1, 0});
-    anchors->follow(output_, {0, 0, 1, 1});
+    anchors->follow(group, {0, 0, 0, 0.5});
+    anchors->follow(panel, {0, 0, 1, 0.5});
+    anchors->follow(output_, {0, 0.5, 1, 1});
     resetCommandWords();
 }
 
@@ -115,7 +117,7 @@ QWidget* FixerPage::createFxtPanel() {
     fxtloaded_->setAccessibleName(tr("the game text"));
     fxtmatchtest_ = Named(new QPlainTextEdit(panel), "fxtmatchtest");
     fxtmatchtest_->setAccessibleName(tr("commands that have last param fxt num"));
-    fxtmatchtest_->setFixedHeight(107);
+    fxtmatchtest_->setFixedHeight(75);
     fxtmatchtest_->setLineWrapMode(QPlainTextEdit::NoWrap);
     fxtmatchtest_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     auto* layout = new QVBoxLayout(panel);

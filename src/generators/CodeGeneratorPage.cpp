@@ -123,9 +123,11 @@ void CodeGeneratorPage::createSharedControls() {
     startActions2_->setAccessibleName(tr("start actions(2)"));
     offered_ = {startObjects_->position(), startActions_->position(), startActions2_->position()};
     const GeneratorOutput initial = InitialGeneratorOutput();
-    out_obj_ = OutputBox(this, "out_obj", initial.objects, {237, 0, 433, 100});
-    out_act_ = OutputBox(this, "out_act", initial.actions, {237, 101, 433, 100});
-    out_act2_ = OutputBox(this, "out_act2", initial.actions2, {237, 202, 433, 100});
+    // The boxes reach the page's right edge.
+    const int boxWidth = kDesignedPageSize.width() - 237 - 3;
+    out_obj_ = OutputBox(this, "out_obj", initial.objects, {237, 0, boxWidth, 100});
+    out_act_ = OutputBox(this, "out_act", initial.actions, {237, 101, boxWidth, 100});
+    out_act2_ = OutputBox(this, "out_act2", initial.actions2, {237, 202, boxWidth, 120});
     out_obj_->setAccessibleName(tr("objects"));
     out_act_->setAccessibleName(tr("actions"));
     out_act2_->setAccessibleName(tr("actions 2"));

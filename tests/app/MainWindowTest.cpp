@@ -1219,11 +1219,11 @@ private slots:
             return w->findChild<QWidget*>(name)->geometry();
         };
         const std::vector<std::tuple<int, const char*, QRect>> designed = {
-            {3, "PageControl2", {3, 48, 227, 248}}, {3, "out_obj", {237, 0, 433, 100}},
-            {3, "out_act", {237, 101, 433, 100}},   {3, "out_act2", {237, 202, 433, 100}},
-            {4, "GroupBox1", {0, 0, 137, 256}},     {4, "Panel1", {516, 0, 200, 256}},
+            {3, "PageControl2", {3, 48, 227, 248}}, {3, "out_obj", {237, 0, 476, 100}},
+            {3, "out_act", {237, 101, 476, 100}},   {3, "out_act2", {237, 202, 476, 120}},
+            {4, "GroupBox1", {0, 0, 137, 256}},     {4, "Panel1", {141, 0, 575, 256}},
             {4, "output", {0, 262, 716, 63}},       {5, "btn_debug", {3, 3, 117, 23}},
-            {5, "drawobjects", {3, 32, 195, 130}},  {5, "Panel2", {203, 32, 258, 258}},
+            {5, "drawobjects", {3, 32, 195, 130}},  {5, "Panel2", {203, 32, 510, 258}},
             {5, "report", {1, 1, 256, 256}}};
         for (const auto& [page, name, rect] : designed) {
             pages->setCurrentIndex(page);
@@ -1252,15 +1252,19 @@ private slots:
         const int extraHeight = pages->currentWidget()->height() - 325;
         QVERIFY(extraWidth > 400 && extraHeight > 400);
         pages->setCurrentIndex(3);
-        QCOMPARE(place("out_obj").size(), QSize(433 + extraWidth, 100 + extraHeight / 3));
-        QCOMPARE(place("out_act2").bottom(), 301 + extraHeight);
+        QCOMPARE(place("out_obj").size(), QSize(476 + extraWidth, 100 + extraHeight / 3));
+        QCOMPARE(place("out_act2").bottom(), 321 + extraHeight);
         QCOMPARE(place("PageControl2"), QRect(3, 48, 227, 248));
         pages->setCurrentIndex(4);
-        QCOMPARE(place("output"), QRect(0, 262, 716 + extraWidth, 63 + extraHeight));
-        QCOMPARE(place("Panel1"), QRect(516, 0, 200 + extraWidth, 256));
-        QCOMPARE(place("GroupBox1"), QRect(0, 0, 137, 256));
+        // The FXT panel and the result list share the extra height.
+        QVERIFY(qAbs(place("output").top() - (262 + extraHeight / 2)) <= 1);
+        QCOMPARE(place("output").bottom(), 324 + extraHeight);
+        QCOMPARE(place("output").width(), 716 + extraWidth);
+        QCOMPARE(place("Panel1").width(), 575 + extraWidth);
+        QVERIFY(qAbs(place("Panel1").height() - (256 + extraHeight / 2)) <= 1);
+        QCOMPARE(place("GroupBox1").width(), 137);
         pages->setCurrentIndex(5);
-        QCOMPARE(place("Panel2"), QRect(203, 32, 258 + extraWidth, 258 + extraHeight));
+        QCOMPARE(place("Panel2"), QRect(203, 32, 510 + extraWidth, 258 + extraHeight));
         QCOMPARE(place("report"), QRect(1, 1, 256, 256));
         QCOMPARE(place("drawobjects"), QRect(3, 32, 195, 130));
     }
