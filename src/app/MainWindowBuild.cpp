@@ -265,6 +265,7 @@ void MainWindow::createPages() {
                    : count == 1 ? tr("1 broken reference")
                                 : tr("%1 broken references").arg(count));
     });
+    connect(fixer_, &FixerPage::lastGameTextUnreadable, this, &MainWindow::showStatus);
     addPage(Page::FindAndFix, fixer_, tr("Find && fix"));
 
     const DebugPage::Links debugLinks = {

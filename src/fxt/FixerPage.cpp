@@ -16,6 +16,7 @@
 #include "widgets/MessageBox.h"
 #include "widgets/PageAnchors.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QGroupBox>
@@ -146,11 +147,19 @@ void FixerPage::loadFxtFile() {
 // text numbers are listed from the first: a file that is gone or unreadable is left alone.
 void FixerPage::loadLastFxtFile() {
     const QString last = Settings::shared().lastFxtFile();
-    if (last.isEmpty() || !QFileInfo(last).isFile())
+    if (last.isEmpty())
         return;
+    if (!QFileInfo(last).isFile()) {
+        emit lastGameTextUnreadable(tr("the game text file %1 is gone: text numbers are not "
+                                       "checked")
+                                        .arg(QDir::toNativeSeparators(last)));
+        return;
+    }
     try {
         loadFxt(last);
-    } catch (const ETessaryError&) {
+    } catch (const ETessaryError& error) {
+        emit lastGameTextUnreadable(
+            tr("%1: text numbers are not checked").arg(QString::fromLocal8Bit(error.what())));
         return;
     }
     findBrokenReferences();
@@ -159,6 +168,8 @@ void FixerPage::loadLastFxtFile() {
 void FixerPage::loadFxt(const QString& path) {
     FileReadStream file(CorePath(path));
     auto decoded = std::make_shared<const std::string>(DecodeFXTStream(file));
+    if (const std::optional<std::string> fault = GameTextFault(*decoded))
+        throw ETessaryError(CorePath(path) + ": " + *fault);
     fxtloaded_->setPlainText(Latin1(EditorTextOf(*decoded))); // one entry a line
     fxtText_ = std::move(decoded);
     Settings::shared().setLastFxtFile(path);

@@ -47,6 +47,8 @@ signals:
     void jumpRequested(const QByteArray& lineText);
     // A scan has listed its lines.
     void referencesListed(int count);
+    // The game text file of the last run could not be read again at the start, and why.
+    void lastGameTextUnreadable(const QString& message);
     // A scan has ended, with its lines listed or its error reported.
     void scanFinished();
 

@@ -1186,6 +1186,11 @@ private slots:
         });
         w->openFile();
         QCOMPARE(startedIn, QFileInfo(mission).absolutePath());
+
+        // A game text that cannot be read is said in the status line.
+        WriteAll(fxt, "not a game text file");
+        auto again = shownWindow({"tessary", mission});
+        QTRY_VERIFY(again->statusBar()->currentMessage().contains("text numbers are not checked"));
     }
 
     // The mission dialogs open where the last mission was chosen; names that are not UTF-8 keep
