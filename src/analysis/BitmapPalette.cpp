@@ -1,33 +1,24 @@
 #include "analysis/BitmapPalette.h"
 
+#include "analysis/LittleEndian.h"
+
 #include <cstdint>
 
 namespace {
 constexpr std::size_t kFileHeader = 14;
 constexpr std::size_t kCoreHeader = 12; // the oldest info header, with 3-byte colours
 
-std::uint32_t Read(const std::string& bytes, std::size_t at, int size) {
-    std::uint32_t value = 0;
-    for (int i = size - 1; i >= 0; --i)
-        value = value << 8 | static_cast<std::uint8_t>(bytes[at + i]);
-    return value;
-}
-
-void Write(std::string& bytes, std::size_t at, std::uint32_t value, int size) {
-    for (int i = 0; i < size; ++i)
-        bytes[at + i] = static_cast<char>(value >> (8 * i));
-}
 } // namespace
 
 std::optional<std::string> WithFullPalette(const std::string& bitmap) {
     if (bitmap.size() < kFileHeader + kCoreHeader || !bitmap.starts_with("BM"))
         return std::nullopt;
-    const std::uint32_t offset = Read(bitmap, 10, 4);
-    const std::uint32_t header = Read(bitmap, kFileHeader, 4);
+    const std::uint32_t offset = ReadLittleEndian(bitmap, 10, 4);
+    const std::uint32_t header = ReadLittleEndian(bitmap, kFileHeader, 4);
     const bool core = header == kCoreHeader;
     if (!core && (header < 40 || bitmap.size() < kFileHeader + header))
         return std::nullopt;
-    const std::uint32_t bits = Read(bitmap, kFileHeader + (core ? 10 : 14), 2);
+    const std::uint32_t bits = ReadLittleEndian(bitmap, kFileHeader + (core ? 10 : 14), 2);
     if (bits != 1 && bits != 4 && bits != 8)
         return std::nullopt;
     // The colours the codec reads: what lies between the headers and the pixels, as it counts.
@@ -46,9 +37,10 @@ std::optional<std::string> WithFullPalette(const std::string& bitmap) {
         full += last;
     full += bitmap.substr(paletteEnd);
     const auto added = static_cast<std::uint32_t>((needed - colours) * entry);
-    Write(full, 2, Read(bitmap, 2, 4) + added, 4);
-    Write(full, 10, offset + added, 4);
+    WriteLittleEndian(full, 2, ReadLittleEndian(bitmap, 2, 4) + added, 4);
+    WriteLittleEndian(full, 10, offset + added, 4);
     if (!core && header >= 40)
-        Write(full, kFileHeader + 32, static_cast<std::uint32_t>(needed), 4); // colours used
+        WriteLittleEndian(full, kFileHeader + 32, static_cast<std::uint32_t>(needed),
+                          4); // colours used
     return full;
 }

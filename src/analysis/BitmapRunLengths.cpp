@@ -1,6 +1,7 @@
 #include "analysis/BitmapRunLengths.h"
 
 #include "analysis/BitmapFile.h"
+#include "analysis/LittleEndian.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -10,18 +11,6 @@ namespace {
 constexpr std::size_t kInfoHeader = 14; // the file header's size: the info header follows
 constexpr std::uint32_t kRle8 = 1;
 constexpr std::uint32_t kRle4 = 2;
-
-std::uint32_t Read(const std::string& bytes, std::size_t at, int size) {
-    std::uint32_t value = 0;
-    for (int i = size - 1; i >= 0; --i)
-        value = value << 8 | static_cast<std::uint8_t>(bytes[at + i]);
-    return value;
-}
-
-void Write(std::string& bytes, std::size_t at, std::uint32_t value, int size) {
-    for (int i = 0; i < size; ++i)
-        bytes[at + i] = static_cast<char>(value >> (8 * i));
-}
 
 // The palette indexes of a run-length encoded picture, its rows from the bottom.
 class RunDecoder {
@@ -80,16 +69,16 @@ private:
 
 std::optional<std::string> WithoutRunLengths(const std::string& bitmap) {
     if (bitmap.size() < kInfoHeader + 40 || !bitmap.starts_with("BM") ||
-        Read(bitmap, kInfoHeader, 4) < 40)
+        ReadLittleEndian(bitmap, kInfoHeader, 4) < 40)
         return std::nullopt;
-    const std::uint32_t compression = Read(bitmap, 30, 4);
+    const std::uint32_t compression = ReadLittleEndian(bitmap, 30, 4);
     if (compression != kRle8 && compression != kRle4)
         return std::nullopt;
-    const int width = static_cast<std::int32_t>(Read(bitmap, 18, 4));
-    const int height = static_cast<std::int32_t>(Read(bitmap, 22, 4));
+    const int width = static_cast<std::int32_t>(ReadLittleEndian(bitmap, 18, 4));
+    const int height = static_cast<std::int32_t>(ReadLittleEndian(bitmap, 22, 4));
     if (width > kMaxBitmapSide || height > kMaxBitmapSide)
         throw EBitmapTooLarge(width, height);
-    const std::size_t pixelsAt = Read(bitmap, 10, 4);
+    const std::size_t pixelsAt = ReadLittleEndian(bitmap, 10, 4);
     // A run-length encoded picture is stored from the bottom, its pixels after its headers.
     if (width <= 0 || height <= 0 || pixelsAt < kInfoHeader + 40 || pixelsAt > bitmap.size())
         return std::nullopt;
@@ -98,14 +87,14 @@ std::optional<std::string> WithoutRunLengths(const std::string& bitmap) {
 
     const std::size_t rowBytes = (static_cast<std::size_t>(width) + 3) / 4 * 4;
     std::string plain = bitmap.substr(0, pixelsAt);
-    Write(plain, 28, 8, 2);
-    Write(plain, 30, 0, 4);
-    Write(plain, 34, static_cast<std::uint32_t>(rowBytes * height), 4);
+    WriteLittleEndian(plain, 28, 8, 2);
+    WriteLittleEndian(plain, 30, 0, 4);
+    WriteLittleEndian(plain, 34, static_cast<std::uint32_t>(rowBytes * height), 4);
     for (int y = 0; y < height; ++y) {
         const auto row = indexes.begin() + static_cast<std::ptrdiff_t>(y) * width;
         plain.append(row, row + width);
         plain.append(rowBytes - width, '\0');
     }
-    Write(plain, 2, static_cast<std::uint32_t>(plain.size()), 4);
+    WriteLittleEndian(plain, 2, static_cast<std::uint32_t>(plain.size()), 4);
     return plain;
 }
