@@ -443,6 +443,7 @@ void ScriptChecker::handOn(std::size_t line) {
     for (auto& declared : current_.declared)
         declared.clear();
     current_.naming.clear();
+    current_.unreadNamingFields = 0;
     current_.findings.clear();
     current_.number = {};
 }

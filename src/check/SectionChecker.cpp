@@ -182,9 +182,12 @@ void SectionChecker::keepReferencesOfUnfitLine(std::size_t line, const LineField
     const LineTemplate& fieldsOf = form == LineKind::Object ? command.object : command.action;
     for (std::size_t i = 0; i < fieldsOf.maxFields && i + first < fields.count; ++i) {
         const FieldTemplate& field = fieldsOf.fields[i];
-        const std::optional<std::int64_t> value =
-            NamesALine(field.kind) ? NumberOf(fields[first + i]) : std::nullopt;
-        if (value && field.namesLine(*value))
+        if (!NamesALine(field.kind))
+            continue;
+        const std::optional<std::int64_t> value = NumberOf(fields[first + i]);
+        if (!value)
+            ++section_->unreadNamingFields;
+        else if (field.namesLine(*value))
             keepReference(line, fields[first + i], command, form, i, *value);
     }
 }
@@ -308,6 +311,8 @@ void SectionChecker::readObjectLine(std::size_t line, const LineFields& fields,
     if (readValues(line, fields, wordAt + 1, command->object, values)) {
         checkTableValues(line, fields, wordAt + 1, command->object);
         keepReferences(line, fields, wordAt + 1, *command, LineKind::Object, values);
+    } else { // a field that is no number: the others still name their lines
+        keepReferencesOfUnfitLine(line, fields, wordAt + 1, *command, LineKind::Object);
     }
 }
 
@@ -344,6 +349,8 @@ void SectionChecker::actionLine(std::size_t line, const LineFields& fields) {
         checkTableValues(line, fields, 2, command->action);
         keepReferences(line, fields, 2, *command, LineKind::Action, values);
         flows_.push_back(FlowOf(line, fields, *command, values));
+    } else { // a field that is no number: the others still name their lines
+        keepReferencesOfUnfitLine(line, fields, 2, *command, LineKind::Action);
     }
 }
 

@@ -17,7 +17,7 @@ constexpr std::size_t kLargePage = std::size_t{2} << 20;
 class LargePageMemory : public std::pmr::memory_resource {
     void* do_allocate(std::size_t bytes, std::size_t) override {
         const std::size_t size = (bytes + kLargePage - 1) / kLargePage * kLargePage;
-        void* block = ::operator new(size, std::align_val_t{kLargePage});
+        void* block = ::operator new (size, std::align_val_t{kLargePage});
 #ifdef __linux__
         madvise(block, size, MADV_HUGEPAGE); // a hint: without huge pages it is memory as any
 #endif
@@ -25,7 +25,7 @@ class LargePageMemory : public std::pmr::memory_resource {
     }
 
     void do_deallocate(void* block, std::size_t, std::size_t) override {
-        ::operator delete(block, std::align_val_t{kLargePage});
+        ::operator delete (block, std::align_val_t{kLargePage});
     }
 
     bool do_is_equal(const std::pmr::memory_resource& other) const noexcept override {

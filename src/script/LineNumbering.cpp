@@ -368,6 +368,7 @@ NumberingPlan PlanRenumberFrom(const std::vector<std::string_view>& lines,
         plan.refusal = std::move(*refusal);
         return plan;
     }
+    plan.unread = section.unreadNamingFields;
     std::sort(plan.edits.begin(), plan.edits.end(), Before);
     return plan;
 }
@@ -382,6 +383,9 @@ std::string RenumberReport(const NumberingPlan& plan) {
     if (plan.missing > 0)
         report +=
             ", " + counted(plan.missing, "reference", "references") + " to missing lines left";
+    if (plan.unread > 0)
+        report += ", " + counted(plan.unread, "field", "fields") +
+                  " where a line's number belongs holding none left";
     return report;
 }
 

@@ -34,6 +34,7 @@ struct NumberingPlan {
     std::size_t lines = 0;         // declarations given a new number
     std::size_t references = 0;    // fields that follow them
     std::size_t missing = 0;       // fields naming a number no line declares, left as they are
+    std::size_t unread = 0;        // fields where a line's number belongs that hold no number
     std::string refusal;           // not empty: nothing is to change, and this is why
 
     bool refused() const { return !refusal.empty(); }

@@ -54,7 +54,8 @@ ScriptSection::ScriptSection(const ScriptSection& other, std::pmr::memory_resour
     : begin(other.begin), end(other.end),
       number(other.number), declared{std::pmr::vector<DeclaredLine>(other.declared[0], memory),
                                      std::pmr::vector<DeclaredLine>(other.declared[1], memory)},
-      naming(other.naming, memory), findings(other.findings) {}
+      naming(other.naming, memory), findings(other.findings),
+      unreadNamingFields(other.unreadNamingFields) {}
 
 ScriptIndex::ScriptIndex(std::vector<ScriptSection> sections) : sections_(std::move(sections)) {}
 

@@ -90,6 +90,8 @@ struct ScriptSection {
     std::array<std::pmr::vector<DeclaredLine>, 2> declared; // by LineKind, in line order
     std::pmr::vector<NamingField> naming;                   // in line order
     std::vector<Diagnostic> findings;                       // in line order
+    // Fields at places that name a line whose text is no number ("-"): nothing follows them.
+    std::size_t unreadNamingFields = 0;
 
     std::pmr::vector<DeclaredLine>& declaredLines(LineKind kind) {
         return declared[static_cast<std::size_t>(kind)];

@@ -182,13 +182,18 @@ TEST(LineNumbering, objectLineZeroKeepsItsNumberAndNoOtherLineTakesIt) {
 TEST(LineNumbering, linesWithTooFewOrTooManyFieldsFollowTheirLines) {
     const Indexed script(Changed(kSection, {{14, "2100 RED_ARROW 13 0 0 0"},
                                             {15, "2101 DECCOUNT 13 1010 -"},
-                                            {16, "2102 SURVIVE 0 1020 0 5 0 7"}}));
+                                            {16, "2102 SURVIVE 0 1020 0 5 0 7"},
+                                            {17, "3000 CHECK_CAR x 1020 0 -1 0"}}));
     const NumberingPlan plan = PlanRenumber(script.views, script.section(), {});
     ASSERT_EQ(plan.refusal, "");
     const std::string after = script.after(plan);
-    for (const char* line :
-         {"\n50 RED_ARROW 30 0 0 0\n", "\n51 DECCOUNT 30 20 -\n", "\n52 SURVIVE 0 30 0 5 0 7\n"})
+    for (const char* line : {"\n50 RED_ARROW 30 0 0 0\n", "\n51 DECCOUNT 30 20 -\n",
+                             "\n52 SURVIVE 0 30 0 5 0 7\n", "\n60 CHECK_CAR x 30 0 -1 0\n"})
         EXPECT_NE(after.find(line), std::string::npos) << line << " in\n" << after;
+    // The "-" and the "x" stand where a line's number belongs: the report counts them.
+    EXPECT_NE(RenumberReport(plan).find(", 2 fields where a line's number belongs holding none"),
+              std::string::npos)
+        << RenumberReport(plan);
 }
 
 TEST(LineNumbering, aSectionWithANumberDeclaredTwiceIsNotRenumbered) {
