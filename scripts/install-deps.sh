@@ -5,10 +5,10 @@ set -euo pipefail
 
 run_packages=(cmake ninja-build g++ qt6-base-dev libqscintilla2-qt6-dev nlohmann-json3-dev libstb-dev
     librsvg2-bin gzip fonts-wine fonts-liberation)
-# The validators of the installed files, man to show the manual pages, and Neovim, a real client
-# of the language server.
+# The validators of the installed files, man to show the manual pages, and Neovim and Emacs with
+# eglot, real clients of the language server.
 test_packages=(googletest libgtest-dev libbenchmark-dev desktop-file-utils appstream
-    libxml2-utils shared-mime-info man-db file lld neovim)
+    libxml2-utils shared-mime-info man-db file lld neovim emacs-nox elpa-eglot)
 package_packages=(dpkg-dev file)
 # The cross-compiler for Windows (its POSIX-threads variant), GoogleTest's sources to build for it,
 # Wine to run what it builds, and zip for the download.
