@@ -29,15 +29,29 @@ const QStringList kWeaponNumbers = {"powerup content numbers",
                                     "14 - Info sign (want it respawn?)",
                                     "15 - Extra Life (different sound)"};
 
+// The page's controls were designed for a 9-pixel font; they are laid out larger in proportion, for
+// the 11 pixels the other pages read in.
+constexpr int kDesignedFontPixels = 9;
+constexpr int kFontPixels = 11;
+
 QFont PageFont() {
     QFont font(QStringLiteral("Tahoma"));
-    font.setPixelSize(9);
+    font.setPixelSize(kFontPixels);
     return font;
+}
+
+int Scaled(int designed) {
+    return (designed * kFontPixels + kDesignedFontPixels / 2) / kDesignedFontPixels;
+}
+
+QRect Scaled(const QRect& designed) {
+    return {Scaled(designed.x()), Scaled(designed.y()), Scaled(designed.width()),
+            Scaled(designed.height())};
 }
 
 QLabel* Label(QWidget* parent, const QString& text, const QRect& place) {
     auto* label = new QLabel(text, parent);
-    label->setGeometry(place);
+    label->setGeometry(Scaled(place));
     return label;
 }
 
@@ -55,7 +69,7 @@ QPlainTextEdit* Memo(QWidget* parent, const char* name, const QStringList& lines
     memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     memo->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     memo->setPlainText(lines.join(QLatin1Char('\n')));
-    memo->setGeometry(place);
+    memo->setGeometry(Scaled(place));
     return memo;
 }
 
@@ -64,7 +78,7 @@ NumberField* MakeNumberField(QWidget* parent, const char* name, const QRect& pla
     field->setMax(kFieldMax);
     field->setMin(kFieldMin);
     field->setPosition(kFieldMin);
-    field->setGeometry(place);
+    field->setGeometry(Scaled(place));
     return field;
 }
 
@@ -102,7 +116,9 @@ CodeGeneratorPage::CodeGeneratorPage(QWidget* parent) : QWidget(parent) {
     setFont(PageFont());
     createSharedControls();
     auto* pages = Named(new QTabWidget(this), "PageControl2");
-    pages->setGeometry(3, 48, 227, 248);
+    // As tall as the page leaves below the start numbers.
+    pages->setGeometry(Scaled(3), Scaled(48), Scaled(227),
+                       kDesignedPageSize.height() - Scaled(48) - 3);
     pages->addTab(createPowerupsPage(), tr("Powerups"));
     pages->addTab(createExplosionsPage(), tr("Explosions"));
     const int checkpoints = pages->addTab(Named(new QWidget, "TabSheet4"), tr("Checkpoints"));
@@ -123,11 +139,12 @@ void CodeGeneratorPage::createSharedControls() {
     startActions2_->setAccessibleName(tr("start actions(2)"));
     offered_ = {startObjects_->position(), startActions_->position(), startActions2_->position()};
     const GeneratorOutput initial = InitialGeneratorOutput();
-    // The boxes reach the page's right edge.
-    const int boxWidth = kDesignedPageSize.width() - 237 - 3;
-    out_obj_ = OutputBox(this, "out_obj", initial.objects, {237, 0, boxWidth, 100});
-    out_act_ = OutputBox(this, "out_act", initial.actions, {237, 101, boxWidth, 100});
-    out_act2_ = OutputBox(this, "out_act2", initial.actions2, {237, 202, boxWidth, 120});
+    // The boxes, right of the controls, reach the page's right edge.
+    const int boxLeft = Scaled(237);
+    const int boxWidth = kDesignedPageSize.width() - boxLeft - 3;
+    out_obj_ = OutputBox(this, "out_obj", initial.objects, {boxLeft, 0, boxWidth, 100});
+    out_act_ = OutputBox(this, "out_act", initial.actions, {boxLeft, 101, boxWidth, 100});
+    out_act2_ = OutputBox(this, "out_act2", initial.actions2, {boxLeft, 202, boxWidth, 120});
     out_obj_->setAccessibleName(tr("objects"));
     out_act_->setAccessibleName(tr("actions"));
     out_act2_->setAccessibleName(tr("actions 2"));
@@ -167,26 +184,27 @@ QWidget* CodeGeneratorPage::createPowerupsPage() {
     auto* page = Named(new QWidget, "TabSheet3");
     auto* button = Named(new FlatButton(tr("generate respawnable powerups"), page), "Tavikbtn3");
     button->setFont(PageFont());
-    button->setGeometry(3, 3, 143, 22);
+    button->setGeometry(Scaled(QRect(3, 3, 155, 22)));
     button->setToolTip(
         tr("writes the lines the way experienced mission authors check whether a spot is "
            "on screen"));
     ConnectReportingErrors(button, &FlatButton::clicked, this,
                            &CodeGeneratorPage::generatePowerups);
-    Label(page, tr("random contents"), {3, 30, 72, 11});
+    Label(page, tr("random contents"), {3, 30, 78, 11});
     const PowerupRequest shipped;
-    poweruplines_ = Memo(page, "poweruplines", Latin1Lines(shipped.contents), {3, 43, 70, 70});
-    Label(page, tr("random amounts"), {77, 30, 76, 11});
-    times_ = Memo(page, "times", Latin1Lines(shipped.amounts), {77, 43, 70, 70});
-    Label(page, tr("amount:"), {153, 30, 40, 11});
-    count_ = MakeNumberField(page, "inp_number", {153, 43, 58, 23});
+    poweruplines_ = Memo(page, "poweruplines", Latin1Lines(shipped.contents), {3, 43, 76, 70});
+    Label(page, tr("random amounts"), {83, 30, 78, 11});
+    times_ = Memo(page, "times", Latin1Lines(shipped.amounts), {83, 43, 74, 70});
+    Label(page, tr("amount:"), {161, 30, 40, 11});
+    count_ = MakeNumberField(page, "inp_number", {161, 43, 55, 23});
     poweruplines_->setAccessibleName(tr("random contents"));
     times_->setAccessibleName(tr("random amounts"));
     count_->setAccessibleName(tr("amount"));
     connect(count_, &NumberField::valueChanged, this, &CodeGeneratorPage::startupsFollowTheChains);
     connect(startActions_, &NumberField::valueChanged, this,
             &CodeGeneratorPage::startupsFollowTheChains);
-    Memo(page, "weaponnumbers", kWeaponNumbers, {3, 119, 213, 98})
+    // Shorter than first designed: the larger font leaves the tab's page less height.
+    Memo(page, "weaponnumbers", kWeaponNumbers, {3, 119, 213, 69})
         ->setAccessibleName(tr("weapon numbers"));
     return page;
 }
@@ -197,7 +215,7 @@ QWidget* CodeGeneratorPage::createExplosionsPage() {
                                void (CodeGeneratorPage::*click)()) {
         auto* button = Named(new FlatButton(caption, page), name);
         button->setFont(PageFont());
-        button->setGeometry(3, top, 212, 23);
+        button->setGeometry(Scaled(QRect(3, top, 212, 23)));
         ConnectReportingErrors(button, &FlatButton::clicked, this, click);
     };
     addButton("Tavikbtn1", tr("generate 3D EXPL_NO_FIRE in area defined:"), 2,
@@ -209,7 +227,7 @@ QWidget* CodeGeneratorPage::createExplosionsPage() {
         edit->setNumbersOnly(true);
         edit->setCaption(caption);
         edit->setText(QString::fromLatin1(text));
-        edit->setGeometry(QRect(at, QSize(80, 19)));
+        edit->setGeometry(Scaled(QRect(at, QSize(80, 19))));
         return edit;
     };
     area_left_ = field("area_left", tr("left"), "3", {3, 50});

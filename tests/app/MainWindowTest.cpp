@@ -1224,8 +1224,8 @@ private slots:
             return w->findChild<QWidget*>(name)->geometry();
         };
         const std::vector<std::tuple<int, const char*, QRect>> designed = {
-            {3, "PageControl2", {3, 48, 227, 248}}, {3, "out_obj", {237, 0, 476, 100}},
-            {3, "out_act", {237, 101, 476, 100}},   {3, "out_act2", {237, 202, 476, 120}},
+            {3, "PageControl2", {4, 59, 277, 263}}, {3, "out_obj", {290, 0, 423, 100}},
+            {3, "out_act", {290, 101, 423, 100}},   {3, "out_act2", {290, 202, 423, 120}},
             {4, "GroupBox1", {0, 0, 137, 256}},     {4, "Panel1", {141, 0, 575, 256}},
             {4, "output", {0, 262, 716, 63}},       {5, "btn_debug", {3, 3, 117, 23}},
             {5, "drawobjects", {3, 32, 195, 130}},  {5, "Panel2", {203, 32, 510, 258}},
@@ -1257,9 +1257,9 @@ private slots:
         const int extraHeight = pages->currentWidget()->height() - 325;
         QVERIFY(extraWidth > 400 && extraHeight > 400);
         pages->setCurrentIndex(3);
-        QCOMPARE(place("out_obj").size(), QSize(476 + extraWidth, 100 + extraHeight / 3));
+        QCOMPARE(place("out_obj").size(), QSize(423 + extraWidth, 100 + extraHeight / 3));
         QCOMPARE(place("out_act2").bottom(), 321 + extraHeight);
-        QCOMPARE(place("PageControl2"), QRect(3, 48, 227, 248));
+        QCOMPARE(place("PageControl2"), QRect(4, 59, 277, 263));
         pages->setCurrentIndex(4);
         // The FXT panel and the result list share the extra height.
         QVERIFY(qAbs(place("output").top() - (262 + extraHeight / 2)) <= 1);

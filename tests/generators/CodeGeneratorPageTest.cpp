@@ -9,6 +9,7 @@
 #include "widgets/NumberField.h"
 #include "widgets/OutputMemo.h"
 
+#include <QLabel>
 #include <QPlainTextEdit>
 #include <QTabWidget>
 
@@ -49,6 +50,27 @@ private slots:
         QCOMPARE(find<NumberField>("inp_number")->max(), 100000);
         QCOMPARE(find<CaptionedField>("area_endz")->Caption(), QStringLiteral("end z"));
         QCOMPARE(find<CaptionedField>("area_endz")->text(), QStringLiteral("4"));
+    }
+
+    // The page reads in the same 11-pixel font as the others; every caption fits its control and
+    // every control fits the tab page that holds it.
+    void layout_captionsAndControlsFit() {
+        auto* page = host_->findChild<CodeGeneratorPage*>();
+        QCOMPARE(page->font().pixelSize(), 11);
+        for (auto* label : page->findChildren<QLabel*>())
+            QVERIFY2(label->fontMetrics().horizontalAdvance(label->text()) <= label->width(),
+                     qPrintable(label->text()));
+        for (auto* button : page->findChildren<FlatButton*>())
+            QVERIFY2(button->fontMetrics().horizontalAdvance(button->Caption()) < button->width(),
+                     qPrintable(button->Caption()));
+        auto* pages = find<QTabWidget>("PageControl2");
+        for (int tab = 0; tab < pages->count(); ++tab) {
+            pages->setCurrentIndex(tab);
+            QWidget* sheet = pages->widget(tab);
+            for (auto* control : sheet->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+                QVERIFY2(sheet->rect().contains(control->geometry()),
+                         qPrintable(control->objectName()));
+        }
     }
 
     void powerups_zeroCountChangesNothing() {
