@@ -6,14 +6,10 @@
 set -eu
 cli=$1
 readme=$2
-dir=$(mktemp -d)
-trap 'rm -rf "$dir"' EXIT
-mkdir -p "$dir/bin" "$dir/mods"
-ln -s "$cli" "$dir/bin/tessary-cli"
-awk '/^- Emacs /{inside=1} inside && /^  ```elisp/{copy=1; next} copy && /^  ```/{exit} copy {sub(/^  /, ""); print}' \
-    "$readme" >"$dir/init.el"
+. "$(dirname "$0")/readme-client.sh"
+readme_block Emacs elisp >"$dir/init.el"
 [ -s "$dir/init.el" ] || { echo "FAIL: the README has no Emacs Lisp lines"; exit 1; }
-printf '[1]\nT\n100 1 1 1 1 0\n-1\n10 check_car 0 0 0 -1 0\n-1\n' >"$dir/mods/mission.ini"
+sample_script mission.ini
 cat >"$dir/check.el" <<END
 (find-file "$dir/mods/mission.ini")
 (call-interactively (function eglot)) ; what eglot-ensure does once the command loop runs

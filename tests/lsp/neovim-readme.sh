@@ -6,14 +6,10 @@
 set -eu
 cli=$1
 readme=$2
-dir=$(mktemp -d)
-trap 'rm -rf "$dir"' EXIT
-mkdir -p "$dir/bin" "$dir/mods"
-ln -s "$cli" "$dir/bin/tessary-cli"
-awk '/^- Neovim /{inside=1} inside && /^  ```lua/{copy=1; next} copy && /^  ```/{exit} copy {sub(/^  /, ""); print}' \
-    "$readme" >"$dir/init.lua"
+. "$(dirname "$0")/readme-client.sh"
+readme_block Neovim lua >"$dir/init.lua"
 [ -s "$dir/init.lua" ] || { echo "FAIL: the README has no Lua lines for Neovim"; exit 1; }
-printf '[1]\nT\n100 1 1 1 1 0\n-1\n10 check_car 0 0 0 -1 0\n-1\n' >"$dir/mods/MISSION.INI"
+sample_script MISSION.INI
 cat >"$dir/check.lua" <<'END'
 local buf = vim.api.nvim_get_current_buf()
 local out = { "filetype " .. vim.bo.filetype, "encoding " .. vim.bo.fileencoding }
