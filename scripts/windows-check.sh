@@ -38,7 +38,9 @@ windows_command hold-open tests/hold_open.exe
 echo "== The tests of the core and the language server under Wine"
 for program in tests/core_tests tests/lsp_tests tests/fuzz/fxt_reader_fuzz_replay \
     tests/fuzz/city_map_fuzz_replay tests/fuzz/bitmap_fuzz_replay; do
-    "$wine" "build/windows/$program.exe" --gtest_brief=1
+    # Wine's errors are shown here, so that a program that dies says how.
+    WINEDEBUG=-all,err+all "$wine" "build/windows/$program.exe" --gtest_brief=1 ||
+        { echo "windows-check: $program.exe ended with status $?"; exit 1; }
 done
 echo "== Every command, natively and under Wine"
 "$wine" build/windows/tests/fuzz/city_map_fuzz_replay.exe --write-sample "$work/city.cmp"
