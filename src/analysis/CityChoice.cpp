@@ -1,7 +1,7 @@
 #include "analysis/CityChoice.h"
 
 #include "adapters/CoreText.h"
-#include "document/LineFile.h"
+#include "analysis/CityFiles.h"
 #include "errors/Exceptions.h"
 
 #include <QCoreApplication>
@@ -25,8 +25,7 @@ QString FileInFolder(const QString& folder, const QString& name) {
 }
 
 std::shared_ptr<const CityMap> ReadCityFile(const QString& path) {
-    return std::make_shared<const CityMap>(
-        CityMap::Read(ReadFileBytes(CorePath(path)), CorePath(QFileInfo(path).fileName())));
+    return std::make_shared<const CityMap>(ReadCityMap(CorePath(path)));
 }
 
 CityChoice ChooseCity(const QString& chosenFile, const QString& gameFolder,

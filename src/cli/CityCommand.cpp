@@ -1,7 +1,7 @@
 #include "cli/CityCommand.h"
 
 #include "analysis/BitmapFile.h"
-#include "analysis/CityMap.h"
+#include "analysis/CityFiles.h"
 #include "analysis/CityPicture.h"
 #include "cli/CliArgs.h"
 #include "cli/ScriptInput.h"

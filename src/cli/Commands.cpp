@@ -1,6 +1,7 @@
 #include "cli/Commands.h"
 
 #include "analysis/BitmapFile.h"
+#include "analysis/CityFiles.h"
 #include "analysis/CityPicture.h"
 #include "analysis/DebugMap.h"
 #include "analysis/MapPoints.h"

@@ -47,13 +47,8 @@ ChosenSection ChooseSection(const CliArgs& args) {
 
 void RefuseOverwritingInputs(const std::string& output, std::initializer_list<std::string> inputs) {
     for (const std::string& input : inputs) {
-        std::error_code ec;
-        if (std::filesystem::equivalent(NativePath(output), NativePath(input), ec))
+        if (IsSameFile(output, input))
             throw ETessaryError(output + ": it is the file " + input +
                                 " that the command reads; nothing was written");
     }
-}
-
-CityMap ReadCityMap(const std::string& path) {
-    return CityMap::Read(ReadFileBytes(path), std::string(FileNamePart(path)));
 }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "analysis/CityMap.h"
 #include "document/ScriptFiles.h"
 
 #include <cstddef>
@@ -30,6 +29,3 @@ ChosenSection ChooseSection(const CliArgs& args);
 
 // No command writes over a file it reads in the same run: the same file by any name counts.
 void RefuseOverwritingInputs(const std::string& output, std::initializer_list<std::string> inputs);
-
-// The game's city map file at the path, read; throws with the reason when it is none.
-CityMap ReadCityMap(const std::string& path);

@@ -4,23 +4,15 @@
 #include "platform/Files.h"
 #include "platform/Paths.h"
 
-#include <filesystem>
 #include <memory>
 
 namespace {
 constexpr std::string_view kStandardOutput = "-";
 
-bool SameFile(const std::string& a, const std::string& b) {
-    if (a == b)
-        return true;
-    std::error_code error;
-    return std::filesystem::equivalent(NativePath(a), NativePath(b), error);
-}
-
 void RefuseSharedTargets(const std::vector<FileContent>& outputs) {
     for (std::size_t i = 0; i < outputs.size(); ++i) {
         for (std::size_t k = i + 1; k < outputs.size(); ++k) {
-            if (SameFile(outputs[i].path, outputs[k].path))
+            if (IsSameFile(outputs[i].path, outputs[k].path))
                 throw ETessaryError(outputs[k].path + ": it is named for two outputs (" +
                                     outputs[i].path + "); nothing was written");
         }

@@ -71,6 +71,21 @@ void RemoveStrayTemporaryFiles(const std::string& folder) {
 }
 
 namespace {
+// The copy an ended run's save left of the file with this inode, named for the run and for the
+// file's size once written; none for any other entry, or one that is no save's of the owner.
+struct EndedRunsCopy {
+    std::uint64_t pid = 0;
+    std::uint64_t size = 0;
+};
+std::optional<EndedRunsCopy> EndedRunsCopyOf(const std::string& candidate, std::uint64_t inode,
+                                             std::uint64_t owner) {
+    const auto numbers = NumbersOf(FileNamePart(candidate), ".old");
+    if (!numbers || numbers->size() != 3 || (*numbers)[1] != inode ||
+        IsProcessRunning(numbers->front()) || !IsPlainLeftover(candidate, owner))
+        return std::nullopt;
+    return EndedRunsCopy{numbers->front(), (*numbers)[2]};
+}
+
 // A copy of an ended run's save beside a file, and whether the file is the text it was given.
 struct FoundCopy {
     std::uint64_t pid = 0;
@@ -94,13 +109,11 @@ std::vector<FoundCopy> CopiesOf(const std::string& path) {
     if (!target || !entry || target->kind != FileStatus::Kind::Regular)
         return found;
     for (const std::string& candidate : EntriesOf(FolderPart(file))) {
-        const auto numbers = NumbersOf(FileNamePart(candidate), ".old");
-        if (!numbers || numbers->size() != 3 || (*numbers)[1] != target->inode ||
-            IsProcessRunning(numbers->front()) || !IsPlainLeftover(candidate, entry->owner))
-            continue;
+        const auto copy = EndedRunsCopyOf(candidate, target->inode, entry->owner);
         // A rewrite empties the file, then writes its new text whole: any other length means
         // the run ended before it was done, or before it began with this file.
-        found.push_back({numbers->front(), {path, candidate}, target->size == (*numbers)[2]});
+        if (copy)
+            found.push_back({copy->pid, {path, candidate}, target->size == copy->size});
     }
     return found;
 }
@@ -137,9 +150,7 @@ void RemoveSupersededCopies(const std::string& path, std::uint64_t inode) {
     if (!entry)
         return;
     for (const std::string& candidate : EntriesOf(FolderPart(path))) {
-        const auto numbers = NumbersOf(FileNamePart(candidate), ".old");
-        if (numbers && numbers->size() == 3 && (*numbers)[1] == inode &&
-            !IsProcessRunning(numbers->front()) && IsPlainLeftover(candidate, entry->owner))
+        if (EndedRunsCopyOf(candidate, inode, entry->owner))
             RemoveFile(candidate);
     }
 }

@@ -20,9 +20,7 @@ bool IsRegularFile(const std::string& path) {
 // A mission file named "m.comments" has itself as its comments file, and a link can make the two
 // names one file.
 bool IsOwnCommentsFile(const std::string& missionPath, const std::string& commentsPath) {
-    std::error_code ec;
-    return missionPath == commentsPath ||
-           std::filesystem::equivalent(NativePath(missionPath), NativePath(commentsPath), ec);
+    return IsSameFile(missionPath, commentsPath);
 }
 
 std::string_view BreakText(LineBreak lineBreak) {

@@ -66,16 +66,6 @@ std::optional<std::string> FindGameText(const std::string& folder, const std::st
     return chosen;
 }
 
-int HexDigit(char c) {
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
-}
-
 // The path of a file: URI; nothing for another scheme or an escape that is not %XX.
 std::optional<std::string> PathOfUri(const std::string& uri) {
     constexpr std::string_view kFile = "file://";

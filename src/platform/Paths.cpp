@@ -52,3 +52,9 @@ std::string PathOfUriPath(std::string_view uriPath) {
         uriPath.remove_prefix(1);
     return std::string(uriPath);
 }
+
+bool IsSameFile(const std::string& a, const std::string& b) {
+    std::error_code error;
+    return !a.empty() &&
+           (a == b || std::filesystem::equivalent(NativePath(a), NativePath(b), error));
+}

@@ -18,6 +18,10 @@ std::size_t FileNameStart(std::string_view path);
 std::filesystem::path NativePath(std::string_view path);
 std::string PathText(const std::filesystem::path& path);
 
+// Whether the two paths name one file: the same path, one of a file yet to be made too, or two
+// that lead to one file (links among them); false for an empty path.
+bool IsSameFile(const std::string& a, const std::string& b);
+
 // The path a file URI names, from the URI's decoded path part: on Windows, "/C:/games" is
 // "C:/games" and "//server/share" stays.
 std::string PathOfUriPath(std::string_view uriPath);

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-namespace {
 int HexDigit(char c) {
     if (c >= '0' && c <= '9')
         return c - '0';
@@ -10,6 +9,7 @@ int HexDigit(char c) {
     return (upper >= 'A' && upper <= 'F') ? upper - 'A' + 10 : -1;
 }
 
+namespace {
 // Digits of the given base up to the end of the text; nullopt when there are none, a character
 // is not a digit, or the value passes limit.
 std::optional<std::uint64_t> ReadDigits(std::string_view digits, int base, std::uint64_t limit) {

@@ -61,6 +61,9 @@ inline std::size_t ShortWordHash(std::string_view word) {
            (n > 1 ? at(n - 2) * 17 : 0);
 }
 
+// The value of a hexadecimal digit, either case; -1 for another character.
+int HexDigit(char c);
+
 // The characters before the first space; empty when the text holds no space.
 std::string_view FirstWord(std::string_view text);
 

@@ -1,7 +1,7 @@
-#include "cli/CityFiles.h"
+#include "analysis/CityFiles.h"
 
-#include "cli/ScriptInput.h"
 #include "document/FileNames.h"
+#include "document/LineFile.h"
 #include "errors/Exceptions.h"
 #include "platform/Files.h"
 #include "platform/Paths.h"
@@ -21,6 +21,12 @@ std::string FileInFolder(const std::string& folder, const std::string& upperName
     return {};
 }
 } // namespace
+
+CityMap ReadCityMap(const std::string& path) {
+    return CityMap::Read(ReadFileBytes(path), std::string(FileNamePart(path)));
+}
+
+CityFiles::CityFiles(CityFolder folder) : folder_(std::move(folder.path)) {}
 
 CityFiles::CityFiles(const std::string& path) {
     const std::optional<FileStatus> status = StatusOf(path);

@@ -9,14 +9,25 @@
 #include <string>
 #include <string_view>
 
-// The city map files `check --city` finds for the sections: each section is played on the map
-// its title line names ("..., 22, nyc.cmp, 0,"), looked for in any letter case in the folder
-// given, or beside the file given; a title that names none is played on the file given. Each
-// file is read once. It may be asked from several threads.
+// The game's city map file at the path, read; throws with the reason when it is none.
+CityMap ReadCityMap(const std::string& path);
+
+// A folder of city map files, named as such: `CityFiles` takes a path as a file when it is no
+// folder.
+struct CityFolder {
+    std::string path;
+};
+
+// The city map files found for the sections of a script: each section is played on the map its
+// title line names ("..., 22, nyc.cmp, 0,"), looked for in any letter case in the folder given,
+// or beside the file given; a title that names none is played on the file given. Each file is
+// read once, and a map handed out lives as long as this. It may be asked from several threads.
 class CityFiles {
 public:
     // A map file or a folder of them. A map file that cannot be read throws with the reason.
     explicit CityFiles(const std::string& path);
+    // A folder that may hold no maps, or not be there.
+    explicit CityFiles(CityFolder folder);
 
     // The city the title line names; nullptr when it is not there (or cannot be read).
     const CityMap* cityFor(std::string_view titleLine);
