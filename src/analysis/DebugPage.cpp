@@ -280,7 +280,8 @@ void DebugPage::chooseZoom(int index) {
 // The map of the chosen section: over the background file when one is chosen (white when it
 // cannot be loaded), else over the section's city when the page knows it, else on white.
 void DebugPage::drawMap() {
-    drawAt(links_.goToSection());
+    const std::size_t anchor = links_.goToSection();
+    drawAt(SharedText(links_.text()), anchor);
 }
 
 void DebugPage::sectionsChanged() {
@@ -301,28 +302,21 @@ void DebugPage::drawInPlace() {
     const SectionEntry section = links_.chosenSection();
     const std::shared_ptr<const std::string> text = SharedText(links_.text());
     const auto anchor = SectionAnchor(EditorLineViews(*text), section.header, section.label);
-    if (anchor) {
-        drawAt(anchor->line);
-        return;
-    }
-    stale_ = false;
-    city_.reset();
-    cityStatus_->clear();
-    background_ = DebugMapBackground(CorePath(backgroundFile_));
-    redraw_->cancel();
-    show(DrawSection(text, EditorLineViews(*text).size(), background_, tickedCategories()));
+    drawAt(text, anchor ? std::optional(anchor->line) : std::nullopt);
 }
 
-void DebugPage::drawAt(std::size_t anchor) {
+// The section at the anchor line, or white without one.
+void DebugPage::drawAt(const std::shared_ptr<const std::string>& text,
+                       std::optional<std::size_t> anchor) {
     stale_ = false;
-    const std::shared_ptr<const std::string> text = SharedText(links_.text());
     background_ = DebugMapBackground(CorePath(backgroundFile_));
     city_.reset();
     cityStatus_->clear();
-    if (backgroundFile_.isEmpty())
-        readCity(*text, anchor);
+    if (anchor && backgroundFile_.isEmpty())
+        readCity(*text, *anchor);
     redraw_->cancel();
-    show(DrawSection(text, anchor, background_, tickedCategories()));
+    show(DrawSection(text, anchor.value_or(EditorLineViews(*text).size()), background_,
+                     tickedCategories()));
 }
 
 void DebugPage::followText(bool on) {

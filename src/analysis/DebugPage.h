@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -69,7 +70,7 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    void drawAt(std::size_t anchor);
+    void drawAt(const std::shared_ptr<const std::string>& text, std::optional<std::size_t> anchor);
     void drawInPlace();
     void createButtons();
     void createCategories();
