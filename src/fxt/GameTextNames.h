@@ -15,10 +15,11 @@ public:
     // Whether "[name]" occurs in the text, letters compared without regard to case: a name is
     // matched whole, so 104 is not found in [1104].
     bool hasName(std::string_view name) const;
+
+private:
     // Whether "word]" occurs in the text, in the same way.
     bool hasNameEndingIn(std::string_view word) const;
 
-private:
     std::string_view text_;
     std::vector<std::uint32_t> closers_;
 };
