@@ -8,7 +8,6 @@
 #include <tuple>
 
 namespace {
-constexpr std::int64_t kLastLineNumber = DeclarationIndex::kLastLineNumber;
 constexpr std::int64_t kLastBlock = 255;
 constexpr std::int64_t kLastPixel = 16320;
 

@@ -267,7 +267,7 @@ const DeclaredLine* ActionLineOn(const ScriptSection& section, std::size_t line)
 SectionDeclarations::SectionDeclarations(const ScriptSection& section) {
     for (const LineKind kind : {LineKind::Object, LineKind::Action}) {
         auto& at = at_[static_cast<std::size_t>(kind)];
-        at.assign(DeclarationIndex::kLastLineNumber + 1, -1);
+        at.assign(kLastLineNumber + 1, -1);
         const auto& declared = section.declaredLines(kind);
         for (std::size_t i = 0; i < declared.size(); ++i)
             at[static_cast<std::size_t>(declared[i].number)] = static_cast<std::int16_t>(i);

@@ -32,7 +32,6 @@ struct ActionFlow {
 
 // Where a number is declared among a section's lines of a kind: the index into them, or -1.
 struct DeclarationIndex {
-    static constexpr std::int64_t kLastLineNumber = 32767;
     const std::array<std::vector<std::int16_t>, 2>& at; // by kind, then number
 
     int operator()(LineKind kind, std::int64_t number) const {

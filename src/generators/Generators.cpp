@@ -1,5 +1,6 @@
 #include "generators/Generators.h"
 
+#include "script/ScriptIndex.h"
 #include "values/ValueRule.h"
 
 #include "errors/Exceptions.h"
@@ -43,7 +44,6 @@ void RefuseMoreLinesThanAllowed(long double lines) {
 
 // A script's line numbers end at 32767: lines numbered past it would clash or be refused.
 void RefuseNumbersPastTheLast(const char* lines, std::int64_t start, long double count) {
-    constexpr std::int64_t kLastLineNumber = 32767;
     if (count > 0 && start + count - 1 > kLastLineNumber)
         throw ETessaryError(std::string("the ") + lines + " numbered from " +
                             std::to_string(start) + " would pass " +

@@ -11,7 +11,6 @@
 #include <set>
 
 namespace {
-constexpr std::int64_t kLastNumber = 32767;
 
 std::string TextLine(std::size_t line) {
     return "line " + std::to_string(line + 1);
@@ -90,7 +89,7 @@ std::optional<std::string> AnyRenameRefusal(const ScriptSection& section,
 std::optional<std::string> RenameRefusal(const ScriptSection& section,
                                          const std::vector<std::string_view>& lines,
                                          const DeclaredLine& declared, std::int64_t number) {
-    if (number < 0 || number > kLastNumber)
+    if (number < 0 || number > kLastLineNumber)
         return "line numbers run from 0 to 32767";
     if (number == 0)
         return LineZeroRefusal(declared.kind);
@@ -204,9 +203,9 @@ void NumberObjects(const ScriptSection& section, RenumberSteps steps,
 std::optional<std::string> NumberSection(const ScriptSection& section,
                                          const std::vector<std::string_view>& lines,
                                          RenumberSteps steps, NewNumbers& numbers) {
-    if (steps.start < 0 || steps.start > kLastNumber)
+    if (steps.start < 0 || steps.start > kLastLineNumber)
         return "the first number must be 0 to 32767";
-    if (steps.step < 1 || steps.step > kLastNumber)
+    if (steps.step < 1 || steps.step > kLastLineNumber)
         return "the step must be 1 to 32767";
     if (auto refusal = DuplicateRefusal(section))
         return refusal;
@@ -217,7 +216,7 @@ std::optional<std::string> NumberSection(const ScriptSection& section,
     for (const LineKind kind : {LineKind::Object, LineKind::Action}) {
         const auto& wanted = Of(numbers, kind);
         const auto highest = std::max_element(wanted.begin(), wanted.end());
-        if (highest != wanted.end() && *highest > kLastNumber)
+        if (highest != wanted.end() && *highest > kLastLineNumber)
             return "the numbers would pass 32767: the " + KindName(kind) + " lines from " +
                    std::to_string(steps.start) + " in steps of " + std::to_string(steps.step) +
                    " would end at " + std::to_string(*highest);
@@ -409,7 +408,7 @@ FreeNumbers NextFreeNumbers(const ScriptSection& section) {
         std::int64_t next = 0;
         for (const DeclaredLine& declared : section.declaredLines(kind))
             next = std::max<std::int64_t>(next, declared.number + 1);
-        return std::min(next, kLastNumber);
+        return std::min(next, kLastLineNumber);
     };
     return {after(LineKind::Object), after(LineKind::Action)};
 }

@@ -21,6 +21,9 @@ enum class LineKind : std::uint8_t { Object, Action };
 // script, and the input rule keeps a script well below 2^32 bytes.
 using TextPlace = std::uint32_t;
 
+// The highest number a line may have, as the game reads them.
+inline constexpr std::int64_t kLastLineNumber = 32767;
+
 // A line's own number: the line that declares it, where the number stands and what its word is.
 // An index holds one for most lines of a script: it is kept to 16 bytes.
 struct DeclaredLine {
@@ -29,7 +32,7 @@ struct DeclaredLine {
     TextPlace line = 0;
     TextPlace begin = 0; // columns of the number
     TextPlace end = 0;
-    std::int16_t number = 0; // 0 to 32767
+    std::int16_t number = 0; // 0 to kLastLineNumber
     LineKind kind = LineKind::Object;
     std::uint8_t commandId = kUnknownWord;
 
