@@ -305,6 +305,14 @@ struct FaultCase {
 
 class FaultTest : public testing::TestWithParam<FaultCase> {};
 
+// A whole section, then a second one under the header given, whose misspelt word is on line 8.
+Script SecondSectionUnder(const char* header) {
+    Script script = {"[1]", "T", "1 1 1 1 1 1", "-1", "-1"};
+    const Script second = {header, "T", "1 1 1 1 1 1", "0 (1,1,4) CRA 5 0", "-1", "-1"};
+    script.insert(script.end(), second.begin(), second.end());
+    return script;
+}
+
 // A slip is said once, and the lines after it are still checked: each script below also has
 // a misspelt word further down, which must still be found.
 TEST_P(FaultTest, isSaidOnceAndTheRestIsChecked) {
@@ -334,36 +342,20 @@ INSTANTIATE_TEST_SUITE_P(
         FaultCase{"headerInRoundBrackets",
                   {"(1)", "T", "1 1 1 1 1 1", "0 (1,1,4) CRA 5 0", "-1", "-1"},
                   "damaged-header@0 unknown-word@3"},
-        FaultCase{"secondHeaderDamaged",
-                  {"[1]", "T", "1 1 1 1 1 1", "-1", "-1", "[2", "T", "1 1 1 1 1 1",
-                   "0 (1,1,4) CRA 5 0", "-1", "-1"},
+        FaultCase{"secondHeaderDamaged", SecondSectionUnder("[2"),
                   "damaged-header@5 unknown-word@8"},
         // After a section, a header damaged in any of the ways authors damage one, a section
         // whose header is missing, and stray lines, said once for their run.
-        FaultCase{"headerInBraces",
-                  {"[1]", "T", "1 1 1 1 1 1", "-1", "-1", "{2}", "T", "1 1 1 1 1 1",
-                   "0 (1,1,4) CRA 5 0", "-1", "-1"},
+        FaultCase{"headerInBraces", SecondSectionUnder("{2}"), "damaged-header@5 unknown-word@8"},
+        FaultCase{"headerClosedByABrace", SecondSectionUnder("[2}"),
                   "damaged-header@5 unknown-word@8"},
-        FaultCase{"headerClosedByABrace",
-                  {"[1]", "T", "1 1 1 1 1 1", "-1", "-1", "[2}", "T", "1 1 1 1 1 1",
-                   "0 (1,1,4) CRA 5 0", "-1", "-1"},
+        FaultCase{"headerOpenedTwice", SecondSectionUnder("[[2]"),
                   "damaged-header@5 unknown-word@8"},
-        FaultCase{"headerOpenedTwice",
-                  {"[1]", "T", "1 1 1 1 1 1", "-1", "-1", "[[2]", "T", "1 1 1 1 1 1",
-                   "0 (1,1,4) CRA 5 0", "-1", "-1"},
+        FaultCase{"headerClosedTwice", SecondSectionUnder("[2]]"),
                   "damaged-header@5 unknown-word@8"},
-        FaultCase{"headerClosedTwice",
-                  {"[1]", "T", "1 1 1 1 1 1", "-1", "-1", "[2]]", "T", "1 1 1 1 1 1",
-                   "0 (1,1,4) CRA 5 0", "-1", "-1"},
+        FaultCase{"headerOfABareNumber", SecondSectionUnder("2"),
                   "damaged-header@5 unknown-word@8"},
-        FaultCase{"headerOfABareNumber",
-                  {"[1]", "T", "1 1 1 1 1 1", "-1", "-1", "2", "T", "1 1 1 1 1 1",
-                   "0 (1,1,4) CRA 5 0", "-1", "-1"},
-                  "damaged-header@5 unknown-word@8"},
-        FaultCase{"headerWithAHash",
-                  {"[1]", "T", "1 1 1 1 1 1", "-1", "-1", "[#2]", "T", "1 1 1 1 1 1",
-                   "0 (1,1,4) CRA 5 0", "-1", "-1"},
-                  "damaged-header@5 unknown-word@8"},
+        FaultCase{"headerWithAHash", SecondSectionUnder("[#2]"), "damaged-header@5 unknown-word@8"},
         FaultCase{"headerMissing",
                   {"[1]", "T", "1 1 1 1 1 1", "-1", "-1", "Town, 22, nyc.cmp, 0,", "1 1 1 1 1 1",
                    "0 (1,1,4) CRA 5 0", "-1", "-1"},
