@@ -1,8 +1,6 @@
-# Cross-builds the core and tessary-cli for 64-bit Windows with Debian's MinGW-w64 compiler, its
-# POSIX-threads variant (std::thread and std::async need it), linked statically so that the one
-# .exe runs on a bare Windows:
-#   cmake -S . -B build/windows -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake \
-#         -DTESSARY_GUI=OFF -DTESSARY_TESTS=OFF -DTESSARY_HEADER_INCLUDE=<a folder holding nlohmann/ and stb/>
+# Cross-builds for 64-bit Windows with Debian's MinGW-w64 compiler, its POSIX-threads variant
+# (std::thread and std::async need it): the project (scripts/windows-build.sh) and the toolkit the
+# window is built on (scripts/windows-toolkit.sh).
 set(CMAKE_SYSTEM_NAME Windows)
 set(CMAKE_SYSTEM_PROCESSOR x86_64)
 set(CMAKE_C_COMPILER x86_64-w64-mingw32-gcc-posix)
@@ -13,4 +11,3 @@ set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
 set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
-set(CMAKE_EXE_LINKER_FLAGS_INIT "-static")

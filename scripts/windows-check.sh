@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
-# tessary-cli on Windows, checked on this machine: installs Debian's MinGW-w64 compiler and Wine,
-# cross-builds the tool and the tests of the core and the language server (in build/windows),
-# runs those tests under Wine, runs every command natively and under Wine and compares all they
-# print and write byte for byte, checks the faults a Windows build can have, and lets Neovim use
-# the Windows build as its language server.
+# The Windows programs, checked on this machine: installs Debian's MinGW-w64 compiler and Wine,
+# cross-builds the window, the tool and their tests (in build/windows, against the toolkit
+# scripts/windows-toolkit.sh builds once), runs the tests under Wine, runs every command natively
+# and under Wine and compares all they print and write byte for byte, checks the faults a Windows
+# build can have, and lets Neovim use the Windows build as its language server.
 #   scripts/windows-check.sh [NATIVE_CLI]
 # NATIVE_CLI: the build machine's own tessary-cli to compare with; build/plain's, which ./test.sh
 # builds, by default.
@@ -21,7 +21,13 @@ export WINEPREFIX=$work/wine WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 # Wine reads the bytes of a command line by the locale's character set: UTF-8 here, so that names
 # in any script reach the programs as a Windows command line would hand them over.
 export LC_ALL=C.UTF-8
-trap '"$wineserver" -k 2>/dev/null; rm -rf "$work"' EXIT
+# A screen of its own: every window of a Windows program, even one drawn off the screen by the
+# toolkit, needs one under Wine.
+exec {screen}< <(exec Xvfb -displayfd 1 -screen 0 1400x900x24 -nolisten tcp 2>/dev/null)
+screen_pid=$!
+read -r display <&"$screen"
+export DISPLAY=:$display
+trap '"$wineserver" -k 2>/dev/null; kill $screen_pid 2>/dev/null; rm -rf "$work"' EXIT
 mkdir "$WINEPREFIX"
 "$wineserver" -p # one server for every run, not one started for each
 # The prefix is made whole even where wineboot fails on the 32-bit programs a 64-bit Wine lacks.
@@ -35,12 +41,25 @@ windows_command() { # NAME PROGRAM
 windows_command tessary-cli src/tessary-cli.exe
 windows_command hold-open tests/hold_open.exe
 
-echo "== The tests of the core and the language server under Wine"
-for program in tests/core_tests tests/lsp_tests tests/fuzz/fxt_reader_fuzz_replay \
+scripts/windows-deploy.sh "$(scripts/windows-toolkit.sh 2>/dev/null | tail -1)" build/windows/tests
+echo "== The tests of the core, the language server and the bitmap codec under Wine"
+for program in tests/core_tests tests/lsp_tests tests/bitmap_tests tests/fuzz/fxt_reader_fuzz_replay \
     tests/fuzz/city_map_fuzz_replay tests/fuzz/bitmap_fuzz_replay; do
     # Wine's errors are shown here, so that a program that dies says how.
     WINEDEBUG=-all,err+all "$wine" "build/windows/$program.exe" --gtest_brief=1 ||
         { echo "windows-check: $program.exe ended with status $?"; exit 1; }
+done
+echo "== The window's tests under Wine, drawn off the screen"
+# Not yet run here, as they still fail on Windows: main_window, recovery, script_document,
+# script_editor, fixer_page, code_generator, error_report_dialog and reference_pages (paths shown
+# with "\", the fonts Wine has, CR LF from a child's standard output).
+for program in core_text debug_page entry_fields flat_button latest_work looks navigation \
+    problems; do
+    # Wine hands the Windows program no QT_ variable, so the platform is named on its command line.
+    WINEDEBUG=-all,err+all "$wine" "build/windows/tests/${program}_tests.exe" -platform offscreen \
+        -o "$work/$program.txt,txt" >/dev/null ||
+        { status=$?; cat "$work/$program.txt"; echo "windows-check: ${program}_tests.exe ended with status $status"; exit 1; }
+    grep '^Totals' "$work/$program.txt"
 done
 echo "== Every command, natively and under Wine"
 "$wine" build/windows/tests/fuzz/city_map_fuzz_replay.exe --write-sample "$work/city.cmp"

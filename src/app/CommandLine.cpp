@@ -39,16 +39,30 @@ void AnswerInformationOptions(int argc, char* argv[]) {
     parser.process(app); // prints the answer and ends the program
 }
 
-WindowCommandLine ReadWindowCommandLine(int argc, char* argv[]) {
-    for (int i = 1; i < argc; ++i) {
-        const std::string word = argv[i];
+WindowCommandLine ReadWindowCommandLine(const std::vector<std::string>& words) {
+    for (std::size_t i = 1; i < words.size(); ++i) {
+        const std::string& word = words[i];
         if (word == "--")
-            return {i + 1 < argc ? std::optional<std::string>(argv[i + 1]) : std::nullopt};
+            return {i + 1 < words.size() ? std::optional<std::string>(words[i + 1]) : std::nullopt};
         if (word.size() > 1 && word.front() == '-') {
-            std::fprintf(stderr, "tessary: unknown option %s\nTry 'tessary --help'\n", argv[i]);
+            std::fprintf(stderr, "tessary: unknown option %s\nTry 'tessary --help'\n",
+                         word.c_str());
             return {std::nullopt, true};
         }
         return {word};
     }
     return {};
+}
+
+std::vector<std::string> CommandLineWords(int argc, char* argv[]) {
+#ifdef _WIN32
+    (void)argc;
+    (void)argv;
+    std::vector<std::string> words;
+    for (const QString& word : QCoreApplication::arguments())
+        words.push_back(word.toStdString());
+    return words;
+#else
+    return {argv, argv + argc};
+#endif
 }

@@ -19,7 +19,7 @@
 #include <algorithm>
 
 QString MainWindow::RecoveryFolder() {
-    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) +
+    return QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation) +
            QStringLiteral("/recovery");
 }
 

@@ -9,14 +9,17 @@
 
 int main(int argc, char* argv[]) {
     AnswerInformationOptions(argc, argv);
+#ifdef SIGXFSZ
     std::signal(SIGXFSZ, SIG_IGN); // a file size limit makes a save fail, not the program end
+#endif
     Application app(argc, argv);
-    const WindowCommandLine commandLine = ReadWindowCommandLine(argc, argv);
+    const std::vector<std::string> words = CommandLineWords(argc, argv);
+    const WindowCommandLine commandLine = ReadWindowCommandLine(words);
     if (commandLine.refused)
         return 2;
     LoadProgramFonts();
     // The program and the script, as the file system's bytes: a file name need not be UTF-8.
-    QStringList arguments{FromCorePath(argv[0])};
+    QStringList arguments{FromCorePath(words.front())};
     if (commandLine.script)
         arguments << FromCorePath(*commandLine.script);
     MainWindow window(arguments);

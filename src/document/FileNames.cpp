@@ -32,7 +32,7 @@ std::string ChangeFileExt(std::string_view path, std::string_view ext) {
 }
 
 std::string CommentsFileName(std::string_view missionPath) {
-    return ChangeFileExt(missionPath, ".comments");
+    return ChangeFileExt(SystemFilePath(missionPath), ".comments");
 }
 
 std::string MissionFileName(std::string_view chosenPath) {

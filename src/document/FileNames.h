@@ -16,7 +16,8 @@ std::string PathBeside(std::string_view path, std::string_view name);
 // with ext appended when the file name has none. A "." in a folder name is not an extension.
 std::string ChangeFileExt(std::string_view path, std::string_view ext);
 
-// The comments file that belongs to a mission file.
+// The comments file that belongs to a mission file: named from the name the system gives the
+// mission ("dot.ini." is "dot.ini" on Windows).
 std::string CommentsFileName(std::string_view missionPath);
 
 // The mission file that Save As writes for a name chosen in the save dialog: the name as typed

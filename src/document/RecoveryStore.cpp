@@ -1,5 +1,7 @@
 #include "document/RecoveryStore.h"
 
+#include "platform/Files.h"
+
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
@@ -10,7 +12,6 @@
 #include <QUuid>
 
 #include <algorithm>
-#include <csignal>
 
 namespace {
 // Each window's files: <id>.recovery and its lock <id>.lock.
@@ -148,7 +149,8 @@ int RecoveryStore::OtherWindowsRunning(const QString& folder) {
         // This process's own window is no other.
         if (QLockFile(lockFile.filePath()).getLockInfo(&pid, &host, &application) &&
             host == QSysInfo::machineHostName() && pid > 0 &&
-            pid != QCoreApplication::applicationPid() && ::kill(static_cast<pid_t>(pid), 0) == 0)
+            pid != QCoreApplication::applicationPid() &&
+            IsProcessRunning(static_cast<std::uint64_t>(pid)))
             ++running;
     }
     return running;

@@ -12,7 +12,8 @@ struct FileContent {
 // complete on disk beside its target, and only then are the targets changed, in order. A target
 // keeps its mode, owner, group, links and symbolic links (a link's target gets the content). A
 // target that cannot be written throws EFCreateError naming it; nothing on disk has changed then,
-// unless an earlier target of the final step was already changed.
+// unless an earlier target of the final step was already changed (on Windows, such a target is
+// put back as it was).
 void ReplaceFiles(std::span<const FileContent> files);
 
 // Puts the text of copyPath back into path, in place so that every link keeps it (the copy an

@@ -20,6 +20,7 @@
 #include <Qsci/qscicommandset.h>
 
 #include <algorithm>
+#include <cstdint>
 
 namespace {
 constexpr int kLineNumberMargin = 1; // margin 0 holds the bookmarks
@@ -199,7 +200,7 @@ void ScriptEditor::setUpEditing() {
     setContextMenuPolicy(Qt::NoContextMenu);
     // Word operations (double click, Ctrl+Left/Right, Ctrl+T, Ctrl+Backspace) treat every
     // character from "!" to 255 as part of a word.
-    SendScintilla(SCI_SETWORDCHARS, 0UL, lexer_->wordCharacters());
+    SendScintilla(SCI_SETWORDCHARS, std::uintptr_t{0}, lexer_->wordCharacters());
 }
 
 void ScriptEditor::setUpKeys() {

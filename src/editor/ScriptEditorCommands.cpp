@@ -12,6 +12,7 @@
 #include <Qsci/qscicommandset.h>
 
 #include <algorithm>
+#include <cstdint>
 
 namespace {
 std::string_view View(const QByteArray& bytes) {
@@ -123,7 +124,7 @@ void ScriptEditor::replaceBeforeCaret(qsizetype count, std::string_view text) {
     const long lineStart = SendScintilla(SCI_POSITIONFROMLINE, caretLine());
     const long start = std::max(lineStart, caret - static_cast<long>(count));
     SendScintilla(SCI_SETSEL, start, caret);
-    SendScintilla(SCI_REPLACESEL, 0UL, std::string(text).c_str());
+    SendScintilla(SCI_REPLACESEL, std::uintptr_t{0}, std::string(text).c_str());
 }
 
 void ScriptEditor::insertEntryBeforeCaret(qsizetype count, std::string_view entry) {
@@ -133,7 +134,7 @@ void ScriptEditor::insertEntryBeforeCaret(qsizetype count, std::string_view entr
 }
 
 void ScriptEditor::typeOverSelection(std::string_view text) {
-    SendScintilla(SCI_REPLACESEL, 0UL, std::string(text).c_str());
+    SendScintilla(SCI_REPLACESEL, std::uintptr_t{0}, std::string(text).c_str());
 }
 
 void ScriptEditor::deleteBeforeCaret() {

@@ -22,6 +22,16 @@ std::size_t FileNameStart(std::string_view path) {
     return driveLetter ? 2 : 0;
 }
 
+std::string SystemFilePath(std::string_view path) {
+    if (!kWindowsPaths || path.starts_with(R"(\\?\)"))
+        return std::string(path);
+    const std::size_t nameStart = FileNameStart(path);
+    std::size_t end = path.size();
+    while (end > nameStart && (path[end - 1] == '.' || path[end - 1] == ' '))
+        --end;
+    return std::string(path.substr(0, end > nameStart ? end : path.size()));
+}
+
 std::filesystem::path NativePath(std::string_view path) {
     if constexpr (kWindowsPaths)
         return std::filesystem::path(std::u8string(path.begin(), path.end()));
@@ -39,6 +49,13 @@ std::string PathText(const std::filesystem::path& path) {
 std::string UriPathOf(std::string_view path) {
     std::string uriPath(path);
     if constexpr (kWindowsPaths) {
+        // "\\?\C:\x" and "\\.\C:\x" are "C:\x"; "\\?\UNC\server\x" is "\\server\x".
+        for (const std::string_view prefix : {R"(\\?\UNC\)", R"(\\?\)", R"(\\.\)"}) {
+            if (uriPath.starts_with(prefix)) {
+                uriPath.replace(0, prefix.size(), prefix.ends_with("UNC\\") ? R"(\\)" : "");
+                break;
+            }
+        }
         std::replace(uriPath.begin(), uriPath.end(), '\\', '/');
         if (uriPath.size() >= 3 && uriPath[1] == ':' && uriPath[2] == '/')
             uriPath.insert(0, "/");

@@ -14,6 +14,11 @@ bool IsFolderSeparator(char c);
 // Where the file name of the path starts: after its last folder separator or drive letter.
 std::size_t FileNameStart(std::string_view path);
 
+// The path as the system names the file it leads to. Windows drops the dots and spaces that
+// end a file name ("dot.ini." is "dot.ini"), except in a path that starts "\\?\"; elsewhere
+// the path as it is.
+std::string SystemFilePath(std::string_view path);
+
 // The path as the standard library's file system functions take it, and back.
 std::filesystem::path NativePath(std::string_view path);
 std::string PathText(const std::filesystem::path& path);
@@ -27,5 +32,6 @@ bool IsSameFile(const std::string& a, const std::string& b);
 std::string PathOfUriPath(std::string_view uriPath);
 
 // The other way: the path as a URI's path part, before encoding. On Windows folders are
-// separated by "/" and "C:\games" is "/C:/games".
+// separated by "/", "C:\games" is "/C:/games", and a long-path or device prefix ("\\?\",
+// "\\.\") is dropped.
 std::string UriPathOf(std::string_view path);

@@ -105,27 +105,65 @@ public:
             DeleteFileW(WideOf(path_).c_str());
     }
 
+    // Puts the new text in the target's place; the target's old file is kept aside until
+    // finish() or rollBack().
     void commit() {
         const std::wstring from = FullPath(path_);
         const std::wstring to = FullPath(target_);
-        const bool replaced = replaces_
-                                  ? ReplaceFileW(to.c_str(), from.c_str(), nullptr,
-                                                 REPLACEFILE_IGNORE_MERGE_ERRORS, nullptr, nullptr)
-                                  : MoveFileExW(from.c_str(), to.c_str(), MOVEFILE_WRITE_THROUGH);
-        if (!replaced)
-            throw Failure(target_, GetLastError());
+        bool replaced = false;
+        if (replaces_) {
+            CloseHandle(createBeside(backup_)); // the name is kept free for the old file
+            const std::wstring backup = FullPath(backup_);
+            replaced = ReplaceFileW(to.c_str(), from.c_str(), backup.c_str(),
+                                    REPLACEFILE_IGNORE_MERGE_ERRORS, nullptr, nullptr);
+        } else {
+            replaced = MoveFileExW(from.c_str(), to.c_str(), MOVEFILE_WRITE_THROUGH);
+        }
+        if (!replaced) {
+            const DWORD error = GetLastError();
+            removeBackup();
+            throw Failure(target_, error);
+        }
         path_.clear();
+        committed_ = true;
+    }
+
+    // Puts the target back as it was before commit(): its old file, or no file.
+    void rollBack() {
+        if (!committed_)
+            return;
+        if (replaces_)
+            MoveFileExW(WideOf(backup_).c_str(), WideOf(target_).c_str(),
+                        MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH);
+        else
+            DeleteFileW(WideOf(target_).c_str());
+        backup_.clear();
+        committed_ = false;
+    }
+
+    void finish() {
+        removeBackup();
+        committed_ = false;
     }
 
 private:
-    HANDLE create() {
+    HANDLE create() { return createBeside(path_); }
+
+    void removeBackup() {
+        if (!backup_.empty())
+            DeleteFileW(WideOf(backup_).c_str());
+        backup_.clear();
+    }
+
+    // A new file of a free temporary name beside the target, its name in path.
+    HANDLE createBeside(std::string& path) {
         for (int attempt = 0; attempt < 100; ++attempt) {
             const std::string candidate =
                 PathBeside(target_, TemporaryFileName(CurrentProcessId(), attempt));
             const HANDLE file = CreateFileW(WideOf(candidate).c_str(), GENERIC_WRITE, 0, nullptr,
                                             CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
             if (file != INVALID_HANDLE_VALUE) {
-                path_ = candidate;
+                path = candidate;
                 return file;
             }
             const DWORD error = GetLastError();
@@ -141,7 +179,9 @@ private:
 
     std::string target_;
     bool replaces_;
-    std::string path_;
+    std::string path_;   // the new text until it is committed
+    std::string backup_; // the target's old file once the new text is in its place
+    bool committed_ = false;
 };
 // Saves of files in one folder take turns, in this process and any other of the session: two
 // saves of one pair at once would leave one's mission beside the other's comments. A named
@@ -198,8 +238,19 @@ void ReplaceFiles(std::span<const FileContent> files) {
         RemoveStrayTemporaryFiles(FolderPart(files[at].path));
         prepared.push_back(std::make_unique<Replacement>(files[at], replaces[at]));
     }
+    // Either every target gets its new text or none does: when one cannot be replaced (a virus
+    // scanner holds its new file open), those already replaced are put back.
+    for (std::size_t at = 0; at < prepared.size(); ++at) {
+        try {
+            prepared[at]->commit();
+        } catch (...) {
+            for (std::size_t back = at; back-- > 0;)
+                prepared[back]->rollBack();
+            throw;
+        }
+    }
     for (const auto& file : prepared)
-        file->commit();
+        file->finish();
 }
 
 // No save rewrites a file in place here, so none leaves a copy to put back.

@@ -3,6 +3,7 @@
 #include "settings/Settings.h"
 #include "support/Drops.h"
 #include "support/ModalWatcher.h"
+#include "support/QtPosixFixtures.h"
 #include "support/TestFiles.h"
 #include "support/TestMain.h"
 #include "support/WindowTestBed.h"
@@ -928,9 +929,10 @@ private slots:
 
     // A named pipe chosen in the Open dialog is refused at once, not waited on.
     void openingAPipe_isRefusedWithoutWaiting() {
+        QSKIP_WITHOUT_POSIX_FIXTURES("a folder holds no pipes; the folder case of open");
         auto w = shownWindow();
         const QString pipe = dir_->filePath("pipe.ini");
-        QCOMPARE(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+        QVERIFY(MakeNamedPipe(QFile::encodeName(pipe).toStdString()));
         watcher_->answerNext(ModalWatcher::chooseFile(pipe));
         try {
             w->openFile();
@@ -944,6 +946,7 @@ private slots:
 
     // A run killed while it rewrote the file in place: its old text is offered back at Open.
     void interruptedSave_isOfferedBackAtOpen() {
+        QSKIP_WITHOUT_POSIX_FIXTURES("no save rewrites a file in place, so none leaves a copy");
         const QString mission = dir_->filePath("mission.ini");
         WriteAll(mission, "[1]\r\nhalf wri");
         struct stat status {};

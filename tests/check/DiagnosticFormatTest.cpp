@@ -69,6 +69,10 @@ TEST(DiagnosticFormat, sarifNamesTheScriptByAUri) {
 #ifdef _WIN32
         {"missions\\mission.ini", "missions/mission.ini"},
         {"C:\\Games\\mission.ini", "file:///C:/Games/mission.ini"},
+        // A long-path or device prefix is no part of the file's address.
+        {R"(\\?\C:\Games\mission.ini)", "file:///C:/Games/mission.ini"},
+        {R"(\\.\C:\Games\mission.ini)", "file:///C:/Games/mission.ini"},
+        {R"(\\?\UNC\server\mods\mission.ini)", "file:////server/mods/mission.ini"},
 #else
         {"missions\\mission.ini", "missions%5Cmission.ini"},
         {"C:\\Games\\mission.ini", "C%3A%5CGames%5Cmission.ini"},

@@ -47,12 +47,18 @@ TEST(SystemPaths, followTheSystemsSeparators) {
     EXPECT_EQ(FileNamePart("C:\\Games\\GTA/mission.ini"), "mission.ini");
     EXPECT_EQ(PathBeside("C:mission.ini", "x.tmp"), "C:x.tmp");
     EXPECT_EQ(PathOfUriPath("/C:/Games/mission.ini"), "C:/Games/mission.ini");
+    // Windows names the file without the dots and spaces that end its name.
+    EXPECT_EQ(CommentsFileName("mods\\dot.ini. ."), "mods\\dot.comments");
+    EXPECT_EQ(SystemFilePath("C:\\a.b\\dot.ini. "), "C:\\a.b\\dot.ini");
+    EXPECT_EQ(SystemFilePath("C:\\games\\..."), "C:\\games\\...");
+    EXPECT_EQ(SystemFilePath(R"(\\?\C:\dot.ini.)"), R"(\\?\C:\dot.ini.)");
 #else
     EXPECT_EQ(CommentsFileName("mods.v2\\M"), "mods.comments"); // the name is "mods.v2\M"
     EXPECT_EQ(FolderPart("mods.v2\\M"), ".");
     EXPECT_EQ(CommentsFileName("C:mission.ini"), "C:mission.comments");
     EXPECT_EQ(PathBeside("C:mission.ini", "x.tmp"), "x.tmp");
     EXPECT_EQ(PathOfUriPath("/C:/Games/mission.ini"), "/C:/Games/mission.ini");
+    EXPECT_EQ(CommentsFileName("mods/dot.ini."), "mods/dot.ini.comments");
 #endif
     EXPECT_EQ(PathBeside("/games/mission.ini", "x.tmp"), "/games/x.tmp");
 }

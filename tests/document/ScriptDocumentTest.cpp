@@ -1,6 +1,7 @@
 #include "document/ScriptDocument.h"
 
 #include "settings/Settings.h"
+#include "support/QtPosixFixtures.h"
 #include "support/SaveTargets.h"
 #include "support/TestFiles.h"
 #include "support/TestMain.h"
@@ -315,8 +316,8 @@ private slots:
         const QString target = path("target.ini");
         if (kind == "folder")
             QVERIFY(QDir(dir_->path()).mkdir("target.ini"));
-        if (kind == "pipe")
-            QCOMPARE(::mkfifo(QFile::encodeName(target).constData(), 0600), 0);
+        if (kind == "pipe" && !MakeNamedPipe(QFile::encodeName(target).toStdString()))
+            QSKIP("a folder holds no pipes on Windows; the folder row stands for them");
         text_.setBytes("kept");
         QVERIFY_THROWS_EXCEPTION(EFOpenError, document_->open(target));
         QCOMPARE(text_.bytes(), "kept");
@@ -393,6 +394,7 @@ private slots:
 
     // A run killed while it rewrote the file in place: its old text is offered back at open.
     void interruptedSave_isOfferedBackAtOpen() {
+        QSKIP_WITHOUT_POSIX_FIXTURES("no save rewrites a file in place, so none leaves a copy");
         const QString mission = path("mission.ini");
         WriteAll(mission, "[1]\r\nhalf wri");
         struct stat status {};

@@ -74,7 +74,8 @@ private slots:
         QVERIFY(editor_->autoIndent());
         QVERIFY(QFontInfo(editor_->lexer()->font(ScriptLexer::Plain)).fixedPitch());
         QByteArray wordChars(300, '\0');
-        editor_->SendScintilla(QsciScintilla::SCI_GETWORDCHARS, 0UL, wordChars.data());
+        editor_->SendScintilla(QsciScintilla::SCI_GETWORDCHARS, std::uintptr_t{0},
+                               wordChars.data());
         QCOMPARE(wordChars.indexOf('\0'), 223);
     }
 

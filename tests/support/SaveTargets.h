@@ -2,16 +2,22 @@
 
 // The kinds of file a save can be aimed at, made in a test folder, and what a save must leave of
 // each. Nothing here touches a file outside the test folder: the device is made with mknod.
+// Windows has none of the links, devices, pipes and modes: there the rows are a new file, a
+// regular and a read-only one, a folder and a long name, and tests/windows/faults.sh checks a
+// file that another program holds open.
 #include "support/TestFiles.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QString>
 #include <QTest>
 
+#ifndef _WIN32
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <unistd.h>
+#endif
 
 inline const QByteArray kOldContent = "old\r\n";
 
@@ -35,6 +41,7 @@ inline void AddSaveTargetRows(const QString& longName, bool writesIntoSpecialFil
                              << "target" << true << "";
     QTest::newRow("read-only") << "read-only"
                                << "target" << false << ": it is read-only";
+#ifndef _WIN32
     QTest::newRow("symbolic link") << "symbolic link"
                                    << "target" << true << "";
     QTest::newRow("hard link") << "hard link"
@@ -45,6 +52,9 @@ inline void AddSaveTargetRows(const QString& longName, bool writesIntoSpecialFil
     QTest::newRow("pipe") << "pipe"
                           << "target" << writesIntoSpecialFiles
                           << (writesIntoSpecialFiles ? "" : notRegular);
+#else
+    static_cast<void>(writesIntoSpecialFiles);
+#endif
     QTest::newRow("folder") << "folder"
                             << "target" << false << notRegular;
     QTest::newRow("255-byte name") << "new file" << longName << true << "";
@@ -52,6 +62,32 @@ inline void AddSaveTargetRows(const QString& longName, bool writesIntoSpecialFil
 
 // Makes a target of the kind at folder/name. A symbolic link points to real/name, a hard link
 // has the second name twin. Skips the test for a device where it does not run as root.
+#ifdef _WIN32
+inline void MakeSaveTarget(const QDir& folder, const QString& kind, const QString& name) {
+    if (kind == "regular" || kind == "read-only") {
+        WriteAll(folder.filePath(name), kOldContent);
+        if (kind == "read-only")
+            QVERIFY(QFile::setPermissions(folder.filePath(name), QFileDevice::ReadOwner));
+    } else if (kind == "folder") {
+        QVERIFY(folder.mkdir(name));
+    }
+}
+
+inline void VerifySaveTarget(const QDir& folder, const QString& kind, const QString& name,
+                             bool written, const QByteArray& content) {
+    for (const QString& entry : folder.entryList(QDir::AllEntries | QDir::Hidden | QDir::System))
+        QVERIFY2(!entry.startsWith(".tessary-"), qPrintable(entry)); // no temporary file left
+    const QFileInfo target(folder.filePath(name));
+    if (kind == "folder") {
+        QVERIFY(target.isDir());
+    } else if (kind == "new file" && !written) {
+        QVERIFY(!target.exists());
+    } else {
+        QCOMPARE(target.isWritable(), kind != "read-only");
+        QCOMPARE(ReadAll(target.filePath()), written ? content : kOldContent);
+    }
+}
+#else
 inline void MakeSaveTarget(const QDir& folder, const QString& kind, const QString& name) {
     const QByteArray path = QFile::encodeName(folder.filePath(name));
     if (kind == "regular" || kind == "read-only" || kind == "hard link") {
@@ -110,6 +146,7 @@ inline void VerifySaveTarget(const QDir& folder, const QString& kind, const QStr
             QCOMPARE(ReadAll(folder.filePath("twin")), expected);
     }
 }
+#endif
 
 // The reason a refused save gives, in full.
 inline QString SaveRefusal(const QDir& folder, const QString& failingName, const QString& reason) {

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # The faults a Windows build of tessary-cli can have, each checked on that build: line breaks
 # changed on their way to a file or to standard output, a save that cannot replace the file it
-# saved before, names outside ASCII, a path with backslashes (and its URI in a SARIF log), and a
-# save over a mission that another program holds open.
+# saved before, names outside ASCII, a path with backslashes (and its URI in a SARIF log), a name
+# that ends in a dot, and a save over a mission that another program holds open.
 #   tests/windows/faults.sh CLI HOLD_OPEN
 # CLI and HOLD_OPEN are commands that run the Windows programs (under Wine, say); HOLD_OPEN is
 # tests/windows/HoldOpen.cpp.
@@ -56,7 +56,15 @@ check 'and nothing beside mods.v2' test ! -e mods.comments
 "$cli" check 'mods.v2\M' --format sarif >sarif.json
 check 'a SARIF log names it by the URI mods.v2/M' grep -q '"uri": "mods.v2/M"' sarif.json
 
-# The game holds its mission open, sharing it for reading only.
+# Windows names a file without the dots and spaces that end its name: the comments file follows.
+"$cli" split merged.txt 'dot.ini. '
+check "dot.ini. is saved as dot.ini with dot.comments" test -f dot.ini -a -f dot.comments
+check "where merge dot.ini finds them" cmp -s <("$cli" merge dot.ini) merged.txt
+"$cli" check '\\?\Z:'"$(pwd | tr / '\\')"'\dot.ini' --format sarif >long.json
+check "a long-path prefix is no part of a SARIF log's URI" grep -q '"uri": "file:///Z:/' long.json
+
+# The game holds its mission open, sharing it for reading only: the save finds that out before it
+# changes a file.
 "$cli" split merged.txt mission.ini
 before=$(cat mission.ini mission.comments | md5sum)
 mkfifo hold.in
