@@ -14,7 +14,7 @@ package_packages=(dpkg-dev file)
 # Wine to run what it builds and a screen for it, zip for the download, and the tools that draw
 # the programs' icon.
 windows_packages=(cmake ninja-build nlohmann-json3-dev libstb-dev g++-mingw-w64-x86-64-posix
-    googletest wine64 neovim zip librsvg2-bin icoutils xvfb)
+    googletest wine64 fonts-wine fonts-liberation neovim zip librsvg2-bin icoutils xvfb)
 # Debian's sources of Qt and QScintilla, built for Windows: the tools that unpack and build them,
 # and Debian's own Qt, whose build tools the cross-build runs.
 windows_toolkit_packages=(cmake ninja-build g++-mingw-w64-x86-64-posix dpkg-dev perl make

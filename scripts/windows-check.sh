@@ -50,16 +50,22 @@ for program in tests/core_tests tests/lsp_tests tests/bitmap_tests tests/fuzz/fx
         { echo "windows-check: $program.exe ended with status $?"; exit 1; }
 done
 echo "== The window's tests under Wine, drawn off the screen"
-# Not yet run here, as they still fail on Windows: main_window, recovery, script_document,
-# script_editor, fixer_page, code_generator, error_report_dialog and reference_pages (paths shown
-# with "\", the fonts Wine has, CR LF from a child's standard output).
-for program in core_text debug_page entry_fields flat_button latest_work looks navigation \
-    problems; do
-    # Wine hands the Windows program no QT_ variable, so the platform is named on its command line.
-    WINEDEBUG=-all,err+all "$wine" "build/windows/tests/${program}_tests.exe" -platform offscreen \
-        -o "$work/$program.txt,txt" >/dev/null ||
-        { status=$?; cat "$work/$program.txt"; echo "windows-check: ${program}_tests.exe ended with status $status"; exit 1; }
-    grep '^Totals' "$work/$program.txt"
+# The toolkit draws off the screen with the fonts of a folder, and Wine hands a Windows program no
+# QT_ variable but those of the user's environment in the registry: the fonts a Windows desktop
+# has that the window uses, Tahoma and Marlett as Wine has them and Liberation in place of Courier
+# New, Arial and Times New Roman.
+mkdir "$work/fonts"
+cp /usr/share/wine/fonts/{tahoma,tahomabd,marlett}.ttf \
+    /usr/share/fonts/truetype/liberation/Liberation{Mono,Sans,Serif}-*.ttf "$work/fonts/"
+"$wine" reg add 'HKCU\Environment' /v QT_QPA_FONTDIR /d "Z:${work//\//\\}\\fonts" /f >/dev/null 2>&1
+for program in build/windows/tests/*_tests.exe; do
+    case $program in */core_tests.exe | */lsp_tests.exe | */bitmap_tests.exe) continue ;; esac
+    name=$(basename "$program" .exe)
+    # The platform is named on the command line, as Wine hands no QT_ variable over.
+    WINEDEBUG=-all,err+all "$wine" "$program" -platform offscreen -o "$work/$name.txt,txt" \
+        2> >(grep -v "FS volume label" >&2) >/dev/null ||
+        { status=$?; cat "$work/$name.txt"; echo "windows-check: $name.exe ended with status $status"; exit 1; }
+    grep '^Totals' "$work/$name.txt" | sed "s/^/$name: /"
 done
 echo "== Every command, natively and under Wine"
 "$wine" build/windows/tests/fuzz/city_map_fuzz_replay.exe --write-sample "$work/city.cmp"

@@ -141,6 +141,14 @@ void RecoveryStore::removeOrphan(Orphan& orphan) {
     orphan.lock.reset(); // unlocking removes the lock file
 }
 
+QString RecoveryStore::LockHostName() {
+#ifdef _WIN32
+    return qEnvironmentVariable("COMPUTERNAME");
+#else
+    return QSysInfo::machineHostName();
+#endif
+}
+
 int RecoveryStore::OtherWindowsRunning(const QString& folder) {
     int running = 0;
     for (const QFileInfo& lockFile : QDir(folder).entryInfoList({"*" + kLockSuffix}, QDir::Files)) {
@@ -148,8 +156,7 @@ int RecoveryStore::OtherWindowsRunning(const QString& folder) {
         QString host, application;
         // This process's own window is no other.
         if (QLockFile(lockFile.filePath()).getLockInfo(&pid, &host, &application) &&
-            host == QSysInfo::machineHostName() && pid > 0 &&
-            pid != QCoreApplication::applicationPid() &&
+            host == LockHostName() && pid > 0 && pid != QCoreApplication::applicationPid() &&
             IsProcessRunning(static_cast<std::uint64_t>(pid)))
             ++running;
     }

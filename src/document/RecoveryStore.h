@@ -51,6 +51,10 @@ public:
     // How many windows of the program hold a recovery file of the folder now, in other processes.
     static int OtherWindowsRunning(const QString& folder);
 
+    // This machine's name as a lock file records it: on Windows the toolkit writes COMPUTERNAME,
+    // which is not the network name QSysInfo gives.
+    static QString LockHostName();
+
     // A recovery file whose run has ended, held by its lock until it is removed or released.
     struct Orphan {
         QString path;

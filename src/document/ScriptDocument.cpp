@@ -65,8 +65,8 @@ bool ScriptDocument::isModified() const {
     return text_.isModified() || restoredUnsaved_;
 }
 
-void ScriptDocument::open(const QString& path) {
-    // Opening a pipe would wait for a writer, and a device may never end: regular files only
+void ScriptDocument::open(const QString& chosenPath) {
+    const QString path = QDir::toNativeSeparators(chosenPath); // as messages name it    // Opening a pipe would wait for a writer, and a device may never end: regular files only
     // (a folder is refused by the reading itself).
     if (IsExistingPath(path) && !IsRegularFilePath(path) && !IsFolderPath(path))
         throw EFOpenError(CorePath(path) + ": not a regular file");

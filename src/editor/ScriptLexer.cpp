@@ -67,7 +67,9 @@ QColor ScriptLexer::defaultPaper(int style) const {
 }
 
 QFont ScriptLexer::defaultFont(int style) const {
-    QFont font(QStringLiteral("Courier New"));
+    QFont font;
+    // Liberation Mono has Courier New's measures, for a system without it.
+    font.setFamilies({QStringLiteral("Courier New"), QStringLiteral("Liberation Mono")});
     font.setStyleHint(QFont::Monospace);
     font.setPointSize(9);
     font.setBold(style == Comment || style == CommandWord);

@@ -30,7 +30,13 @@ QString DecodedDocument(const QByteArray& bytes) {
         while (end < bytes.size() && (std::isalnum(static_cast<unsigned char>(bytes[end])) ||
                                       bytes[end] == '-' || bytes[end] == '_'))
             ++end;
-        QStringDecoder decoder(bytes.mid(at + 8, end - at - 8).constData());
+        const QByteArray charset = bytes.mid(at + 8, end - at - 8);
+        // The reference page's own code page, read by the program's table: the toolkit for
+        // Windows reads no code pages but the Unicode ones and Latin-1.
+        if (charset.compare("windows-1250", Qt::CaseInsensitive) == 0)
+            return QString::fromStdString(
+                Utf8OfWindows1250({bytes.constData(), static_cast<std::size_t>(bytes.size())}));
+        QStringDecoder decoder(charset.constData());
         if (decoder.isValid())
             return decoder.decode(bytes);
     }

@@ -113,11 +113,14 @@ private:
     }
 
     QString writeMission(const QString& name = QStringLiteral("mission.ini")) {
-        const QString path = dir_->filePath(name);
+        const QString path = filePath(name);
         WriteAll(path, kMission);
-        WriteAll(dir_->filePath(QFileInfo(name).completeBaseName() + ".comments"), kComments);
+        WriteAll(filePath(QFileInfo(name).completeBaseName() + ".comments"), kComments);
         return path;
     }
+
+    QString filePath(const QString& name) const { return ShownPath(dir_->filePath(name)); }
+    QString folderPath() const { return ShownPath(dir_->path()); }
 
     std::unique_ptr<WindowTestBed> bed_;
     QTemporaryDir* dir_ = nullptr;
@@ -246,7 +249,7 @@ private slots:
 
     void commandLine_opensFirstArgumentOnly() {
         const QString path = writeMission();
-        auto w = shownWindow({"tessary", path, dir_->filePath("other.ini")});
+        auto w = shownWindow({"tessary", path, filePath("other.ini")});
         QCOMPARE(ShownTitle(*w), QStringLiteral("Tessary: mission.ini"));
         QCOMPARE(w->document()->fileName(), path);
         QVERIFY(EditorLines(*w) == Lines({"[1]// start", "1 (118,129,4) PLAYER 0 256// the player",
@@ -283,7 +286,7 @@ private slots:
         program.start(QStringLiteral(TESSARY_PATH), {"--version"});
         QVERIFY(program.waitForFinished(30000));
         QCOMPARE(program.exitCode(), 0);
-        const QByteArray version = program.readAllStandardOutput();
+        const QByteArray version = WithLfLineEnds(program.readAllStandardOutput());
         QVERIFY2(version.startsWith("Tessary " TESSARY_VERSION "\nCopyright (C) "), version);
         QVERIFY(version.contains("\nLicense GPL-3.0-or-later: "));
         program.start(QStringLiteral(TESSARY_PATH), {"--help"});
@@ -296,8 +299,8 @@ private slots:
         program.start(QStringLiteral(TESSARY_PATH), {"--bogus"});
         QVERIFY(program.waitForFinished(30000));
         QCOMPARE(program.exitCode(), 2);
-        QVERIFY(program.readAllStandardError().contains(
-            "tessary: unknown option --bogus\nTry 'tessary --help'\n"));
+        QVERIFY(WithLfLineEnds(program.readAllStandardError())
+                    .contains("tessary: unknown option --bogus\nTry 'tessary --help'\n"));
     }
 
     // The reference pages load after the window's first paint, or when first shown if earlier.
@@ -318,7 +321,7 @@ private slots:
     // A file named on the command line that is not there: an empty document under its name,
     // said in the status bar; Save creates it.
     void commandLine_missingFile_startsItEmpty() {
-        const QString missing = dir_->filePath("missing.ini");
+        const QString missing = filePath("missing.ini");
         auto w = shownWindow({"tessary", missing});
         QCOMPARE(EditorLines(*w).size(), 0u);
         QCOMPARE(ShownTitle(*w), QStringLiteral("Tessary: missing.ini"));
@@ -334,7 +337,8 @@ private slots:
 
     // A file name that is not UTF-8 opens from the command line and saves under its own bytes.
     void commandLine_nameThatIsNotUtf8_opensAndSavesUnderItsBytes() {
-        const std::string folder = CorePath(dir_->path());
+        QSKIP_WITHOUT_POSIX_FIXTURES("names are UTF-16; faults.sh saves names in other scripts");
+        const std::string folder = CorePath(folderPath());
         const auto removeFiles = qScopeGuard([&folder] { // names Qt's own removal cannot take
             std::filesystem::remove(folder + "/caf\xe9.ini");
             std::filesystem::remove(folder + "/caf\xe9.comments");
@@ -354,9 +358,9 @@ private slots:
     // The editor takes lines up to 1 MiB; a longer one is refused, naming it, before the editor
     // is touched.
     void open_lineLongerThanTheEditorTakes_isRefusedNamingIt() {
-        const QString longest = dir_->filePath("longest.ini");
+        const QString longest = filePath("longest.ini");
         WriteAll(longest, "[1]\r\n" + QByteArray(kMaxEditorLineBytes, 'x') + "\r\n");
-        const QString tooLong = dir_->filePath("too-long.ini");
+        const QString tooLong = filePath("too-long.ini");
         WriteAll(tooLong, "[1]\r\n" + QByteArray(kMaxEditorLineBytes + 1, 'x') + "\r\n");
         auto w = shownWindow();
         w->OpenDocument(longest);
@@ -374,7 +378,8 @@ private slots:
     }
 
     void commandLine_unreadableFile_isReportedAndWindowStillComesUp() {
-        const QString path = dir_->filePath("locked.ini");
+        QSKIP_WITHOUT_POSIX_FIXTURES("no /proc/self/mem; a file too large to read stands for it");
+        const QString path = filePath("locked.ini");
         QFile::link("/proc/self/mem", path); // an existing file whose reading fails
         auto w = shownWindow({"tessary", path});
         QTRY_COMPARE(watcher_->texts, QStringList({"Cannot open file " + path +
@@ -389,8 +394,7 @@ private slots:
     void dropOnWindow_opensFirstExistingFile() {
         const QString path = writeMission();
         auto w = shownWindow();
-        DropFiles(w.get(),
-                  {dir_->path(), dir_->filePath("missing.ini"), path, writeMission("b.ini")});
+        DropFiles(w.get(), {folderPath(), filePath("missing.ini"), path, writeMission("b.ini")});
         QCOMPARE(w->document()->fileName(), path);
         QCOMPARE(DropdownItems(*w).size(), 2);
         QVERIFY(watcher_->texts.isEmpty());
@@ -420,13 +424,13 @@ private slots:
         const QString path = writeMission();
         auto w = shownWindow();
         auto* text = w->findChild<ScriptEditor*>("text_");
-        DropFiles(text->viewport(), {dir_->path(), path});
+        DropFiles(text->viewport(), {folderPath(), path});
         QCOMPARE(watcher_->texts,
-                 QStringList({"Cannot open file " + dir_->path() + ": it is a folder"}));
+                 QStringList({"Cannot open file " + folderPath() + ": it is a folder"}));
         QCOMPARE(w->document()->fileName(), QStringLiteral("unsaved text"));
         QVERIFY(text->scriptLines() == WelcomeText());
 
-        DropFiles(text->viewport(), {path, dir_->path()});
+        DropFiles(text->viewport(), {path, folderPath()});
         QCOMPARE(w->document()->fileName(), path);
     }
 
@@ -438,8 +442,7 @@ private slots:
         text->append(QStringLiteral(" 4"));
         w->saveFile();
         QCOMPARE(ReadAll(path), QByteArray("CAR 1 2 \r\n\r\nPED 3 4\r\n"));
-        QCOMPARE(ReadAll(dir_->filePath("x.comments")),
-                 QByteArray("// fast car\r\n// header\r\n\r\n"));
+        QCOMPARE(ReadAll(filePath("x.comments")), QByteArray("// fast car\r\n// header\r\n\r\n"));
         QVERIFY(!text->isModified());
         QCOMPARE(ShownTitle(*w), QStringLiteral("Tessary: x.txt"));
     }
@@ -474,8 +477,8 @@ private slots:
         QFETCH(QMessageBox::StandardButton, answer);
         QFETCH(bool, written);
         for (const QString& name : present)
-            WriteAll(dir_->filePath(name), "old\r\n");
-        const QString mission = dir_->filePath("MISSION.INI");
+            WriteAll(filePath(name), "old\r\n");
+        const QString mission = filePath("MISSION.INI");
         auto w = shownWindow();
         if (ownPair)
             w->OpenDocument(mission);
@@ -495,14 +498,15 @@ private slots:
         w->saveFile(); // the watcher cancels the dialog
         QCOMPARE(watcher_->objectNames, QStringList({"SaveDialog1"}));
         QCOMPARE(w->document()->fileName(), QStringLiteral("unsaved text"));
-        QVERIFY(QDir(dir_->path()).isEmpty());
+        QVERIFY(QDir(folderPath()).isEmpty());
     }
 
     void open_unreadableComments_keepsMissionTextWithoutRefresh() {
+        QSKIP_WITHOUT_POSIX_FIXTURES("no /proc/self/mem; a file too large to read stands for it");
         const QString first = writeMission(QStringLiteral("first.ini"));
-        const QString path = dir_->filePath("m.ini");
+        const QString path = filePath("m.ini");
         WriteAll(path, "[2]\r\n2 (1,1,1) PLAYER 0 0\r\n");
-        QFile::link("/proc/self/mem", dir_->filePath("m.comments"));
+        QFile::link("/proc/self/mem", filePath("m.comments"));
         auto w = shownWindow({"tessary", first});
         QVERIFY_THROWS_EXCEPTION(std::exception, w->OpenDocument(path));
         QVERIFY(EditorLines(*w) == Lines({"[2]", "2 (1,1,1) PLAYER 0 0"}));
@@ -519,8 +523,8 @@ private slots:
 
     void save_afterUnreadableComments_asksBeforeReplacingThem() {
         QFETCH(QMessageBox::StandardButton, answer);
-        const QString path = dir_->filePath("m.ini");
-        const QString comments = dir_->filePath("m.comments");
+        const QString path = filePath("m.ini");
+        const QString comments = filePath("m.comments");
         WriteAll(path, "[2]\r\n");
         WriteUnreadableFile(comments);
         auto w = shownWindow();
@@ -570,14 +574,14 @@ private slots:
         QFETCH(QMessageBox::StandardButton, answer);
         QFETCH(bool, saveFails);
         const QString mission = writeMission();
-        const QString other = dir_->filePath("other.ini");
+        const QString other = filePath("other.ini");
         WriteAll(other, "[2]\r\n");
         auto w = shownWindow({"tessary", mission});
         auto* text = w->findChild<ScriptEditor*>("text_");
         text->append(QStringLiteral("edit"));
         if (saveFails) { // the mission file has become a folder
             QFile::remove(mission);
-            QDir(dir_->path()).mkdir("mission.ini");
+            QDir(folderPath()).mkdir("mission.ini");
         }
         const bool goesOn =
             answer == QMessageBox::Discard || (answer == QMessageBox::Save && !saveFails);
@@ -614,7 +618,7 @@ private slots:
     }
 
     void unmodifiedText_goesWithoutAQuestion() {
-        const QString other = dir_->filePath("other.ini");
+        const QString other = filePath("other.ini");
         WriteAll(other, "[2]\r\n");
         auto w = shownWindow({"tessary", writeMission()});
         watcher_->texts.clear();
@@ -711,9 +715,9 @@ private slots:
     }
 
     void statusBar_showsCaretSelectionLineBreakAndMessages() {
-        WriteAll(dir_->filePath("lf.ini"), "A\n");
-        WriteAll(dir_->filePath("lf.comments"), "// a\n");
-        WriteAll(dir_->filePath("none.ini"), "no sections here\r\n");
+        WriteAll(filePath("lf.ini"), "A\n");
+        WriteAll(filePath("lf.comments"), "// a\n");
+        WriteAll(filePath("none.ini"), "no sections here\r\n");
         auto w = shownWindow({"tessary", writeMission()});
         const auto label = [&w](const char* name) {
             return w->findChild<QLabel*>(name)->text();
@@ -739,13 +743,13 @@ private slots:
         QTest::keyClicks(text, "2");
         QTRY_VERIFY(!w->findChild<QLabel*>("selectionStatus")->isVisibleTo(w.get()));
 
-        w->OpenDocument(dir_->filePath("lf.ini"));
+        w->OpenDocument(filePath("lf.ini"));
         QCOMPARE(label("lineBreakStatus"), QStringLiteral("LF"));
-        w->SaveDocument(dir_->filePath("lf.ini"));
+        w->SaveDocument(filePath("lf.ini"));
         QCOMPARE(w->statusBar()->currentMessage(), QStringLiteral("saved lf.ini"));
 
         // A file without a section header says so down here, not in a message box.
-        w->OpenDocument(dir_->filePath("none.ini"));
+        w->OpenDocument(filePath("none.ini"));
         QCOMPARE(w->statusBar()->currentMessage(),
                  QStringLiteral("no known section header in none.ini"));
         QVERIFY(watcher_->texts.isEmpty());
@@ -761,8 +765,8 @@ private slots:
         auto w = shownWindow();
         w->findChild<ScriptEditor*>("text_")->setLines({"1 BRIEF 0 7", "2 BRIEF 0 8"});
         auto* fixer = w->findChild<FixerPage*>("Fixer");
-        WriteAll(dir_->filePath("g.fxt"), QByteArray::fromStdString(EncodeFXT("[7]x\n")));
-        fixer->loadFxt(dir_->filePath("g.fxt"));
+        WriteAll(filePath("g.fxt"), QByteArray::fromStdString(EncodeFXT("[7]x\n")));
+        fixer->loadFxt(filePath("g.fxt"));
         QSignalSpy finished(fixer, &FixerPage::scanFinished);
         fixer->findBrokenReferences();
         QVERIFY(finished.wait(30000));
@@ -899,7 +903,7 @@ private slots:
             auto* files = qobject_cast<QFileDialog*>(dialog);
             auto* name = dialog->findChild<QLineEdit*>("fileNameEdit");
             QVERIFY(files && name && name->completer());
-            files->setDirectory(dir_->path());
+            files->setDirectory(folderPath());
             completions = name->completer()->popup();
             completions->show(); // as typing fast leaves it
             QVERIFY(completions->isVisible());
@@ -931,7 +935,7 @@ private slots:
     void openingAPipe_isRefusedWithoutWaiting() {
         QSKIP_WITHOUT_POSIX_FIXTURES("a folder holds no pipes; the folder case of open");
         auto w = shownWindow();
-        const QString pipe = dir_->filePath("pipe.ini");
+        const QString pipe = filePath("pipe.ini");
         QVERIFY(MakeNamedPipe(QFile::encodeName(pipe).toStdString()));
         watcher_->answerNext(ModalWatcher::chooseFile(pipe));
         try {
@@ -947,12 +951,12 @@ private slots:
     // A run killed while it rewrote the file in place: its old text is offered back at Open.
     void interruptedSave_isOfferedBackAtOpen() {
         QSKIP_WITHOUT_POSIX_FIXTURES("no save rewrites a file in place, so none leaves a copy");
-        const QString mission = dir_->filePath("mission.ini");
+        const QString mission = filePath("mission.ini");
         WriteAll(mission, "[1]\r\nhalf wri");
         struct stat status {};
         QCOMPARE(::stat(QFile::encodeName(mission).constData(), &status), 0);
         const QString copy =
-            dir_->filePath(QString::fromStdString(OldTextCopyName(2147483000, status.st_ino, 40)));
+            filePath(QString::fromStdString(OldTextCopyName(2147483000, status.st_ino, 40)));
         WriteAll(copy, kMission);
         watcher_->answerNext(ModalWatcher::click("Restore"));
         auto w = shownWindow({"tessary", mission});
@@ -990,7 +994,7 @@ private slots:
     // Coming to the front, a window catches up with its file: an unmodified text is read again,
     // a modified one only when the author says so, and once asked it is not asked again.
     void fileChangedOnDisk_isReloadedWhenTheWindowComesToTheFront() {
-        const QString mission = dir_->filePath("mission.ini");
+        const QString mission = filePath("mission.ini");
         WriteAll(mission, kMission);
         auto w = shownWindow({"tessary", mission});
         auto other = shownWindow();
@@ -1034,24 +1038,24 @@ private slots:
         auto w = shownWindow();
         for (int i = 1; i <= 11; ++i)
             w->OpenDocument(writeMission(QStringLiteral("m%1.ini").arg(i)));
-        w->SaveDocument(dir_->filePath("saved.ini"));
+        w->SaveDocument(filePath("saved.ini"));
         auto* menu = w->findChild<QMenu*>("FileRecentMenu");
         QStringList captions;
         for (QAction* action : menu->actions())
             captions << action->text();
         QCOMPARE(captions.size(), 12); // ten files, a separator, "Clear recent files"
-        const QString folder = " (" + dir_->path() + ")";
+        const QString folder = " (" + folderPath() + ")";
         QCOMPARE(captions.mid(0, 3), QStringList({"&1 saved.ini" + folder, "&2 m11.ini" + folder,
                                                   "&3 m10.ini" + folder}));
         QCOMPARE(captions[9], "1&0 m3.ini" + folder);
-        QCOMPARE(menu->actions()[1]->statusTip(), dir_->filePath("m11.ini"));
+        QCOMPARE(menu->actions()[1]->statusTip(), filePath("m11.ini"));
 
-        QFile::remove(dir_->filePath("m10.ini"));
+        QFile::remove(filePath("m10.ini"));
         menu->actions()[2]->trigger();
-        QCOMPARE(watcher_->texts, QStringList({"Cannot open file " + dir_->filePath("m10.ini")}));
+        QCOMPARE(watcher_->texts, QStringList({"Cannot open file " + filePath("m10.ini")}));
         QCOMPARE(menu->actions()[2]->text(), "&3 m9.ini" + folder);
         menu->actions()[2]->trigger();
-        QCOMPARE(w->document()->fileName(), dir_->filePath("m9.ini"));
+        QCOMPARE(w->document()->fileName(), filePath("m9.ini"));
         QCOMPARE(menu->actions()[0]->text(), "&1 m9.ini" + folder);
 
         w->findChild<QAction*>("FileClearRecentItem")->trigger();
@@ -1061,7 +1065,7 @@ private slots:
 
     // A settings file that cannot be read or written gives the defaults and stops nothing.
     void settingsThatCannotBeReadOrWritten_stopNothing() {
-        QVERIFY(QDir(bed_->data.path()).mkpath("config/Tessary/Tessary.conf")); // a folder
+        QVERIFY(QDir().mkpath(QSettings().fileName())); // a folder
         auto w = shownWindow();
         QVERIFY(w->findChild<QAction*>("ViewLineNumbersItem")->isChecked());
         const QString mission = writeMission();
@@ -1174,10 +1178,10 @@ private slots:
     // The Open dialog starts in the open script's folder; the game text file of the last run is
     // read again at the start, and its missing text numbers listed.
     void dialogsStartAtTheScript_andTheLastGameTextIsReadAtTheStart() {
-        QDir(dir_->path()).mkpath("mods");
-        const QString mission = dir_->filePath("mods/m.ini");
+        QDir(folderPath()).mkpath("mods");
+        const QString mission = filePath("mods/m.ini");
         WriteAll(mission, "[1]\r\nT\r\n1 1 1 1 1 1\r\n-1\r\n0 BRIEF 0 0 0 0 1001\r\n-1\r\n");
-        const QString fxt = dir_->filePath("ENGLISH.FXT");
+        const QString fxt = filePath("ENGLISH.FXT");
         WriteAll(fxt, QByteArray::fromStdString(EncodeFXT("[1000]Hi\n")));
         Settings::shared().setLastFxtFile(fxt);
         auto w = shownWindow({"tessary", mission});
@@ -1199,10 +1203,10 @@ private slots:
     // The mission dialogs open where the last mission was chosen; names that are not UTF-8 keep
     // their bytes in the settings.
     void settings_keepTheMissionFolderAndExactNames() {
-        QDir(dir_->path()).mkpath("missions");
+        QDir(folderPath()).mkpath("missions");
         auto w = shownWindow();
         w->findChild<ScriptEditor*>("text_")->setLines({"A"});
-        watcher_->answerNext(ModalWatcher::chooseFile(dir_->filePath("missions/m.ini")));
+        watcher_->answerNext(ModalWatcher::chooseFile(filePath("missions/m.ini")));
         w->saveFileAs();
         QString openedIn;
         watcher_->answerNext([&openedIn](QWidget* dialog) {
@@ -1210,9 +1214,9 @@ private slots:
             static_cast<QDialog*>(dialog)->reject();
         });
         shownWindow()->openFile();
-        QCOMPARE(openedIn, dir_->filePath("missions"));
+        QCOMPARE(ShownPath(openedIn), filePath("missions"));
 
-        const std::string latin1 = CorePath(dir_->path()) + "/caf\xe9.ini";
+        const std::string latin1 = CorePath(folderPath()) + "/caf\xe9.ini";
         Settings::shared().setRecentFiles({FromCorePath(latin1)});
         QCOMPARE(CorePath(Settings::shared().recentFiles().value(0)), latin1);
     }
@@ -1365,7 +1369,7 @@ private slots:
     void debugMap_followsTheScriptOpenedAndIsDrawnWhenFirstShown() {
         auto w = shownWindow();
         auto* text = w->findChild<ScriptEditor*>("text_");
-        const QString first = dir_->filePath("first.ini"), second = dir_->filePath("second.ini");
+        const QString first = filePath("first.ini"), second = filePath("second.ini");
         WriteAll(first, "[1]\r\nT\r\n1 1 1 1 1 1\r\n1 (5,5,4) CAR 1 0\r\n-1\r\n-1\r\n");
         WriteAll(second, "[1]\r\nT\r\n1 1 1 1 1 1\r\n1 (9,9,4) CAR 1 0\r\n-1\r\n-1\r\n");
         w->OpenDocument(first);
@@ -1451,12 +1455,12 @@ private slots:
     }
 
     void open_loneCrEndsALineAsInTheEditor() {
-        WriteAll(dir_->filePath("cr.ini"), "a\rb\r\nc");
+        WriteAll(filePath("cr.ini"), "a\rb\r\nc");
         auto w = shownWindow();
-        w->OpenDocument(dir_->filePath("cr.ini"));
+        w->OpenDocument(filePath("cr.ini"));
         QVERIFY(EditorLines(*w) == Lines({"a", "b", "c"}));
-        w->SaveDocument(dir_->filePath("cr.ini"));
-        QCOMPARE(ReadAll(dir_->filePath("cr.ini")), QByteArray("a\r\nb\r\nc\r\n"));
+        w->SaveDocument(filePath("cr.ini"));
+        QCOMPARE(ReadAll(filePath("cr.ini")), QByteArray("a\r\nb\r\nc\r\n"));
     }
 
     void menuShortcut_comesBeforeEditorBinding() {

@@ -1,4 +1,5 @@
 #include "support/ModalWatcher.h"
+#include "support/QtPosixFixtures.h"
 #include "support/TestFiles.h"
 #include "support/TestMain.h"
 #include "support/WindowTestBed.h"
@@ -12,6 +13,7 @@
 
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
@@ -81,8 +83,10 @@ class RecoveryTest : public QObject {
         QProcess helper;
         if (!folder.isEmpty())
             helper.setWorkingDirectory(folder);
+        // The helper is drawn where the test is (Wine hands a Windows program no QT_ variable).
         helper.start(QCoreApplication::applicationFilePath(),
-                     {mode, missionArgument.isEmpty() ? mission_ : missionArgument});
+                     {mode, missionArgument.isEmpty() ? mission_ : missionArgument, "-platform",
+                      QGuiApplication::platformName()});
         QVERIFY(helper.waitForStarted());
         QVERIFY(QTest::qWaitFor([&] { return helper.readAllStandardOutput().contains("ready"); },
                                 30000));
@@ -107,7 +111,7 @@ private slots:
         bed_ = std::make_unique<WindowTestBed>();
         dir_ = &bed_->files;
         watcher_ = &bed_->watcher;
-        mission_ = dir_->filePath("mission.ini");
+        mission_ = ShownPath(dir_->filePath("mission.ini"));
         WriteAll(mission_, kMission);
     }
 
@@ -127,7 +131,7 @@ private slots:
         auto window = startAgain();
         QCOMPARE(watcher_->objectNames, QStringList({"restoreQuestion"}));
         QVERIFY(watcher_->texts.value(0).startsWith("Restore the unsaved text of mission.ini in " +
-                                                    dir_->path() + " from "));
+                                                    ShownPath(dir_->path()) + " from "));
         auto* text = window->findChild<ScriptEditor*>("text_");
         QCOMPARE(QByteArray(text->bytes().data(), text->bytes().size()),
                  "[1]\n" + typed + "1 (118,129,4) PLAYER 0 256");
@@ -157,7 +161,7 @@ private slots:
         watcher_->answerNext(Click("Restore"));
         MainWindow window;
         window.show();
-        QVERIFY(watcher_->texts.value(0).contains(dir_->path()));
+        QVERIFY(watcher_->texts.value(0).contains(ShownPath(dir_->path())));
         QCOMPARE(window.document()->fileName(), mission_);
         window.saveFile();
         QCOMPARE(ReadAll(otherMod.filePath("mission.ini")), otherText);
@@ -197,6 +201,8 @@ private slots:
     // Unsaved text is private: folder 0700 and files 0600 whatever the umask, and a folder that an
     // earlier version made open to all is closed.
     void recoveryFilesAreReadableByTheirOwnerOnly() {
+        QSKIP_WITHOUT_POSIX_FIXTURES("no modes; the local application data's access list is the "
+                                     "user's alone");
         QDir().mkpath(MainWindow::RecoveryFolder());
         QFile::setPermissions(MainWindow::RecoveryFolder(), QFileDevice::Permissions(0x7755));
         const mode_t oldMask = ::umask(0);
@@ -219,7 +225,7 @@ private slots:
     void locksOfEndedRunsWithNothingToOffer_areCleanedUp() {
         QDir().mkpath(MainWindow::RecoveryFolder());
         const QString stale = MainWindow::RecoveryFolder() + "/ended.lock";
-        WriteAll(stale, "2147483000\nrecovery_tests\n" + QSysInfo::machineHostName().toUtf8() +
+        WriteAll(stale, "2147483000\nrecovery_tests\n" + RecoveryStore::LockHostName().toUtf8() +
                             "\n"); // a process that does not run
         MainWindow window;
         window.show();
@@ -285,9 +291,9 @@ private slots:
     }
 
     void recoveryThatCannotBeWritten_saysSoOnce_withoutStoppingTheTyping() {
-        const QString blocker = dir_->filePath("not-a-folder");
-        WriteAll(blocker, "x");
-        qputenv("XDG_DATA_HOME", QFile::encodeName(blocker));
+        // A file where the recovery folder belongs.
+        QVERIFY(QDir().mkpath(QFileInfo(MainWindow::RecoveryFolder()).path()));
+        WriteAll(MainWindow::RecoveryFolder(), "x");
         MainWindow window;
         window.show();
         auto* text = window.findChild<ScriptEditor*>("text_");
@@ -304,8 +310,12 @@ private slots:
 };
 
 int main(int argc, char* argv[]) {
+    const bool helper =
+        argc >= 3 && (QByteArray(argv[1]) == "--kill" || QByteArray(argv[1]) == "--terminate");
     QTemporaryDir data;
-    if (qgetenv("XDG_DATA_HOME").isEmpty() || argc < 3)
+    if (helper)
+        UseTheTestsDataFolder(data);
+    else
         UseTemporaryDataFolder(data);
     Application app(argc, argv);
     if (argc == 3 && (QByteArray(argv[1]) == "--kill" || QByteArray(argv[1]) == "--terminate"))

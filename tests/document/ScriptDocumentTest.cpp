@@ -102,7 +102,7 @@ class ScriptDocumentTest : public QObject {
     SetAnswers answers_;
     std::unique_ptr<ScriptDocument> document_;
 
-    QString path(const QString& name) const { return dir_->filePath(name); }
+    QString path(const QString& name) const { return ShownPath(dir_->filePath(name)); }
 
     QString writeMission(const QString& name = QStringLiteral("mission.ini")) {
         WriteAll(path(name), kMission);

@@ -2,6 +2,7 @@
 
 #include "support/Drops.h"
 #include "support/ModalWatcher.h"
+#include "support/TestFiles.h"
 #include "support/TestMain.h"
 
 #include "app/Application.h"
@@ -71,7 +72,7 @@ private slots:
         QCOMPARE(watcher_->objectNames, QStringList({"friendlyexception"}));
         QCOMPARE(report.caption, QStringLiteral("Tessary"));
         QCOMPARE(report.label, QStringLiteral("Tessary reported Error : "));
-        QCOMPARE(report.message, "Cannot open file " + dir.path() + ": it is a folder");
+        QCOMPARE(report.message, "Cannot open file " + ShownPath(dir.path()) + ": it is a folder");
         QCOMPARE(report.buttons, QStringList({"close", "terminate"}));
         QVERIFY(report.closeHasFocus);
         QVERIFY(!(report.flags & Qt::WindowCloseButtonHint));
@@ -187,7 +188,7 @@ private slots:
         QVERIFY(helper.waitForFinished(30000));
         QCOMPARE(helper.exitStatus(), QProcess::NormalExit);
         QCOMPARE(helper.exitCode(), EXIT_FAILURE);
-        QCOMPARE(helper.readAllStandardOutput(), QByteArray("before\n"));
+        QCOMPARE(WithLfLineEnds(helper.readAllStandardOutput()), QByteArray("before\n"));
     }
 };
 

@@ -2,6 +2,7 @@
 
 #include "support/ModalWatcher.h"
 #include "support/PageHost.h"
+#include "support/QtPosixFixtures.h"
 #include "support/TestFiles.h"
 #include "support/TestMain.h"
 
@@ -142,6 +143,7 @@ private slots:
     }
 
     void unreadableFile_isReportedAndTheViewKept() {
+        QSKIP_WITHOUT_POSIX_FIXTURES("no /proc/self/mem; the tool's fxt-decode of a folder covers it");
         loadThroughTheDialog("[1]kept\n");
         const QString locked = dir_->filePath("locked.fxt");
         QFile::link("/proc/self/mem", locked); // exists, but reading fails

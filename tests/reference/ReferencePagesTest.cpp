@@ -89,6 +89,8 @@ private slots:
     // The page's own code page, as the program reads it for the hover texts, is the toolkit's.
     void windows1250_isReadAsTheToolkitReadsIt() {
         QStringDecoder decoder("windows-1250");
+        if (!decoder.isValid())
+            QSKIP("this toolkit reads no code pages; the page is read by the program's own table");
         for (int b = 0x80; b <= 0xFF; ++b) {
             const char byte = static_cast<char>(b);
             const QString expected = decoder.decode(QByteArray(1, byte));

@@ -3,9 +3,25 @@
 #include "document/LineFile.h"
 
 #include <QByteArray>
+#include <QDir>
 #include <QFile>
 #include <QString>
 #include <QTest>
+
+// A path as the program shows it: with the system's own separators ("C:\\Temp\\mission.ini" on
+// Windows, where the toolkit's paths have "/").
+inline QString ShownPath(const QString& path) {
+    return QDir::toNativeSeparators(path);
+}
+
+// A child program's text output with its lines ending as the tests write them: a Windows program
+// ends them with CR LF.
+inline QByteArray WithLfLineEnds(QByteArray text) {
+#ifdef _WIN32
+    text.replace("\r\n", "\n");
+#endif
+    return text;
+}
 
 // Whole-file reads and writes for test fixtures.
 inline QByteArray ReadAll(const QString& path) {

@@ -9,27 +9,34 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-// The program's per-user data (the recovery files) and settings in a folder of the test's own.
-// Windows keeps settings in the registry and data under the user's local application data,
-// neither of which a test may change: there the settings are an INI file in the folder, and the
-// data is in the toolkit's test folder (under "qttest"), emptied before the tests run.
-inline void UseTemporaryDataFolder(const QTemporaryDir& folder) {
+// Where a test's helper programs keep the program's settings and per-user data (the recovery
+// files): the data folder of the test that runs them, and its own settings. Windows keeps
+// settings in the registry and data under the user's local application data, neither of which
+// a test may change: there the settings are an INI file in settingsFolder, and the data is in the
+// toolkit's test folder (under "qttest").
+inline void UseTheTestsDataFolder(const QTemporaryDir& settingsFolder) {
 #ifdef _WIN32
     QSettings::setDefaultFormat(QSettings::IniFormat);
-    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, folder.filePath("config"));
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settingsFolder.filePath("config"));
     QStandardPaths::setTestModeEnabled(true);
 #else
-    qputenv("XDG_DATA_HOME", QFile::encodeName(folder.path()));
-    qputenv("XDG_CONFIG_HOME", QFile::encodeName(folder.filePath("config")));
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, folder.filePath("config"));
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
+                       settingsFolder.filePath("config"));
 #endif
 }
 
-// Once the program's name is known: the data folder of a test run before is gone.
-inline void EmptyTestDataFolder() {
+// The program's per-user data and settings in a folder of the test's own, empty (on Windows,
+// the toolkit's test folder, emptied).
+inline void UseTemporaryDataFolder(const QTemporaryDir& folder) {
+#ifndef _WIN32
+    qputenv("XDG_DATA_HOME", QFile::encodeName(folder.path()));
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(folder.filePath("config")));
+#endif
+    UseTheTestsDataFolder(folder);
 #ifdef _WIN32
-    QDir(QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation))
-        .removeRecursively();
+    const QString testFolder = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    if (testFolder.endsWith(QLatin1String("/qttest")))
+        QDir(testFolder).removeRecursively();
 #endif
 }
 
@@ -40,7 +47,6 @@ inline void EmptyTestDataFolder() {
         QTemporaryDir data;                                                                        \
         UseTemporaryDataFolder(data);                                                              \
         Application app(argc, argv);                                                               \
-        EmptyTestDataFolder();                                                                     \
         TestClass test;                                                                            \
         return QTest::qExec(&test, argc, argv);                                                    \
     }
