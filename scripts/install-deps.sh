@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the project needs, only those that are missing.
-# Usage: scripts/install-deps.sh run|test|package|windows|windows-toolkit
+# Usage: scripts/install-deps.sh run|test|package|windows|windows-toolkit|windows-package
 set -euo pipefail
 
 run_packages=(cmake ninja-build g++ qt6-base-dev libqscintilla2-qt6-dev nlohmann-json3-dev libstb-dev
@@ -11,10 +11,11 @@ test_packages=(googletest libgtest-dev libbenchmark-dev desktop-file-utils appst
     libxml2-utils shared-mime-info man-db file lld neovim emacs-nox elpa-eglot)
 package_packages=(dpkg-dev file)
 # The cross-compiler for Windows (its POSIX-threads variant), GoogleTest's sources to build for it,
-# Wine to run what it builds and a screen for it, zip for the download, and the tools that draw
-# the programs' icon.
+# Wine to run what it builds, a screen with a window manager and the tools that type into it and
+# take its pictures, zip for the download, and the tools that draw the programs' icon.
 windows_packages=(cmake ninja-build nlohmann-json3-dev libstb-dev g++-mingw-w64-x86-64-posix
-    googletest wine64 fonts-wine fonts-liberation neovim zip librsvg2-bin icoutils xvfb)
+    googletest wine64 fonts-wine fonts-liberation neovim zip librsvg2-bin icoutils xvfb openbox
+    xdotool imagemagick)
 # Debian's sources of Qt and QScintilla, built for Windows: the tools that unpack and build them,
 # and Debian's own Qt, whose build tools the cross-build runs.
 windows_toolkit_packages=(cmake ninja-build g++-mingw-w64-x86-64-posix dpkg-dev perl make
@@ -26,6 +27,7 @@ test) packages+=("${test_packages[@]}") ;;
 package) packages+=("${package_packages[@]}") ;;
 windows) packages=("${windows_packages[@]}") ;;
 windows-toolkit) packages=("${windows_toolkit_packages[@]}") ;;
+windows-package) packages=("${windows_packages[@]}" nsis) ;; # NSIS makes the installer
 esac
 
 missing=()

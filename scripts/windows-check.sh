@@ -21,13 +21,15 @@ export WINEPREFIX=$work/wine WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 # Wine reads the bytes of a command line by the locale's character set: UTF-8 here, so that names
 # in any script reach the programs as a Windows command line would hand them over.
 export LC_ALL=C.UTF-8
-# A screen of its own: every window of a Windows program, even one drawn off the screen by the
-# toolkit, needs one under Wine.
+# A screen of its own, with a window manager: every window of a Windows program, even one drawn
+# off the screen by the toolkit, needs one under Wine.
 exec {screen}< <(exec Xvfb -displayfd 1 -screen 0 1400x900x24 -nolisten tcp 2>/dev/null)
 screen_pid=$!
 read -r display <&"$screen"
 export DISPLAY=:$display
-trap '"$wineserver" -k 2>/dev/null; kill $screen_pid 2>/dev/null; rm -rf "$work"' EXIT
+openbox >/dev/null 2>&1 &
+manager_pid=$!
+trap '"$wineserver" -k 2>/dev/null; kill $manager_pid $screen_pid 2>/dev/null; rm -rf "$work"' EXIT
 mkdir "$WINEPREFIX"
 "$wineserver" -p # one server for every run, not one started for each
 # The prefix is made whole even where wineboot fails on the 32-bit programs a 64-bit Wine lacks.
@@ -41,7 +43,10 @@ windows_command() { # NAME PROGRAM
 windows_command tessary-cli src/tessary-cli.exe
 windows_command hold-open tests/hold_open.exe
 
-scripts/windows-deploy.sh "$(scripts/windows-toolkit.sh 2>/dev/null | tail -1)" build/windows/tests
+# The libraries beside the programs that load them: the tests, and the window they start.
+toolkit=$(scripts/windows-toolkit.sh 2>/dev/null | tail -1)
+scripts/windows-deploy.sh "$toolkit" build/windows/tests
+scripts/windows-deploy.sh "$toolkit" build/windows/src
 echo "== The tests of the core, the language server and the bitmap codec under Wine"
 for program in tests/core_tests tests/lsp_tests tests/bitmap_tests tests/fuzz/fxt_reader_fuzz_replay \
     tests/fuzz/city_map_fuzz_replay tests/fuzz/bitmap_fuzz_replay; do
@@ -67,6 +72,39 @@ for program in build/windows/tests/*_tests.exe; do
         { status=$?; cat "$work/$name.txt"; echo "windows-check: $name.exe ended with status $status"; exit 1; }
     grep '^Totals' "$work/$name.txt" | sed "s/^/$name: /"
 done
+echo "== A working session with the window, natively and under Wine, by keys"
+game=../shared/game-data
+session=$PWD/build/windows/window-session # its screenshots stay to be looked at
+rm -rf "$session"
+if [ -f "$game/MISSION.INI" ]; then
+    # The fonts of a Windows desktop that the window uses: Tahoma as Wine has it, and Liberation
+    # Mono, with Courier New's measures, under that name.
+    cp /usr/share/wine/fonts/{tahoma,tahomabd,marlett}.ttf "$WINEPREFIX/drive_c/windows/Fonts/"
+    "$wine" reg add 'HKCU\Software\Wine\Fonts\Replacements' /v "Courier New" /d "Liberation Mono" \
+        /f >/dev/null 2>&1
+    printf '#!/bin/sh\nexport HOME="%s" ASAN_OPTIONS=detect_leaks=0\nexec "%s" "$@"\n' \
+        "$work/home" "$(realpath "${NATIVE_WINDOW:-build/test/src/tessary}")" >"$work/native-window"
+    # The Windows window is given this machine's paths as Wine names them, on drive Z:.
+    printf '#!/bin/bash\nargs=()\nfor a in "$@"; do\n    case $a in /*) a="Z:${a//\\//\\\\}" ;; esac\n    args+=("$a")\ndone\nexec "%s" "%s" "${args[@]}"\n' \
+        "$wine" "$PWD/build/windows/src/tessary.exe" >"$work/windows-window"
+    chmod +x "$work/native-window" "$work/windows-window"
+    tests/windows/window-session.sh "$work/native-window" "$game" "$session/native" \
+        "$work/home/.local/share/Tessary/Tessary/recovery"
+    WINDOWS_PATHS=1 KILL_WINDOW="$wineserver -k" tests/windows/window-session.sh "$work/windows-window" "$game" \
+        "$session/windows" "$WINEPREFIX/drive_c/users/$(id -un)/AppData/Local/Tessary/Tessary/recovery"
+    for file in MISSION.INI MISSION.comments "Misión señal.ini" "Misión señal.comments"; do
+        cmp "$session/native/game/$file" "$session/windows/game/$file" ||
+            { echo "windows-check: the Windows window wrote $file otherwise"; exit 1; }
+    done
+    echo "window session: both windows wrote the same files; screenshots in $session"
+else
+    echo "windows-check: no game data in $game: the window session is left out"
+fi
+echo "== What a Windows user downloads, installed and uninstalled under Wine"
+./package-windows.sh
+version=$(sed -n 's/^project(Tessary VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
+tests/windows/installer.sh "tessary-$version-windows-x86_64.zip" \
+    "tessary-$version-windows-x86_64-setup.exe"
 echo "== Every command, natively and under Wine"
 "$wine" build/windows/tests/fuzz/city_map_fuzz_replay.exe --write-sample "$work/city.cmp"
 scripts/same-cli-outputs.sh "$native" "$work/tessary-cli" "$work/city.cmp"

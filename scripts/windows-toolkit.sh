@@ -51,7 +51,9 @@ compiler=x86_64-w64-mingw32-g++-posix
 qsci_options=(-early CROSS_COMPILE=x86_64-w64-mingw32- QMAKE_CC=x86_64-w64-mingw32-gcc-posix
     QMAKE_CXX=$compiler QMAKE_LINK=$compiler QMAKE_LINK_SHLIB=$compiler CONFIG-=debug_and_release
     CONFIG+=release)
-options_key=$( (echo "${qt_features[*]}" "${qsci_options[*]}"; $compiler --version | head -1;
+# The layout of the build's folder: 2 keeps the sources' copyright notices.
+layout=2
+options_key=$( (echo "$layout" "${qt_features[*]}" "${qsci_options[*]}"; $compiler --version | head -1;
     cat "$project/cmake/mingw-w64-x86_64.cmake") | sha256sum | cut -c1-12)
 prefix=$cache/windows-toolkit/qt6-base_${qt_version}_qscintilla2_${qsci_version}_$options_key
 if [ -f "$prefix/COMPLETE" ]; then
@@ -93,8 +95,11 @@ apt-get "${apt_options[@]}" -qq source "qt6-base=$qt_version" "qscintilla2=$qsci
 qt_source=$(find "$work" -maxdepth 1 -type d -name 'qt6-base-*' | head -1)
 qsci_source=$(find "$work" -maxdepth 1 -type d -name 'qscintilla2-*' | head -1)
 
+# What the build was made of, named exactly, and the copyright notices of each, for the licences.
 mkdir -p "$prefix/sources"
-cp "$work"/*.dsc "$prefix/sources/" # what the build was made of, named exactly for the licences
+cp "$work"/*.dsc "$prefix/sources/"
+cp "$qt_source/debian/copyright" "$prefix/sources/qt6-base.copyright"
+cp "$qsci_source/debian/copyright" "$prefix/sources/qscintilla2.copyright"
 step "configuring qtbase" cmake -S "$qt_source" -B "$work/qtbase" -G Ninja \
     -DCMAKE_TOOLCHAIN_FILE="$project/cmake/mingw-w64-x86_64.cmake" -DQT_HOST_PATH=/usr \
     -DQT_HOST_PATH_CMAKE_DIR="/usr/lib/$(gcc -print-multiarch)/cmake" \

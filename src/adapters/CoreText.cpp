@@ -1,5 +1,7 @@
 #include "adapters/CoreText.h"
 
+#include "platform/Paths.h"
+
 #include <filesystem>
 
 namespace {
@@ -81,33 +83,35 @@ std::string CorePath(const QString& path) {
 
 bool IsExistingPath(const QString& path) {
     std::error_code ec;
-    return std::filesystem::exists(CorePath(path), ec);
+    return std::filesystem::exists(NativePath(CorePath(path)), ec);
 }
 
 bool IsRegularFilePath(const QString& path) {
     std::error_code ec;
-    return std::filesystem::is_regular_file(CorePath(path), ec);
+    return std::filesystem::is_regular_file(NativePath(CorePath(path)), ec);
 }
 
 bool IsFolderPath(const QString& path) {
     std::error_code ec;
-    return std::filesystem::is_directory(CorePath(path), ec);
+    return std::filesystem::is_directory(NativePath(CorePath(path)), ec);
 }
 
 QString FolderOfPath(const QString& path) {
-    const auto folder = std::filesystem::path(CorePath(path)).parent_path();
-    return folder.empty() ? QStringLiteral(".") : FromCorePath(folder.string());
+    const auto folder = NativePath(CorePath(path)).parent_path();
+    return folder.empty() ? QStringLiteral(".") : FromCorePath(PathText(folder));
 }
 
 QString AbsoluteFilePath(const QString& path) {
     std::error_code ec;
-    const auto absolute = std::filesystem::absolute(CorePath(path), ec);
-    return ec ? path : FromCorePath(absolute.lexically_normal().string());
+    const auto absolute = std::filesystem::absolute(NativePath(CorePath(path)), ec);
+    return ec ? path : FromCorePath(PathText(absolute.lexically_normal()));
 }
 
 bool IsSameFilePath(const QString& first, const QString& second) {
     std::error_code firstError, secondError;
-    const auto firstPath = std::filesystem::weakly_canonical(CorePath(first), firstError);
-    const auto secondPath = std::filesystem::weakly_canonical(CorePath(second), secondError);
+    const auto firstPath =
+        std::filesystem::weakly_canonical(NativePath(CorePath(first)), firstError);
+    const auto secondPath =
+        std::filesystem::weakly_canonical(NativePath(CorePath(second)), secondError);
     return !firstError && !secondError && firstPath == secondPath;
 }

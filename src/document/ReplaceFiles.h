@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <span>
 #include <string>
 
@@ -15,6 +16,13 @@ struct FileContent {
 // unless an earlier target of the final step was already changed (on Windows, such a target is
 // put back as it was).
 void ReplaceFiles(std::span<const FileContent> files);
+
+#ifdef _WIN32
+// ReplaceFiles, calling beforeReplacing(i) once every new content is on disk, just before the
+// i-th target is replaced: the moment at which another program may still take hold of a file.
+void ReplaceFilesWatched(std::span<const FileContent> files,
+                         const std::function<void(std::size_t)>& beforeReplacing);
+#endif
 
 // Puts the text of copyPath back into path, in place so that every link keeps it (the copy an
 // interrupted rewrite left, see SaveLeftovers.h), and removes the copy. Throws EFCreateError when

@@ -2,6 +2,7 @@
 
 #include "editor/Tokenizer.h"
 
+#include <QFontDatabase>
 #include <Qsci/qsciscintilla.h>
 
 namespace {
@@ -67,9 +68,12 @@ QColor ScriptLexer::defaultPaper(int style) const {
 }
 
 QFont ScriptLexer::defaultFont(int style) const {
-    QFont font;
-    // Liberation Mono has Courier New's measures, for a system without it.
-    font.setFamilies({QStringLiteral("Courier New"), QStringLiteral("Liberation Mono")});
+    // Courier New, or Liberation Mono with its measures on a system without it. The editor is
+    // given one family by name, so the choice is made here.
+    static const QString family = QFontDatabase::hasFamily(QStringLiteral("Courier New"))
+                                      ? QStringLiteral("Courier New")
+                                      : QStringLiteral("Liberation Mono");
+    QFont font(family);
     font.setStyleHint(QFont::Monospace);
     font.setPointSize(9);
     font.setBold(style == Comment || style == CommandWord);

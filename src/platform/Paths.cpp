@@ -1,5 +1,9 @@
 #include "platform/Paths.h"
 
+#ifdef _WIN32
+#include "platform/WindowsText.h"
+#endif
+
 #include <algorithm>
 
 namespace {
@@ -32,18 +36,22 @@ std::string SystemFilePath(std::string_view path) {
     return std::string(path.substr(0, end > nameStart ? end : path.size()));
 }
 
+// On Windows through the system's own conversion, which takes bytes that are no UTF-8 (and
+// UTF-16 that is none) as U+FFFD where the standard library's would throw.
 std::filesystem::path NativePath(std::string_view path) {
-    if constexpr (kWindowsPaths)
-        return std::filesystem::path(std::u8string(path.begin(), path.end()));
+#ifdef _WIN32
+    return std::filesystem::path(WideOf(path));
+#else
     return std::filesystem::path(path);
+#endif
 }
 
 std::string PathText(const std::filesystem::path& path) {
-    if constexpr (kWindowsPaths) {
-        const std::u8string text = path.u8string();
-        return std::string(text.begin(), text.end());
-    }
+#ifdef _WIN32
+    return Utf8Of(path.native());
+#else
     return path.string();
+#endif
 }
 
 std::string UriPathOf(std::string_view path) {

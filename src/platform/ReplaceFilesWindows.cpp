@@ -224,6 +224,11 @@ std::string SaveTargetOf(const std::string& path) {
 }
 
 void ReplaceFiles(std::span<const FileContent> files) {
+    ReplaceFilesWatched(files, {});
+}
+
+void ReplaceFilesWatched(std::span<const FileContent> files,
+                         const std::function<void(std::size_t)>& beforeReplacing) {
     // A pair lies in one folder: its lock is the one taken.
     const std::unique_ptr<FolderLock> lock =
         files.empty() ? nullptr : std::make_unique<FolderLock>(FolderPart(files.front().path));
@@ -242,6 +247,8 @@ void ReplaceFiles(std::span<const FileContent> files) {
     // scanner holds its new file open), those already replaced are put back.
     for (std::size_t at = 0; at < prepared.size(); ++at) {
         try {
+            if (beforeReplacing)
+                beforeReplacing(at);
             prepared[at]->commit();
         } catch (...) {
             for (std::size_t back = at; back-- > 0;)

@@ -3,6 +3,9 @@
 
 #include "support/TestMain.h"
 
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <random>
@@ -42,6 +45,22 @@ private slots:
         const QString path = FromCorePath(bytes.toStdString());
         QCOMPARE(path, shown);
         QCOMPARE(CorePath(path), bytes.toStdString());
+    }
+
+    // The file system's questions about a path keep its name outside ASCII (on Windows, where the
+    // standard library reads a narrow path in the system's code page, too).
+    void pathsOutsideAscii_keepTheirNames() {
+        QTemporaryDir dir;
+        const QString folder =
+            QDir::toNativeSeparators(dir.filePath(QStringLiteral("Misi\u00f3n \u0436")));
+        QVERIFY(QDir().mkpath(folder));
+        const QString file = folder + QDir::separator() + QStringLiteral("se\u00f1al.ini");
+        QFile(file).open(QIODevice::WriteOnly);
+        QVERIFY(IsFolderPath(folder));
+        QVERIFY(IsRegularFilePath(file));
+        QCOMPARE(FolderOfPath(file), folder);
+        QCOMPARE(AbsoluteFilePath(file), file);
+        QVERIFY(IsSameFilePath(file, QDir::fromNativeSeparators(file)));
     }
 
     void randomBytes_comeBackAsTheyWent() {

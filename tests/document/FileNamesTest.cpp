@@ -52,6 +52,8 @@ TEST(SystemPaths, followTheSystemsSeparators) {
     EXPECT_EQ(SystemFilePath("C:\\a.b\\dot.ini. "), "C:\\a.b\\dot.ini");
     EXPECT_EQ(SystemFilePath("C:\\games\\..."), "C:\\games\\...");
     EXPECT_EQ(SystemFilePath(R"(\\?\C:\dot.ini.)"), R"(\\?\C:\dot.ini.)");
+    // No name holds bytes that are no UTF-8 here: such a path (from old settings) names no file.
+    EXPECT_EQ(PathText(NativePath("caf\xe9.ini")), "caf\xef\xbf\xbd.ini");
 #else
     EXPECT_EQ(CommentsFileName("mods.v2\\M"), "mods.comments"); // the name is "mods.v2\M"
     EXPECT_EQ(FolderPart("mods.v2\\M"), ".");
