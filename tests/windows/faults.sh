@@ -11,19 +11,9 @@ cli=$1
 hold=$2
 dir=$(mktemp -d)
 trap 'exec 3>&- 2>/dev/null; rm -rf "$dir"' EXIT
+. "$(dirname "$0")/checks.sh" # before the cd, while $0 leads to it
 cd "$dir" || exit 2
 
-failures=0
-check() { # DESCRIPTION COMMAND...: the command must succeed
-    local what=$1
-    shift
-    if "$@"; then
-        echo "ok: $what"
-    else
-        echo "FAIL: $what"
-        failures=$((failures + 1))
-    fi
-}
 no_leftovers() { ! ls -A . mods.v2 2>/dev/null | grep -q '^\.tessary-'; }
 
 printf '[1]\r\n1 (1,2,3) PLAYER 0 256\r\n-1\r\n' >crlf.ini
@@ -85,5 +75,4 @@ check "saying why" grep -q "mission.ini is in use by another program" held.txt
 check "and leaves both files as they were" test "$(cat mission.ini mission.comments | md5sum)" = "$before"
 check "no save leaves a file of its own behind" no_leftovers
 
-[ $failures -eq 0 ] || { echo "windows faults: $failures failed"; exit 1; }
-echo "windows faults: all checked"
+report "windows faults"

@@ -10,24 +10,7 @@ zip=$1
 setup=$2
 wine=$(command -v wine64 || echo /usr/lib/wine/wine64)
 drive_c=$WINEPREFIX/drive_c
-failures=0
-check() { # DESCRIPTION COMMAND...
-    local what=$1
-    shift
-    if "$@"; then
-        echo "ok: $what"
-    else
-        echo "FAIL: $what"
-        failures=$((failures + 1))
-    fi
-}
-wait_for() {
-    for _ in $(seq 150); do
-        "$@" && return 0
-        sleep 0.2
-    done
-    return 1
-}
+. "$(dirname "$0")/checks.sh"
 has_key() { "$wine" reg query "$1" ${2:+/v "$2"} >/dev/null 2>&1; }
 path_of() { "$wine" reg query "$1" /v Path 2>/dev/null | tr -d '\r' | sed -n 's/.*REG_[A-Z_]*SZ *//p'; }
 c_path() { local inside=${1#"$drive_c"}; printf 'C:%s' "${inside//\//\\}"; } # a path in drive_c
@@ -94,5 +77,4 @@ install_and_uninstall() { # MODE FOLDER ROOT [/PATH]
 install_and_uninstall CurrentUser "$drive_c/users/$(id -un)/AppData/Local/Programs/Tessary" HKCU /PATH
 install_and_uninstall AllUsers "$drive_c/Program Files/Tessary" HKLM
 
-[ $failures -eq 0 ] || { echo "windows download: $failures failed"; exit 1; }
-echo "windows download: all checked"
+report "windows download"

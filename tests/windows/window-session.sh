@@ -2,8 +2,8 @@
 # A working session with the window, driven by real keys on a display with a window manager:
 # opens the game's script, types a comment and saves, saves under a name with accents, is killed
 # with unsaved text and started again (the text restored into the file it came from), jumps with
-# F12 and Shift+F12, and draws the DE-bug page over the city of the game's folder. Screenshots of
-# each step are kept in WORK/shots.
+# F12 and Shift+F12, draws the DE-bug page over the city of the game's folder, and loads the
+# game's text on the Find && fix page. Screenshots of each step are kept in WORK/shots.
 #   tests/windows/window-session.sh WINDOW GAME WORK RECOVERY
 # WINDOW: a command that starts the window with the given arguments (this machine's paths);
 # GAME: a folder holding the game's MISSION.INI; WORK: an empty folder for the files the session
@@ -32,26 +32,8 @@ typed_path() {
     fi
 }
 
-failures=0
-check() { # DESCRIPTION COMMAND...
-    local what=$1
-    shift
-    if "$@"; then
-        echo "ok: $what"
-    else
-        echo "FAIL: $what"
-        failures=$((failures + 1))
-    fi
-}
+. "$(dirname "$0")/checks.sh"
 shot() { import -window root "$work/shots/$1.png"; }
-# Waits until the command succeeds, for at most 30 seconds.
-wait_for() {
-    for _ in $(seq 150); do
-        "$@" && return 0
-        sleep 0.2
-    done
-    return 1
-}
 window_named() { xdotool search --onlyvisible --name "$1" >/dev/null 2>&1; }
 focus_window() { # NAME
     local id
@@ -172,7 +154,25 @@ before=$(water 10-debug-without-the-game)
 after=$(water 12-debug-over-the-city)
 check "the DE-bug page draws the game's city (water: $before pixels, then $after)" \
     test "$after" -gt $((before + 1000))
+
+# Find && fix with the game's text file: from the script, the page's first control finds the
+# lines whose text number the file lacks, its second loads the file.
+focus_window "Misión señal.ini" # Windows' own dialog leaves the window without the keys
+keys ctrl+Prior ctrl+Prior ctrl+Prior ctrl+Prior ctrl+Prior ctrl+Next ctrl+Next ctrl+Next ctrl+Next
+sleep 1
+shot 13-find-and-fix
+keys Tab Tab space
+sleep 2
+shot 14-game-text-dialog
+type_text "$(typed_path "$(realpath "$game")/ENGLISH.FXT")"
+keys Return
+sleep 3
+focus_window "Misión señal.ini"
+keys shift+Tab space
+sleep 3
+shot 15-broken-references
+check "Find && fix loads the game's text" test "$(md5sum <"$work/shots/13-find-and-fix.png")" != \
+    "$(md5sum <"$work/shots/15-broken-references.png")"
 end_window
 
-[ $failures -eq 0 ] || { echo "window session: $failures failed"; exit 1; }
-echo "window session: all checked"
+report "window session"
