@@ -8,7 +8,7 @@ set -euo pipefail
 cd "$(dirname "$0")"
 scripts/install-deps.sh windows-package
 scripts/windows-build.sh tessary tessary-cli
-toolkit=$(scripts/windows-toolkit.sh | tail -1)
+toolkit=$(cat build/windows/toolkit)
 version=$(sed -n 's/^project(Tessary VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
 name=tessary-$version-windows-x86_64
 stage=$(mktemp -d)

@@ -61,6 +61,7 @@ run() {
     else
         different=$((different + 1))
         echo "different: $name"
+        diff -r "$work/old/$name" "$work/new/$name" | head -20 # what differs, for the log
     fi
 }
 

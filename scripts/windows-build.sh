@@ -18,4 +18,5 @@ cmake -S . -B build/windows -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_TOOLCHAI
     -DQT_CHAINLOAD_TOOLCHAIN_FILE="$PWD/cmake/mingw-w64-x86_64.cmake" -DQT_HOST_PATH=/usr \
     -DQT_HOST_PATH_CMAKE_DIR="/usr/lib/$(gcc -print-multiarch)/cmake" \
     -DTESSARY_HEADER_INCLUDE="$PWD/build/windows-include" >/dev/null
+echo "$toolkit" >build/windows/toolkit # for the steps that lay its libraries out
 cmake --build build/windows ${1:+--target "$@"}

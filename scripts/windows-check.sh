@@ -34,6 +34,17 @@ mkdir "$WINEPREFIX"
 "$wineserver" -p # one server for every run, not one started for each
 # The prefix is made whole even where wineboot fails on the 32-bit programs a 64-bit Wine lacks.
 "$wine" wineboot --init 2>/dev/null || true
+# The fonts of a Windows desktop that the window uses, in the prefix's Fonts folder: Tahoma and
+# Marlett as Wine has them, and Liberation with the measures of Courier New, Arial and Times New
+# Roman, Liberation Mono under Courier New's name. The toolkit drawing off the screen reads the
+# same folder, named in the user's environment in the registry, as Wine hands a Windows program
+# no QT_ variable of this machine's.
+cp /usr/share/wine/fonts/{tahoma,tahomabd,marlett}.ttf \
+    /usr/share/fonts/truetype/liberation/Liberation{Mono,Sans,Serif}-*.ttf \
+    "$WINEPREFIX/drive_c/windows/Fonts/"
+"$wine" reg add 'HKCU\Software\Wine\Fonts\Replacements' /v "Courier New" /d "Liberation Mono" \
+    /f >/dev/null 2>&1
+"$wine" reg add 'HKCU\Environment' /v QT_QPA_FONTDIR /d 'C:\windows\Fonts' /f >/dev/null 2>&1
 
 # A command of this machine that runs a program of the Windows build under Wine.
 windows_command() { # NAME PROGRAM
@@ -44,7 +55,7 @@ windows_command tessary-cli src/tessary-cli.exe
 windows_command hold-open tests/hold_open.exe
 
 # The libraries beside the programs that load them: the tests, and the window they start.
-toolkit=$(scripts/windows-toolkit.sh 2>/dev/null | tail -1)
+toolkit=$(cat build/windows/toolkit)
 scripts/windows-deploy.sh "$toolkit" build/windows/tests
 scripts/windows-deploy.sh "$toolkit" build/windows/src
 echo "== The tests of the core, the language server and the bitmap codec under Wine"
@@ -55,14 +66,6 @@ for program in tests/core_tests tests/lsp_tests tests/bitmap_tests tests/fuzz/fx
         { echo "windows-check: $program.exe ended with status $?"; exit 1; }
 done
 echo "== The window's tests under Wine, drawn off the screen"
-# The toolkit draws off the screen with the fonts of a folder, and Wine hands a Windows program no
-# QT_ variable but those of the user's environment in the registry: the fonts a Windows desktop
-# has that the window uses, Tahoma and Marlett as Wine has them and Liberation in place of Courier
-# New, Arial and Times New Roman.
-mkdir "$work/fonts"
-cp /usr/share/wine/fonts/{tahoma,tahomabd,marlett}.ttf \
-    /usr/share/fonts/truetype/liberation/Liberation{Mono,Sans,Serif}-*.ttf "$work/fonts/"
-"$wine" reg add 'HKCU\Environment' /v QT_QPA_FONTDIR /d "Z:${work//\//\\}\\fonts" /f >/dev/null 2>&1
 for program in build/windows/tests/*_tests.exe; do
     case $program in */core_tests.exe | */lsp_tests.exe | */bitmap_tests.exe) continue ;; esac
     name=$(basename "$program" .exe)
@@ -77,11 +80,6 @@ game=../shared/game-data
 session=$PWD/build/windows/window-session # its screenshots stay to be looked at
 rm -rf "$session"
 if [ -f "$game/MISSION.INI" ]; then
-    # The fonts of a Windows desktop that the window uses: Tahoma as Wine has it, and Liberation
-    # Mono, with Courier New's measures, under that name.
-    cp /usr/share/wine/fonts/{tahoma,tahomabd,marlett}.ttf "$WINEPREFIX/drive_c/windows/Fonts/"
-    "$wine" reg add 'HKCU\Software\Wine\Fonts\Replacements' /v "Courier New" /d "Liberation Mono" \
-        /f >/dev/null 2>&1
     printf '#!/bin/sh\nexport HOME="%s" ASAN_OPTIONS=detect_leaks=0\nexec "%s" "$@"\n' \
         "$work/home" "$(realpath "${NATIVE_WINDOW:-build/test/src/tessary}")" >"$work/native-window"
     # The Windows window is given this machine's paths as Wine names them, on drive Z:.

@@ -42,7 +42,8 @@ qsci_version=$(source_version qscintilla2)
 
 # The build's name says what went into it: the source versions, the compiler and the options, so
 # that a change to any of them builds anew beside the old build.
-qt_features=(-DFEATURE_sql=OFF -DFEATURE_network=OFF -DFEATURE_dbus=OFF -DFEATURE_tabletevent=OFF
+qt_options=(-DCMAKE_BUILD_TYPE=Release -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF
+    -DFEATURE_sql=OFF -DFEATURE_network=OFF -DFEATURE_dbus=OFF -DFEATURE_tabletevent=OFF
     -DFEATURE_zstd=OFF -DFEATURE_system_zlib=OFF -DFEATURE_system_pcre2=OFF
     -DFEATURE_system_freetype=OFF -DFEATURE_system_harfbuzz=OFF -DFEATURE_system_png=OFF
     -DFEATURE_system_jpeg=OFF -DFEATURE_system_doubleconversion=OFF)
@@ -53,7 +54,7 @@ qsci_options=(-early CROSS_COMPILE=x86_64-w64-mingw32- QMAKE_CC=x86_64-w64-mingw
     CONFIG+=release)
 # The layout of the build's folder: 2 keeps the sources' copyright notices.
 layout=2
-options_key=$( (echo "$layout" "${qt_features[*]}" "${qsci_options[*]}"; $compiler --version | head -1;
+options_key=$( (echo "$layout" "${qt_options[*]}" "${qsci_options[*]}"; $compiler --version | head -1;
     cat "$project/cmake/mingw-w64-x86_64.cmake") | sha256sum | cut -c1-12)
 prefix=$cache/windows-toolkit/qt6-base_${qt_version}_qscintilla2_${qsci_version}_$options_key
 if [ -f "$prefix/COMPLETE" ]; then
@@ -103,8 +104,7 @@ cp "$qsci_source/debian/copyright" "$prefix/sources/qscintilla2.copyright"
 step "configuring qtbase" cmake -S "$qt_source" -B "$work/qtbase" -G Ninja \
     -DCMAKE_TOOLCHAIN_FILE="$project/cmake/mingw-w64-x86_64.cmake" -DQT_HOST_PATH=/usr \
     -DQT_HOST_PATH_CMAKE_DIR="/usr/lib/$(gcc -print-multiarch)/cmake" \
-    -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$prefix" -DQT_BUILD_EXAMPLES=OFF \
-    -DQT_BUILD_TESTS=OFF -DQT_QMAKE_TARGET_MKSPEC=win32-g++ "${qt_features[@]}"
+    -DCMAKE_INSTALL_PREFIX="$prefix" "${qt_options[@]}"
 step "building qtbase" cmake --build "$work/qtbase" --parallel "$jobs"
 step "installing qtbase" cmake --install "$work/qtbase"
 

@@ -81,37 +81,42 @@ std::string CorePath(const QString& path) {
     return bytes;
 }
 
+namespace {
+// The path as the standard library's file system functions take it.
+std::filesystem::path SystemPathOf(const QString& path) {
+    return NativePath(CorePath(path));
+}
+} // namespace
+
 bool IsExistingPath(const QString& path) {
     std::error_code ec;
-    return std::filesystem::exists(NativePath(CorePath(path)), ec);
+    return std::filesystem::exists(SystemPathOf(path), ec);
 }
 
 bool IsRegularFilePath(const QString& path) {
     std::error_code ec;
-    return std::filesystem::is_regular_file(NativePath(CorePath(path)), ec);
+    return std::filesystem::is_regular_file(SystemPathOf(path), ec);
 }
 
 bool IsFolderPath(const QString& path) {
     std::error_code ec;
-    return std::filesystem::is_directory(NativePath(CorePath(path)), ec);
+    return std::filesystem::is_directory(SystemPathOf(path), ec);
 }
 
 QString FolderOfPath(const QString& path) {
-    const auto folder = NativePath(CorePath(path)).parent_path();
+    const auto folder = SystemPathOf(path).parent_path();
     return folder.empty() ? QStringLiteral(".") : FromCorePath(PathText(folder));
 }
 
 QString AbsoluteFilePath(const QString& path) {
     std::error_code ec;
-    const auto absolute = std::filesystem::absolute(NativePath(CorePath(path)), ec);
+    const auto absolute = std::filesystem::absolute(SystemPathOf(path), ec);
     return ec ? path : FromCorePath(PathText(absolute.lexically_normal()));
 }
 
 bool IsSameFilePath(const QString& first, const QString& second) {
     std::error_code firstError, secondError;
-    const auto firstPath =
-        std::filesystem::weakly_canonical(NativePath(CorePath(first)), firstError);
-    const auto secondPath =
-        std::filesystem::weakly_canonical(NativePath(CorePath(second)), secondError);
+    const auto firstPath = std::filesystem::weakly_canonical(SystemPathOf(first), firstError);
+    const auto secondPath = std::filesystem::weakly_canonical(SystemPathOf(second), secondError);
     return !firstError && !secondError && firstPath == secondPath;
 }

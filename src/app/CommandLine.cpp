@@ -1,5 +1,6 @@
 #include "app/CommandLine.h"
 
+#include "adapters/CoreText.h"
 #include "text/ProgramNotice.h"
 
 #include <QCommandLineParser>
@@ -54,13 +55,12 @@ WindowCommandLine ReadWindowCommandLine(const std::vector<std::string>& words) {
     return {};
 }
 
-std::vector<std::string> CommandLineWords(int argc, char* argv[]) {
+std::vector<std::string> CommandLineWords([[maybe_unused]] int argc,
+                                          [[maybe_unused]] char* argv[]) {
 #ifdef _WIN32
-    (void)argc;
-    (void)argv;
     std::vector<std::string> words;
     for (const QString& word : QCoreApplication::arguments())
-        words.push_back(word.toStdString());
+        words.push_back(CorePath(word));
     return words;
 #else
     return {argv, argv + argc};

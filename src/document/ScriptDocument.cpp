@@ -66,7 +66,8 @@ bool ScriptDocument::isModified() const {
 }
 
 void ScriptDocument::open(const QString& chosenPath) {
-    const QString path = QDir::toNativeSeparators(chosenPath); // as messages name it    // Opening a pipe would wait for a writer, and a device may never end: regular files only
+    const QString path = QDir::toNativeSeparators(chosenPath); // as messages name it
+    // Opening a pipe would wait for a writer, and a device may never end: regular files only
     // (a folder is refused by the reading itself).
     if (IsExistingPath(path) && !IsRegularFilePath(path) && !IsFolderPath(path))
         throw EFOpenError(CorePath(path) + ": not a regular file");

@@ -125,12 +125,11 @@ public:
             throw Failure(target_, error);
         }
         path_.clear();
-        committed_ = true;
     }
 
     // Puts the target back as it was before commit(): its old file, or no file.
     void rollBack() {
-        if (!committed_)
+        if (!path_.empty()) // not committed: the target is as it was
             return;
         if (replaces_)
             MoveFileExW(WideOf(backup_).c_str(), WideOf(target_).c_str(),
@@ -138,13 +137,9 @@ public:
         else
             DeleteFileW(WideOf(target_).c_str());
         backup_.clear();
-        committed_ = false;
     }
 
-    void finish() {
-        removeBackup();
-        committed_ = false;
-    }
+    void finish() { removeBackup(); }
 
 private:
     HANDLE create() { return createBeside(path_); }
@@ -179,9 +174,8 @@ private:
 
     std::string target_;
     bool replaces_;
-    std::string path_;   // the new text until it is committed
+    std::string path_;   // the new text until it is committed, empty then
     std::string backup_; // the target's old file once the new text is in its place
-    bool committed_ = false;
 };
 // Saves of files in one folder take turns, in this process and any other of the session: two
 // saves of one pair at once would leave one's mission beside the other's comments. A named

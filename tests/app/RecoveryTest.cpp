@@ -318,7 +318,7 @@ int main(int argc, char* argv[]) {
     else
         UseTemporaryDataFolder(data);
     Application app(argc, argv);
-    if (argc == 3 && (QByteArray(argv[1]) == "--kill" || QByteArray(argv[1]) == "--terminate"))
+    if (helper)
         return RecoveryHelper(QString::fromLocal8Bit(argv[1]), QString::fromLocal8Bit(argv[2]));
     RecoveryTest test;
     return QTest::qExec(&test, argc, argv);
