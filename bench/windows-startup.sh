@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The window's start-up, from the command to the game's script shown, natively and as tessary.exe
-# under Wine, on a screen of its own with a window manager: the median of RUNS starts of each, how
-# many times the native one Wine takes, and Wine's own Notepad's, for what Wine itself costs.
+# under Wine, on a screen of its own with a window manager: the median of RUNS starts of each and
+# how many times the native one Wine takes; beside it, the same for the toolkit's bare window
+# (bench/bare_window.cpp) and Wine's own Notepad, for what the toolkit and Wine themselves cost.
 #   bench/windows-startup.sh MISSION [RUNS]
 # after ./test.sh and scripts/windows-check.sh (the native window of build/release when it is
 # built, else build/test's; the Windows one of build/windows with its libraries beside it).
@@ -9,8 +10,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 mission=$(realpath "$1")
 runs=${2:-7}
-native=build/release/src/tessary
-[ -x "$native" ] || native=build/test/src/tessary
+native=build/release
+[ -x "$native/src/tessary" ] || native=build/test
 wine=$(command -v wine64 || echo /usr/lib/wine/wine64)
 wineserver=$(command -v wineserver || echo /usr/lib/wine/wineserver64)
 work=$(mktemp -d)
@@ -45,16 +46,21 @@ start_once() { # TITLE COMMAND...
     wait $started
     echo $(((end - begin) / 1000000))
 }
-median() { sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
+median_of_runs() { # TITLE COMMAND...
+    for _ in $(seq "$runs"); do start_once "$@"; done | sort -n |
+        awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'
+}
+ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.1f", a / b }'; }
 windows_mission="Z:${mission//\//\\}"
 name=$(basename "$mission")
 start_once "$name" "$wine" build/windows/src/tessary.exe "$windows_mission" >/dev/null # a cold start
-native_ms=$(for _ in $(seq "$runs"); do start_once "$name" "$native" "$mission"; done | median)
-wine_ms=$(for _ in $(seq "$runs"); do
-    start_once "$name" "$wine" build/windows/src/tessary.exe "$windows_mission"
-done | median)
-# Wine's own Notepad, for what any window costs under Wine here.
-notepad_ms=$(for _ in $(seq "$runs"); do start_once Notepad "$wine" notepad; done | median)
-echo "start-up to the script shown, median of $runs: $native_ms ms natively ($native)," \
-    "$wine_ms ms under Wine: $(awk -v a="$wine_ms" -v b="$native_ms" 'BEGIN { printf "%.1f", a / b }') times;" \
-    "Wine's own Notepad shows its window in $notepad_ms ms"
+native_ms=$(median_of_runs "$name" "$native/src/tessary" "$mission")
+wine_ms=$(median_of_runs "$name" "$wine" build/windows/src/tessary.exe "$windows_mission")
+bare_native_ms=$(median_of_runs "bare window: $name" "$native/bench/bare_window" "$mission")
+bare_wine_ms=$(median_of_runs "bare window: $name" "$wine" build/windows/src/bare_window.exe \
+    "$windows_mission")
+notepad_ms=$(median_of_runs Notepad "$wine" notepad)
+echo "start-up to the script shown, median of $runs ($native natively):"
+echo "  tessary:            $native_ms ms natively, $wine_ms ms under Wine: $(ratio "$wine_ms" "$native_ms") times"
+echo "  the bare window:    $bare_native_ms ms natively, $bare_wine_ms ms under Wine: $(ratio "$bare_wine_ms" "$bare_native_ms") times"
+echo "  Wine's own Notepad: $notepad_ms ms, $(ratio "$notepad_ms" "$native_ms") times tessary's native start"
