@@ -52,18 +52,22 @@ void BM_SplitComments(benchmark::State& state) {
 BENCHMARK(BM_SplitComments)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
 } // namespace
 
-#include "analysis/SectionIndex.h"
+#include "script/SectionList.h"
+
+#include "check/ScriptChecker.h"
 
 namespace {
-// A long script in which most known headers do not occur, so most searches run to the end.
-void BM_SectionLabels(benchmark::State& state) {
+// The section list of a long script with a section every 1,000 lines.
+void BM_ListSections(benchmark::State& state) {
     Lines lines = ScriptLines(state.range(0));
-    lines[lines.size() / 2] = "[1001]";
+    for (std::size_t i = 0; i < lines.size(); i += 1000)
+        lines[i] = std::string("[").append(std::to_string(i / 1000 + 1)).append("]");
+    const std::vector<std::string_view> views(lines.begin(), lines.end());
+    const ScriptIndex index = IndexScript(views);
     for (auto _ : state)
-        benchmark::DoNotOptimize(
-            SectionLabels(std::vector<std::string_view>(lines.begin(), lines.end())));
+        benchmark::DoNotOptimize(ListSections(index, views));
 }
-BENCHMARK(BM_SectionLabels)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ListSections)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
 } // namespace
 
 #include "analysis/DebugMap.h"
@@ -74,7 +78,7 @@ namespace {
 void BM_DrawDebugMap(benchmark::State& state) {
     const char* words[] = {"CAR 5 0",     "PED 3 0 0",         "TRIGGER 20 4", "POWERUP 3 0",
                            "OBJECT 41 0", "PARKED_PIXELS 5 0", "BOMBSHOP 0 0", "FUTURECAR 9 0"};
-    std::vector<std::string> text = {"[1]"};
+    std::vector<std::string> text = {"[1]", "Bench City, 22, nyc.cmp, 0,", "100 1 1 1 1 0"};
     for (int i = 0; i < state.range(0); ++i) {
         std::string line = std::to_string(i);
         line.append(" (").append(std::to_string(i % 256)).append(",");
@@ -86,12 +90,14 @@ void BM_DrawDebugMap(benchmark::State& state) {
     }
     text.push_back("-1");
     const std::vector<std::string_view> lines(text.begin(), text.end());
+    const ScriptIndex index = IndexScript(lines);
+    const ScriptSection& section = *ListSections(index, lines).front().section;
     const MapCategorySet all = {true, true, true, true, true, true};
     MapLineTable drawnBy;
     const bool withSideTable = state.range(1) != 0;
     for (auto _ : state) {
         PixelBuffer picture(256, 256);
-        DrawDebugMap(picture, lines, 0, all, withSideTable ? &drawnBy : nullptr);
+        DrawDebugMap(picture, lines, section, all, withSideTable ? &drawnBy : nullptr);
         benchmark::DoNotOptimize(picture.bytes().data());
     }
 }

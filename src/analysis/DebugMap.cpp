@@ -1,14 +1,11 @@
 #include "analysis/DebugMap.h"
 
-#include "analysis/LineModel.h"
 #include "text/ByteText.h"
 
-#include <algorithm>
-
-// The words are command words of the script model. Which of them are placed in pixels is the
-// map's own older list: the checker reads PED and FUTUREPED positions in pixels too, the map in
-// blocks. The map keeps its reading, so that the maps authors have drawn stay as they were;
-// DebugMapTest pins the difference.
+// The words are command words of the script model, matched whole. Which of them are placed in
+// pixels is the map's own older list: the checker reads PED and FUTUREPED positions in pixels too,
+// the map in blocks. The map keeps its reading, so that the maps authors have drawn stay as they
+// were; DebugMapTest pins the difference.
 const std::vector<MapCategoryWords>& DebugMapWords() {
     static const std::vector<MapCategoryWords> order = {
         {MapCategory::Triggers,
@@ -16,7 +13,16 @@ const std::vector<MapCategoryWords>& DebugMapWords() {
           {"DUM_PED_BLOCK_TRIG"},
           {"MID_MULTI_SETUP"},
           {"MIDPOINT_MULTI"},
-          {"MPHONES"}}},
+          {"MPHONES"},
+          // The triggers a car or a ped sets off: a word's part once drew them as cars.
+          {"CARTRIGGER"},
+          {"ONETRIGGER"},
+          {"CARBOMB_TRIG"},
+          {"CARDESTROY_TRIG"},
+          {"CARSTUCK_TRIG"},
+          {"CARWAIT_TRIG"},
+          {"CORRECT_CAR_TRIG"},
+          {"PEDCAR_TRIG"}}},
         {MapCategory::Powerups, {{"POWERUP"}}},
         {MapCategory::Peds, {{"PED"}, {"FUTUREPED"}}},
         {MapCategory::Shops, {{"BOMBSHOP"}, {"CRANE", true}, {"SPRAY"}}},
@@ -64,30 +70,29 @@ struct MapCanvas {
     }
 };
 
-void DrawTriggerSquare(MapCanvas& canvas, std::string_view line, int column, int row, Rgb colour) {
-    const auto range = ToInteger(LastWord(line));
+void DrawTriggerSquare(MapCanvas& canvas, const LineFields& fields, int column, int row,
+                       Rgb colour) {
+    const auto range = ToInteger(fields.last.text);
     if (!range || *range < 1 || *range > kLargestTriggerRange)
         return;
     canvas.fillRect(column - *range, row - *range, column + *range, row + *range, colour);
 }
 
-void DrawLine(MapCanvas& canvas, std::string_view raw, const MapCategorySet& ticked) {
-    const std::string line = NormaliseLine(raw);
-    const auto triple = ParseCoordinates(line);
-    if (!triple)
-        return;
+void DrawLine(MapCanvas& canvas, const PlacedLine& placed, const MapCategorySet& ticked) {
     for (const MapCategoryWords& category : DebugMapWords()) {
         if (!ticked[static_cast<std::size_t>(category.category)])
             continue;
         const Rgb colour = MapCategoryLooks()[static_cast<std::size_t>(category.category)].colour;
         for (const MapWord& word : category.words) {
-            if (FindOffset(line, word.word) < 0)
+            if (placed.word != word.word)
                 continue;
-            const int column = MapPosition(triple->x, word.pixelUnits);
-            const int row = MapPosition(triple->y, word.pixelUnits);
+            // ParseTriple keeps each coordinate within the game's 32 bits.
+            const int column =
+                MapPosition(static_cast<std::int32_t>(placed.place.x), word.pixelUnits);
+            const int row = MapPosition(static_cast<std::int32_t>(placed.place.y), word.pixelUnits);
             canvas.setPixel(column, row, colour);
             if (word.word == "TRIGGER")
-                DrawTriggerSquare(canvas, line, column, row, colour);
+                DrawTriggerSquare(canvas, *placed.fields, column, row, colour);
         }
     }
 }
@@ -105,21 +110,30 @@ const std::array<MapCategoryLook, kMapCategoryCount>& MapCategoryLooks() {
     return looks;
 }
 
-std::size_t MapSectionEnd(const std::vector<std::string_view>& lines, std::size_t anchorLine) {
-    std::size_t end = anchorLine + 2;
-    while (end < lines.size() && !IsEndMarker(lines[end]))
-        ++end;
-    return std::min(end, lines.size());
+void ForEachPlacedLine(const ScriptSection& section, const std::vector<std::string_view>& lines,
+                       const std::function<void(const PlacedLine&)>& take) {
+    const std::size_t end = std::min(section.layout.objectsEnd, lines.size());
+    for (std::size_t i = section.layout.objectsBegin(); i < end; ++i) {
+        const LineFields fields = SplitLineFields(lines[i]);
+        const std::optional<std::size_t> at = TriplePlace(fields);
+        if (!at)
+            continue;
+        const std::optional<Triple> place = ParseTriple(fields[*at].text);
+        if (!place)
+            continue;
+        const std::string_view word = *at + 1 < fields.count ? fields[*at + 1].text : "";
+        take({i, word, *place, &fields});
+    }
 }
 
 void DrawDebugMap(PixelBuffer& picture, const std::vector<std::string_view>& lines,
-                  std::size_t anchorLine, const MapCategorySet& ticked, MapLineTable* drawnBy) {
+                  const ScriptSection& section, const MapCategorySet& ticked,
+                  MapLineTable* drawnBy) {
     if (drawnBy)
         *drawnBy = MapLineTable(picture.width(), picture.height());
     MapCanvas canvas{picture, drawnBy};
-    const std::size_t end = MapSectionEnd(lines, anchorLine);
-    for (std::size_t i = anchorLine + 1; i < end; ++i) {
-        canvas.line = i;
-        DrawLine(canvas, lines[i], ticked);
-    }
+    ForEachPlacedLine(section, lines, [&canvas, &ticked](const PlacedLine& placed) {
+        canvas.line = placed.line;
+        DrawLine(canvas, placed, ticked);
+    });
 }

@@ -1,9 +1,13 @@
 #pragma once
 
+#include "script/LineFields.h"
+#include "script/ScriptIndex.h"
+
 #include "analysis/MapLineTable.h"
 #include "analysis/PixelBuffer.h"
 
 #include <array>
+#include <functional>
 #include <string_view>
 #include <vector>
 
@@ -35,18 +39,24 @@ struct MapCategoryWords {
 // In the order the map tests them: a later mark overwrites an earlier one.
 const std::vector<MapCategoryWords>& DebugMapWords();
 
-// One past the last line the map of the section below the anchor line (0-based) draws from:
-// the walk starts at the line after the anchor (taken even when it is an end marker) and stops
-// before the next end marker line or after the last line.
-std::size_t MapSectionEnd(const std::vector<std::string_view>& lines, std::size_t anchorLine);
+// An object line with its position, as the map reads it: the line, its command word as written
+// and its position.
+struct PlacedLine {
+    std::size_t line = 0;
+    std::string_view word;
+    Triple place;
+    const LineFields* fields = nullptr;
+};
 
-// Draws the objects of the section whose anchor line is given (0-based): the walk starts at the
-// line after the anchor (handled even when it is an end marker) and stops before the next end
-// marker line or after the last line. Every line with a coordinate triple that holds a word of
-// a ticked category gets a pixel of that category's colour (map blocks, or pixel units divided
-// by 64 for CRANE, FUTURE, OBJECT and PARKED_PIXELS); a TRIGGER also gets a 2r x 2r square for a
-// last word r from 1 to 128. With drawnBy, also remakes that table at the picture's size and
-// records in it the line that set each pixel.
+// Every line of the section's object list that has a position, in line order.
+void ForEachPlacedLine(const ScriptSection& section, const std::vector<std::string_view>& lines,
+                       const std::function<void(const PlacedLine&)>& take);
+
+// Draws the section's object lines whose command word is one of a ticked category's: a pixel of
+// that category's colour at the line's position (map blocks, or pixel units divided by 64 for
+// CRANE, FUTURE, OBJECT and PARKED_PIXELS); a TRIGGER also gets a 2r x 2r square for a last
+// field r from 1 to 128. With drawnBy, also remakes that table at the picture's size and records
+// in it the line that set each pixel.
 void DrawDebugMap(PixelBuffer& picture, const std::vector<std::string_view>& lines,
-                  std::size_t anchorLine, const MapCategorySet& ticked,
+                  const ScriptSection& section, const MapCategorySet& ticked,
                   MapLineTable* drawnBy = nullptr);

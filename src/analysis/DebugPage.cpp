@@ -10,10 +10,7 @@
 #include "analysis/MapPoints.h"
 #include "analysis/MapRedraw.h"
 #include "analysis/MapView.h"
-#include "analysis/SectionIndex.h"
 #include "document/FileNames.h"
-#include "document/LineFile.h"
-#include "editor/ScriptEditor.h"
 #include "errors/RunReportingErrors.h"
 #include "widgets/FileChooser.h"
 #include "widgets/FlatButton.h"
@@ -34,8 +31,6 @@
 #include <array>
 
 namespace {
-constexpr int kRedrawPauseMilliseconds = 400;
-
 QColor Colour(Rgb rgb) {
     return QColor(rgb.red, rgb.green, rgb.blue);
 }
@@ -44,9 +39,8 @@ QColor Colour(Rgb rgb) {
 const std::array<int, 5> kZoomChoices = {1, 2, 3, 4, MapView::kFit};
 } // namespace
 
-DebugPage::DebugPage(ScriptEditor* script, Links links, QWidget* parent)
-    : QWidget(parent), script_(script), links_(std::move(links)),
-      drawn_(std::make_shared<const DrawnMap>()), pause_(new QTimer(this)),
+DebugPage::DebugPage(Links links, QWidget* parent)
+    : QWidget(parent), links_(std::move(links)), drawn_(std::make_shared<const DrawnMap>()),
       redraw_(new MapRedraw(this)) {
     createButtons();
     createCategories();
@@ -55,10 +49,6 @@ DebugPage::DebugPage(ScriptEditor* script, Links links, QWidget* parent)
     createViewChoices();
     createCityChoices();
     createDialogs();
-    pause_->setSingleShot(true);
-    pause_->setInterval(kRedrawPauseMilliseconds);
-    connect(pause_, &QTimer::timeout, this, &DebugPage::redraw);
-    connect(script_, &QsciScintilla::textChanged, this, &DebugPage::textChanged);
     connect(redraw_, &MapRedraw::drawn, this, &DebugPage::show);
 }
 
@@ -95,10 +85,6 @@ void DebugPage::createCategories() {
         item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
         item->setCheckState(Qt::Unchecked);
     }
-    validsections_ = Named(new QListWidget(this), "validsections");
-    for (std::string_view header : kKnownSectionHeaders)
-        validsections_->addItem(Latin1(header));
-    validsections_->hide();
 }
 
 void DebugPage::createLegend() {
@@ -223,13 +209,10 @@ void DebugPage::chooseCityFile(const QString& path) {
     drawInPlace();
 }
 
-void DebugPage::readCity(const std::string& text, std::size_t anchor) {
-    // The anchor is the line of the section's label: its title line, or its header when the
-    // label is the header alone.
-    const std::vector<std::string_view> lines = EditorLineViews(text);
-    std::string_view title = anchor < lines.size() ? lines[anchor] : std::string_view();
-    if (CityFileOfTitle(title).empty() && anchor + 1 < lines.size())
-        title = lines[anchor + 1];
+void DebugPage::readCity(const ScriptModel& model, const ScriptSection& section) {
+    const std::size_t titleLine = section.layout.title;
+    const std::string_view title =
+        titleLine < model.lines.size() ? model.lines[titleLine] : std::string_view();
     CityChoice choice = ChooseCity(cityFile_, Settings::shared().gameFolder(), title);
     city_ = std::move(choice.map);
     cityStatus_->setText(choice.status);
@@ -250,13 +233,6 @@ void DebugPage::createDialogs() {
 void DebugPage::checkAllCategories() {
     for (int i = 0; i < drawobjects_->count(); ++i)
         drawobjects_->item(i)->setCheckState(Qt::Checked);
-}
-
-std::vector<std::string> DebugPage::sectionHeaders() const {
-    std::vector<std::string> headers;
-    for (int i = 0; i < validsections_->count(); ++i)
-        headers.push_back(CoreBytes(validsections_->item(i)->text()));
-    return headers;
 }
 
 MapCategorySet DebugPage::tickedCategories() const {
@@ -280,8 +256,9 @@ void DebugPage::chooseZoom(int index) {
 // The map of the chosen section: over the background file when one is chosen (white when it
 // cannot be loaded), else over the section's city when the page knows it, else on white.
 void DebugPage::drawMap() {
-    const std::size_t anchor = links_.goToSection();
-    drawAt(SharedText(links_.text()), anchor);
+    std::shared_ptr<const ScriptModel> model = links_.model();
+    const ScriptSection* section = links_.goToSection(*model);
+    drawAt(std::move(model), section);
 }
 
 void DebugPage::sectionsChanged() {
@@ -299,51 +276,48 @@ void DebugPage::showEvent(QShowEvent* event) {
 // The chosen section's map without the go-to step, which would move the caret; white when the
 // script has no section.
 void DebugPage::drawInPlace() {
-    const SectionEntry section = links_.chosenSection();
-    const std::shared_ptr<const std::string> text = SharedText(links_.text());
-    const auto anchor = SectionAnchor(EditorLineViews(*text), section.header, section.label);
-    drawAt(text, anchor ? std::optional(anchor->line) : std::nullopt);
+    std::shared_ptr<const ScriptModel> model = links_.model();
+    const ScriptSection* section = links_.chosenSection(*model);
+    drawAt(std::move(model), section);
 }
 
-// The section at the anchor line, or white without one.
-void DebugPage::drawAt(const std::shared_ptr<const std::string>& text,
-                       std::optional<std::size_t> anchor) {
+// The section's map, or white without one.
+void DebugPage::drawAt(std::shared_ptr<const ScriptModel> model, const ScriptSection* section) {
     stale_ = false;
     background_ = DebugMapBackground(CorePath(backgroundFile_));
     city_.reset();
     cityStatus_->clear();
-    if (anchor && backgroundFile_.isEmpty())
-        readCity(*text, *anchor);
+    if (section && backgroundFile_.isEmpty())
+        readCity(*model, *section);
     redraw_->cancel();
-    show(DrawSection(text, anchor.value_or(EditorLineViews(*text).size()), background_,
-                     tickedCategories()));
+    show(DrawSection(std::move(model), section, background_, tickedCategories()));
 }
 
 void DebugPage::followText(bool on) {
     Settings::shared().setMapFollowsText(on);
-    if (on) {
-        pause_->start();
-    } else {
-        pause_->stop();
+    if (on)
+        redraw();
+    else
         redraw_->cancel();
-    }
 }
 
-void DebugPage::textChanged() {
+void DebugPage::modelRead() {
     if (followText_->isChecked())
-        pause_->start();
+        redraw();
 }
 
-// The chosen section drawn again from the text as it is now, over the background as last read.
+// The chosen section drawn again from the text as it is now, over the background as last read;
+// a text without it keeps the map shown.
 void DebugPage::redraw() {
-    const SectionEntry section = links_.chosenSection();
-    if (!section.label.empty())
-        redraw_->request(SharedText(links_.text()), section, background_, tickedCategories());
+    std::shared_ptr<const ScriptModel> model = links_.model();
+    if (const ScriptSection* section = links_.chosenSection(*model))
+        redraw_->request(std::move(model), *section, background_, tickedCategories());
 }
 
 // The line that drew the point, and what the city has there.
 void DebugPage::describePoint(QPoint pixel, QPoint globalPos) {
-    QString text = Latin1(DescribeMapPoint(drawn_->lines, drawn_->drawnBy, pixel.x(), pixel.y()));
+    QString text =
+        Latin1(DescribeMapPoint(drawn_->model->lines, drawn_->drawnBy, pixel.x(), pixel.y()));
     if (city_) {
         const QString block = DescribeBlock(*city_, pixel.x(), pixel.y());
         if (!block.isEmpty())
@@ -364,8 +338,9 @@ void DebugPage::showLineOf(QPoint pixel) {
 void DebugPage::copyPlaceOf(QPoint pixel, QPoint globalPos) {
     if (drawn_->drawnBy.lineAt(pixel.x(), pixel.y()))
         return;
-    const QString place =
-        Latin1(BlockTriple(pixel.x(), pixel.y(), UsualLevel(drawn_->lines, drawn_->anchor)));
+    const int level = drawn_->section ? UsualLevel(*drawn_->section, drawn_->model->lines)
+                                      : UsualLevel(ScriptSection(), {});
+    const QString place = Latin1(BlockTriple(pixel.x(), pixel.y(), level));
     QGuiApplication::clipboard()->setText(place);
     // Once the click's events are through: each of them, passed on to the map's parents, would
     // take a tip away at once.
@@ -388,7 +363,8 @@ void DebugPage::chooseBackground(const QString& path) {
     background_ = PixelBuffer(kMapSize, kMapSize);
     background_ = LoadBitmapFile(CorePath(path));
     redraw_->cancel();
-    show(std::make_shared<const DrawnMap>(std::make_shared<const std::string>(), background_));
+    show(std::make_shared<const DrawnMap>(std::make_shared<const ScriptModel>(), nullptr,
+                                          background_));
 }
 
 void DebugPage::exportMap() {

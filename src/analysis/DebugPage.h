@@ -1,8 +1,6 @@
 #pragma once
 
 #include "analysis/DrawnMap.h"
-#include "analysis/SectionIndex.h"
-#include "document/DocumentText.h"
 
 #include <QWidget>
 
@@ -20,8 +18,6 @@ class CityMap;
 class QComboBox;
 class QLabel;
 class QListWidget;
-class QTimer;
-class ScriptEditor;
 
 // The "DE-bug" page: draws the objects of the chosen section as coloured pixels on a 256 x 256
 // map of the city's blocks, over an optional background bitmap, and exports the picture. The
@@ -32,20 +28,21 @@ class DebugPage : public QWidget {
 public:
     // What the page asks of the window.
     struct Links {
-        std::function<std::size_t()> goToSection;    // the go-to step: the chosen section's anchor
-        std::function<SectionEntry()> chosenSection; // its header and label, nothing moved
-        std::function<void(std::size_t)> showLine;   // the script, caret at a line's start
-        SnapshotSource text;                         // the script's text as it is now
-        std::function<QString()> scriptFolder = {};  // where the script lies; empty for none
+        // The go-to step, in a model of the script: the section to draw (the chosen one, or
+        // the caret's when it is gone); nullptr for none.
+        std::function<const ScriptSection*(const ScriptModel&)> goToSection;
+        // The model of the script as it is now.
+        std::function<std::shared_ptr<const ScriptModel>()> model;
+        // The section chosen in the section list, in that model; nullptr when it has none.
+        std::function<const ScriptSection*(const ScriptModel&)> chosenSection;
+        std::function<void(std::size_t)> showLine;  // the script, caret at a line's start
+        std::function<QString()> scriptFolder = {}; // where the script lies; empty for none
     };
 
-    // script: the editor whose section is drawn.
-    DebugPage(ScriptEditor* script, Links links, QWidget* parent = nullptr);
+    explicit DebugPage(Links links, QWidget* parent = nullptr);
     ~DebugPage() override;
 
     void checkAllCategories();
-    // The known section headers, as the hidden list holds them.
-    std::vector<std::string> sectionHeaders() const;
 
     void drawMap();
     void askForBackground();
@@ -62,6 +59,8 @@ public:
     // The script was replaced, or its sections read again: the chosen section is drawn anew,
     // at once when the page is shown or else when it next is, the caret staying where it is.
     void sectionsChanged();
+    // A newer model of the script was read: the map follows it when it follows the text.
+    void modelRead();
 
     const PixelBuffer& picture() const { return drawn_->picture; }
     MapView* mapView() const { return mapView_; }
@@ -70,7 +69,7 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    void drawAt(const std::shared_ptr<const std::string>& text, std::optional<std::size_t> anchor);
+    void drawAt(std::shared_ptr<const ScriptModel> model, const ScriptSection* section);
     void drawInPlace();
     void createButtons();
     void createCategories();
@@ -78,20 +77,18 @@ private:
     void createPicture();
     void createViewChoices();
     void createCityChoices();
-    // The city of the section at the anchor line of the text, when no background is chosen.
-    void readCity(const std::string& text, std::size_t anchor);
+    // The city the section is played on, by its title line, when no background is chosen.
+    void readCity(const ScriptModel& model, const ScriptSection& section);
     void createDialogs();
     MapCategorySet tickedCategories() const;
     void show(std::shared_ptr<const DrawnMap> drawn);
     void chooseZoom(int index);
     void followText(bool on);
-    void textChanged();
     void redraw();
     void describePoint(QPoint pixel, QPoint globalPos);
     void showLineOf(QPoint pixel);
     void copyPlaceOf(QPoint pixel, QPoint globalPos);
 
-    ScriptEditor* script_;
     Links links_;
     std::shared_ptr<const DrawnMap> drawn_; // the map shown and what it was drawn from
     bool stale_ = true;                     // the map drawn is not of the script's chosen section
@@ -101,11 +98,9 @@ private:
     std::shared_ptr<const CityMap> city_;        // the city under the map; nullptr: none
     QLabel* cityStatus_ = nullptr;
     QListWidget* drawobjects_ = nullptr;
-    QListWidget* validsections_ = nullptr;
     MapView* mapView_ = nullptr;
     QComboBox* zoomChoice_ = nullptr;
     QCheckBox* followText_ = nullptr;
-    QTimer* pause_ = nullptr; // after the last change, before a redraw
     MapRedraw* redraw_ = nullptr;
     std::unique_ptr<FileChooser> OpenDialog2;
     std::unique_ptr<FileChooser> SaveDialog2;

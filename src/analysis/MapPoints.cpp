@@ -1,8 +1,8 @@
 #include "analysis/MapPoints.h"
 
+#include "script/LineFields.h"
+
 #include "analysis/DebugMap.h"
-#include "analysis/LineModel.h"
-#include "text/ByteText.h"
 
 #include <algorithm>
 #include <array>
@@ -30,19 +30,18 @@ std::string DescribeMapPoint(const std::vector<std::string_view>& lines,
         return BlockText(x, y);
     const std::string_view text = lines[*line];
     std::string description = "file line " + std::to_string(*line + 1);
-    if (const auto own = ToInteger(FirstWord(text)))
+    const LineFields fields = SplitLineFields(text);
+    if (const auto own = fields.count > 0 ? NumberOf(fields[0]) : std::nullopt)
         description += ", script line " + std::to_string(*own);
     return description + "\n" + ShownLine(text) + "\n" + BlockText(x, y);
 }
 
-int UsualLevel(const std::vector<std::string_view>& lines, std::size_t anchorLine) {
+int UsualLevel(const ScriptSection& section, const std::vector<std::string_view>& lines) {
     std::array<int, kHighestBlockLevel + 1> counts{};
-    const std::size_t end = MapSectionEnd(lines, anchorLine);
-    for (std::size_t i = anchorLine + 1; i < end; ++i) {
-        const auto triple = ParseCoordinates(NormaliseLine(lines[i]));
-        if (triple && triple->z >= 0 && triple->z <= kHighestBlockLevel)
-            ++counts[static_cast<std::size_t>(triple->z)];
-    }
+    ForEachPlacedLine(section, lines, [&counts](const PlacedLine& placed) {
+        if (placed.place.z >= 0 && placed.place.z <= kHighestBlockLevel)
+            ++counts[static_cast<std::size_t>(placed.place.z)];
+    });
     const auto most = std::max_element(counts.begin(), counts.end());
     return *most == 0 ? kGroundLevel : static_cast<int>(most - counts.begin());
 }

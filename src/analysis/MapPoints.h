@@ -2,6 +2,8 @@
 
 #include "analysis/MapLineTable.h"
 
+struct ScriptSection;
+
 #include <string>
 #include <string_view>
 #include <vector>
@@ -12,11 +14,10 @@
 std::string DescribeMapPoint(const std::vector<std::string_view>& lines,
                              const MapLineTable& drawnBy, int x, int y);
 
-// The level (z) the section below the anchor line places its objects on most often, for a new
-// object line: the most frequent z of its coordinate triples that is a block level (0 to 7;
-// pixel triples carry the level times 64), the lower one of a tie, and 4, the ground level,
-// when the section places nothing.
-int UsualLevel(const std::vector<std::string_view>& lines, std::size_t anchorLine);
+// The level (z) the section places its objects on most often, for a new object line: the most
+// frequent z of its object lines' positions that is a block level (0 to 7; pixel positions carry
+// the level times 64), the lower one of a tie, and 4, the ground level, when it places nothing.
+int UsualLevel(const ScriptSection& section, const std::vector<std::string_view>& lines);
 
 // "(x,y,z)", as an object line writes its place.
 std::string BlockTriple(int x, int y, int z);

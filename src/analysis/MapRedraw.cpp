@@ -6,18 +6,14 @@ MapRedraw::MapRedraw(QObject* parent) : QObject(parent), work_(new LatestWork(th
 
 MapRedraw::~MapRedraw() = default;
 
-void MapRedraw::request(std::shared_ptr<const std::string> text, SectionEntry section,
+void MapRedraw::request(std::shared_ptr<const ScriptModel> model, const ScriptSection& section,
                         PixelBuffer background, MapCategorySet ticked) {
     work_->request<std::shared_ptr<const DrawnMap>>(
-        [text = std::move(text), section = std::move(section), background = std::move(background),
+        [model = std::move(model), section = &section, background = std::move(background),
          ticked](const std::atomic<bool>&) mutable {
-            return DrawLabelledSection(std::move(text), section.header, section.label, background,
-                                       ticked);
+            return DrawSection(std::move(model), section, background, ticked);
         },
-        [this](std::shared_ptr<const DrawnMap> map) {
-            if (map)
-                emit drawn(std::move(map));
-        });
+        [this](std::shared_ptr<const DrawnMap> map) { emit drawn(std::move(map)); });
 }
 
 void MapRedraw::cancel() {

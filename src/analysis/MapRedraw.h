@@ -1,7 +1,6 @@
 #pragma once
 
 #include "analysis/DrawnMap.h"
-#include "analysis/SectionIndex.h"
 
 #include <QObject>
 
@@ -9,16 +8,16 @@
 
 class LatestWork;
 
-// Draws the map of a labelled section on a worker thread, so that typing into a long section
-// never waits for it. Only the newest request's map arrives; one whose label the text no
-// longer holds arrives as nothing, and the shown map stays.
+// Draws the map of a section on a worker thread, so that typing into a long section never waits
+// for it. Only the newest request's map arrives.
 class MapRedraw : public QObject {
     Q_OBJECT
 public:
     explicit MapRedraw(QObject* parent = nullptr);
     ~MapRedraw() override; // waits for a drawing under way; its map is dropped
 
-    void request(std::shared_ptr<const std::string> text, SectionEntry section,
+    // section: one of the model's.
+    void request(std::shared_ptr<const ScriptModel> model, const ScriptSection& section,
                  PixelBuffer background, MapCategorySet ticked);
     void cancel(); // the map of a request still under way is dropped
 

@@ -101,7 +101,7 @@ void MainWindow::startWorking() {
     RunAfterFirstPaint(pages_, [this] { loadReferencePages(); });
     showDocumentName();
     if (document_->offerRecoveredTexts())
-        refreshSections(); // the section list, as after Open
+        refreshSectionList(SectionNotFound::InStatusBar); // the section list, as after Open
     if (arguments_.size() > 1 && !document_->isRestored(arguments_[1]) &&
         document_->maySaveChanges()) {
         if (IsRegularFilePath(arguments_[1]))

@@ -2,7 +2,6 @@
 
 #include "script/Diagnostic.h"
 
-#include "analysis/SectionIndex.h"
 #include "document/ScriptDocument.h"
 
 #include <QMainWindow>
@@ -22,6 +21,8 @@ class OutlineDock;
 class ReferencesDock;
 class ScriptNavigator;
 struct ReferenceEntry;
+struct ScriptModel;
+struct ScriptSection;
 class ProblemMarks;
 class ProblemsDock;
 class HtmlView;
@@ -185,8 +186,10 @@ private:
     // show a message box, opening a file says it in the status bar.
     enum class SectionNotFound { InMessageBox, InStatusBar };
     void refreshSectionList(SectionNotFound report);
-    std::size_t goToChosenSection(SectionNotFound report = SectionNotFound::InMessageBox);
-    SectionEntry chosenSection() const;
+    void goToChosenSection(SectionNotFound report = SectionNotFound::InMessageBox);
+    const ScriptSection* goToChosenSection(const ScriptModel& model, SectionNotFound report);
+    const ScriptSection* chosenSection(const ScriptModel& model) const;
+    const ScriptSection* goToSectionForCommand(const ScriptModel& model);
     void runEditCommand(EditCommand command);
     void showMessage(const QString& text);
     void showRecoveryProblem(const QString& message);

@@ -6,6 +6,7 @@
 #include "app/MainWindow.h"
 #include "app/MenuShortcutsFirst.h"
 #include "app/ToolbarGlyphs.h"
+#include "check/LiveCheck.h"
 #include "document/FileDropTarget.h"
 #include "editor/ScriptEditor.h"
 #include "editor/SearchDialog.h"
@@ -269,13 +270,13 @@ void MainWindow::createPages() {
     addPage(Page::FindAndFix, fixer_, tr("Find && fix"));
 
     const DebugPage::Links debugLinks = {
-        [this] { return goToChosenSection(); },
-        [this] { return chosenSection(); },
+        [this](const ScriptModel& model) { return goToSectionForCommand(model); },
+        [this] { return liveCheck_->currentModel(); },
+        [this](const ScriptModel& model) { return chosenSection(model); },
         [this](std::size_t line) { showScriptLine(line); },
-        snapshots,
         [this] { return scriptFolder(); },
     };
-    debugPage_ = Named(new DebugPage(text_, debugLinks), "TabSheet5");
+    debugPage_ = Named(new DebugPage(debugLinks), "TabSheet5");
     addPage(Page::DebugMap, debugPage_, tr("DE-bug"));
     pages_->setCurrentWidget(debugPage_);
 }

@@ -5,6 +5,7 @@
 #include "adapters/CoreText.h"
 #include "adapters/Named.h"
 #include "analysis/CityCache.h"
+#include "analysis/DebugPage.h"
 #include "app/MainWindow.h"
 #include "check/LiveCheck.h"
 #include "check/ProblemMarks.h"
@@ -33,6 +34,7 @@ void MainWindow::createProblems() {
     statusBar()->addPermanentWidget(problemStatus_);
 
     connect(liveCheck_, &LiveCheck::checked, this, &MainWindow::showProblems);
+    connect(liveCheck_, &LiveCheck::modelChanged, debugPage_, &DebugPage::modelRead);
     useGameCities();
     connect(fixer_, &FixerPage::referencesListed, this, &MainWindow::takeTextWarnings);
     connect(text_, &ScriptEditor::textReplaced, this, [this] {

@@ -1,9 +1,11 @@
 // The toolbar's section list and the go-to step.
+#include "script/SectionList.h"
+
 #include "adapters/CoreText.h"
 #include "analysis/DebugPage.h"
-#include "analysis/SectionIndex.h"
 #include "analysis/SectionSummary.h"
 #include "app/MainWindow.h"
+#include "check/LiveCheck.h"
 #include "document/LineFile.h"
 #include "editor/ScriptEditor.h"
 #include "editor/SearchReplace.h"
@@ -17,21 +19,12 @@ void MainWindow::refreshSections() {
     refreshSectionList(SectionNotFound::InMessageBox);
 }
 
-namespace {
-// What each item of the section list keeps beside its caption.
-constexpr int kLabelRole = Qt::UserRole;
-constexpr int kHeaderRole = Qt::UserRole + 1;
-} // namespace
-
-// The list shows "[n] title": titles alone cannot tell apart the sections that share one.
+// The list shows each section by its name, "[n] title", as every list of sections does.
 void MainWindow::refreshSectionList(SectionNotFound report) {
     sectionList_->clear();
-    for (const SectionEntry& entry :
-         SectionEntries(EditorLineViews(text_->bytes()), debugPage_->sectionHeaders())) {
-        sectionList_->addItem(Latin1(entry.caption));
-        sectionList_->setItemData(sectionList_->count() - 1, Latin1(entry.label), kLabelRole);
-        sectionList_->setItemData(sectionList_->count() - 1, Latin1(entry.header), kHeaderRole);
-    }
+    const std::shared_ptr<const ScriptModel> model = liveCheck_->currentModel();
+    for (const ListedSection& listed : ListSections(model->index, model->lines))
+        sectionList_->addItem(Latin1(listed.name));
     if (sectionList_->count() > 0)
         sectionList_->setCurrentIndex(0);
     goToChosenSection(report);
@@ -39,10 +32,13 @@ void MainWindow::refreshSectionList(SectionNotFound report) {
     focusScriptIfInFront();
 }
 
-SectionEntry MainWindow::chosenSection() const {
-    return {CoreBytes(sectionList_->currentData(kHeaderRole).toString()),
-            CoreBytes(sectionList_->currentData(kLabelRole).toString()),
-            CoreBytes(sectionList_->currentText())};
+// The section the list shows as chosen, found in the model by its place and name.
+const ScriptSection* MainWindow::chosenSection(const ScriptModel& model) const {
+    const std::vector<ListedSection> sections = ListSections(model.index, model.lines);
+    const ListedSection* listed = FindListedSection(
+        sections, static_cast<std::size_t>(std::max(sectionList_->currentIndex(), 0)),
+        CoreBytes(sectionList_->currentText()));
+    return listed ? listed->section : nullptr;
 }
 
 void MainWindow::goToChosenSectionFromList() {
@@ -50,27 +46,39 @@ void MainWindow::goToChosenSectionFromList() {
     focusScriptIfInFront();
 }
 
-// The go-to step: the caret to the start of the chosen label's line, selecting nothing. The
-// anchor line it returns is that line when the label is found, otherwise the line the caret
-// was already on.
-std::size_t MainWindow::goToChosenSection(SectionNotFound report) {
-    const SectionEntry section = chosenSection();
-    if (const auto anchor =
-            SectionAnchor(EditorLineViews(text_->bytes()), section.header, section.label))
-        text_->goToLineStart(anchor->line);
+// The go-to step: the caret to the start of the chosen section's title line, selecting nothing.
+const ScriptSection* MainWindow::goToChosenSection(const ScriptModel& model,
+                                                   SectionNotFound report) {
+    const ScriptSection* section = sectionList_->count() > 0 ? chosenSection(model) : nullptr;
+    if (section)
+        text_->goToLineStart(TitleOrHeaderLine(*section));
     else if (report == SectionNotFound::InMessageBox)
         showMessage(tr("cannot find section, try refresh button."));
     else
-        showStatus(tr("no known section header in %1").arg(document_->displayName()));
-    return static_cast<std::size_t>(text_->caretLine());
+        showStatus(tr("no section header in %1").arg(document_->displayName()));
+    return section;
 }
 
-// The section information: the go-to step, then the size of the section below the anchor.
+void MainWindow::goToChosenSection(SectionNotFound report) {
+    goToChosenSection(*liveCheck_->currentModel(), report);
+}
+
+// The section the section commands work on: the chosen one, after the go-to step; when that
+// cannot be found, once the author is told, the one that holds the caret.
+const ScriptSection* MainWindow::goToSectionForCommand(const ScriptModel& model) {
+    if (const ScriptSection* chosen = goToChosenSection(model, SectionNotFound::InMessageBox))
+        return chosen;
+    return model.index.sectionOf(static_cast<std::size_t>(text_->caretLine()));
+}
+
+// The section information: the go-to step, then the size of the section.
 void MainWindow::showSectionInfo() {
-    const std::size_t anchor = goToChosenSection();
-    const SectionSummary summary = SummariseSection(EditorLineViews(text_->bytes()), anchor);
+    const std::shared_ptr<const ScriptModel> model = liveCheck_->currentModel();
+    const ScriptSection* section = goToSectionForCommand(*model);
+    const SectionSummary summary =
+        section ? SummariseSection(*section, model->lines) : SectionSummary{};
     QStringList lines;
-    for (const std::string& line : SummaryLines(chosenSection().label, summary))
+    for (const std::string& line : SummaryLines(CoreBytes(sectionList_->currentText()), summary))
         lines << Latin1(line);
     showMessage(lines.join(QLatin1Char('\n')));
     focusScriptIfInFront();

@@ -2,6 +2,7 @@
 
 #include "script/Diagnostic.h"
 #include "script/ScriptIndex.h"
+#include "script/ScriptModel.h"
 
 #include "check/ScriptChecker.h"
 #include "document/DocumentText.h"
@@ -18,15 +19,6 @@
 class LatestWork;
 class QTimer;
 class ScriptEditor;
-
-// A text and its index, as one reading made them: what the window's features read the script
-// by. A model is never changed once made: a newer text gets a model of its own.
-struct ScriptModel {
-    std::uint64_t generation = 0; // the editor's change count when the text was taken
-    std::shared_ptr<const std::string> text;
-    std::vector<std::string_view> lines; // views into text, as the editor counts its lines
-    ScriptIndex index;
-};
 
 // Reads the script editor's text as the author types, into the script model and the checker's
 // findings. A short pause after the last change starts a reading of a snapshot of the text on a

@@ -240,6 +240,7 @@ void ScriptChecker::takeLine(std::size_t line, std::string_view text, const Line
         takeOutside(line, text, fields);
     else if (place_ == Place::Title) {
         place_ = Place::Settings;
+        current_.layout.title = line;
         if (cities_)
             section_->setCity(cities_(text));
     } else
@@ -347,6 +348,7 @@ void ScriptChecker::startHeaderlessSection(std::size_t line, const LineFields& s
     if (cities_)
         section_->setCity(cities_(run.lastText));
     place_ = Place::Settings;
+    current_.layout.title = run.last;
     takeListLine(line, settingsText, settings);
 }
 
@@ -355,16 +357,20 @@ void ScriptChecker::takeListLine(std::size_t line, std::string_view text,
                                  const LineFields& fields) {
     if (place_ == Place::Settings) {
         place_ = Place::Objects;
-        if (IsSettingsLine(fields))
+        if (IsSettingsLine(fields)) {
+            current_.layout.settings = line;
             return;
+        }
         const bool objectLine = TriplePlace(fields).has_value();
         section_->report({Severity::Warning, line, 0, fields.width, "settings-line",
                           objectLine ? "this section has no settings line: its six numbers "
                                        "belong after the title, before the first object line"
                                      : "the line after the section's title should hold its six "
                                        "numbers"});
-        if (!objectLine)
+        if (!objectLine) {
+            current_.layout.settings = line; // a damaged one
             return;
+        }
     }
     // Asked once: object lines are most of a script.
     const std::optional<std::size_t> triple =
@@ -378,14 +384,32 @@ void ScriptChecker::takeListLine(std::size_t line, std::string_view text,
     if (takeGluedHeader(line, fields))
         return;
     const bool objects = place_ == Place::Objects;
+    if (IsEndMarker(fields) && !fields.unclosedBrace) {
+        endList(line);
+        return;
+    }
+    countListLine(objects);
     if (fields.unclosedBrace)
         section_->unreadableLine(line, fields, objects);
-    else if (IsEndMarker(fields))
-        place_ = objects ? Place::Actions : Place::Outside;
     else if (objects)
         section_->objectLine(line, fields, triple);
     else
         section_->actionLine(line, fields);
+}
+
+// The list being read ends at the line: the object list, and the action list begins after it, or
+// the action list, and the section's lists are read.
+void ScriptChecker::endList(std::size_t line) {
+    if (place_ == Place::Objects) {
+        current_.layout.objectsEnd = line;
+        place_ = Place::Actions;
+    } else {
+        place_ = Place::Outside;
+    }
+}
+
+void ScriptChecker::countListLine(bool objects) {
+    ++(objects ? current_.layout.objectLines : current_.layout.actionLines);
 }
 
 // An action line of the object list, once the next line tells what it is: with actions after it
@@ -398,9 +422,11 @@ void ScriptChecker::settleAction(bool actionsFollow) {
     if (actionsFollow) {
         section_->report({Severity::Error, pending.line, fields[0].begin, word.end, "missing-end",
                           "-1 missing: the object list must end before the first action line"});
-        place_ = Place::Actions;
+        endList(pending.line);
+        countListLine(false);
         section_->actionLine(pending.line, fields);
     } else {
+        countListLine(true);
         section_->report(
             {Severity::Error, pending.line, word.begin, word.end, "wrong-kind",
              std::string(word.text) + " is an action; it cannot stand in the object list"});
@@ -412,7 +438,7 @@ bool ScriptChecker::takeGluedHeader(std::size_t line, const LineFields& fields) 
     const std::optional<Field> header = GluedHeader(fields);
     if (!header)
         return false;
-    place_ = place_ == Place::Objects ? Place::Actions : Place::Outside;
+    endList(line);
     startSection(line, *header);
     section_->report({Severity::Error, line, fields[0].begin, fields.last.end, "glued-header",
                       "the list's -1 and the header " + std::string(header->text) +
@@ -446,12 +472,15 @@ void ScriptChecker::handOn(std::size_t line) {
     current_.unreadNamingFields = 0;
     current_.findings.clear();
     current_.number = {};
+    current_.layout = {};
 }
 
 void ScriptChecker::endSection(std::size_t line, std::size_t beginColumn, std::size_t endColumn) {
     endStrayRun();
     if (pendingAction_)
         settleAction(true);
+    if (place_ == Place::Objects) // up to the next header, or past the text's last line
+        current_.layout.objectsEnd = std::max(line, lastContentLine_ + 1);
     if (place_ == Place::Objects || place_ == Place::Actions)
         section_->report({Severity::Error, line, beginColumn, endColumn, "missing-end",
                           place_ == Place::Objects

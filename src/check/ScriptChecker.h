@@ -115,6 +115,8 @@ private:
     void endStrayRun();
     void takeListLine(std::size_t line, std::string_view text, const LineFields& fields);
     void settleAction(bool actionsFollow);
+    void endList(std::size_t line);
+    void countListLine(bool objects);
     bool takeGluedHeader(std::size_t line, const LineFields& fields);
     void startSection(std::size_t line, const Field& header);
     void endSection(std::size_t line, std::size_t beginColumn, std::size_t endColumn);

@@ -5,8 +5,8 @@
 #include "analysis/CityPicture.h"
 #include "analysis/DebugMap.h"
 #include "analysis/MapPoints.h"
-#include "analysis/SectionIndex.h"
 #include "analysis/SectionSummary.h"
+#include "check/ScriptChecker.h"
 #include "cli/CheckCommand.h"
 #include "cli/CityCommand.h"
 #include "cli/CliArgs.h"
@@ -66,7 +66,10 @@ void Split(const CliArgs& args, std::ostream&) {
 void Sections(const CliArgs& args, std::ostream& out) {
     const ScriptBytes bytes = ReadScript(args.positional[0]);
     const std::string text = MergeComments(bytes.mission, bytes.commentsText());
-    WriteLines(out, SectionLabels(FileLineViews(text)));
+    const std::vector<std::string_view> lines = FileLineViews(text);
+    const ScriptIndex index = IndexScript(lines);
+    for (const ListedSection& listed : ListSections(index, lines))
+        WriteLines(out, {listed.name});
 }
 
 void Complete(const CliArgs& args, std::ostream& out) {
@@ -98,7 +101,8 @@ void BrokenRefs(const CliArgs& args, std::ostream& out) {
 
 void Summary(const CliArgs& args, std::ostream& out) {
     const ChosenSection section = ChooseSection(args);
-    WriteLines(out, SummaryLines(section.label, SummariseSection(section.lines, section.anchor)));
+    WriteLines(
+        out, SummaryLines(section.listed.name, SummariseSection(section.section(), section.lines)));
 }
 
 MapCategorySet CategoriesFrom(const std::optional<std::string>& list) {
@@ -139,7 +143,7 @@ void Map(const CliArgs& args, std::ostream& out) {
     if (const std::optional<std::string> city = args.option("--city"); city && background.empty())
         DrawCity(picture, ReadCityMap(*city));
     MapLineTable drawnBy;
-    DrawDebugMap(picture, section.lines, section.anchor, ticked, linesPath ? &drawnBy : nullptr);
+    DrawDebugMap(picture, section.lines, section.section(), ticked, linesPath ? &drawnBy : nullptr);
     std::vector<FileContent> outputs{
         {args.positional[2], EncodeBitmapFile(picture, args.positional[2])}};
     if (linesPath)
@@ -250,7 +254,7 @@ const std::vector<CliCommand>& CliCommands() {
         {"sections",
          {kMission},
          {},
-         "print the section labels of MISSION in the order of the editor's section list",
+         "print the sections of MISSION as the editor's section list names them, \"[n] title\"",
          kUsualExitStatuses,
          Succeeds<Sections>},
         {"complete",

@@ -12,20 +12,6 @@
 #include <iostream>
 
 namespace {
-// The checker's reading of the section the arguments name.
-struct IndexedSection {
-    ChosenSection chosen;
-    ScriptIndex index;
-    const ScriptSection* section = nullptr;
-};
-
-IndexedSection ReadSection(const CliArgs& args) {
-    ChosenSection chosen = ChooseSection(args);
-    ScriptIndex index = IndexScript(chosen.lines);
-    const ScriptSection* section = index.sectionOf(chosen.anchor);
-    return {std::move(chosen), std::move(index), section};
-}
-
 std::int64_t NumberOption(const CliArgs& args, const std::string& name, std::int64_t shipped) {
     const std::optional<std::string> value = args.option(name);
     if (!value)
@@ -37,23 +23,23 @@ std::int64_t NumberOption(const CliArgs& args, const std::string& name, std::int
 }
 
 int Renumber(const CliArgs& args, std::ostream& out) {
-    const IndexedSection read = ReadSection(args);
+    const ChosenSection chosen = ChooseSection(args);
     const RenumberSteps shipped;
     const RenumberSteps steps{NumberOption(args, "--start", shipped.start),
                               NumberOption(args, "--step", shipped.step)};
-    const NumberingPlan plan = PlanRenumber(read.chosen.lines, *read.section, steps);
+    const NumberingPlan plan = PlanRenumber(chosen.lines, chosen.section(), steps);
     if (plan.refused())
         throw ETessaryError("section " + args.positional[1] +
                             " is not renumbered: " + plan.refusal);
-    const std::string text = WithNumberEdits(*read.chosen.text, read.chosen.lines, plan.edits);
+    const std::string text = WithNumberEdits(*chosen.text, chosen.lines, plan.edits);
     out.write(text.data(), static_cast<std::streamsize>(text.size()));
     std::cerr << RenumberReport(plan) << "\n";
     return 0;
 }
 
 int Flow(const CliArgs& args, std::ostream& out) {
-    const IndexedSection read = ReadSection(args);
-    out << SectionFlowDot(*read.section, read.chosen.lines);
+    const ChosenSection chosen = ChooseSection(args);
+    out << SectionFlowDot(chosen.section(), chosen.lines);
     return 0;
 }
 

@@ -1,6 +1,6 @@
 #include "cli/ScriptInput.h"
 
-#include "analysis/SectionIndex.h"
+#include "check/ScriptChecker.h"
 #include "cli/CliArgs.h"
 #include "document/FileNames.h"
 #include "document/LineFile.h"
@@ -33,15 +33,13 @@ ChosenSection ChooseSection(const CliArgs& args) {
                             : std::nullopt;
     if (!number)
         throw UsageError("'" + given + "' is not a section number");
-    const std::vector<SectionEntry> sections =
-        SectionEntries(section.lines, {kKnownSectionHeaders.begin(), kKnownSectionHeaders.end()});
+    section.index = std::make_unique<const ScriptIndex>(IndexScript(section.lines));
+    std::vector<ListedSection> sections = ListSections(*section.index, section.lines);
     if (*number < 1 || static_cast<std::size_t>(*number) > sections.size())
         throw ETessaryError("there is no section " + args.positional[1] + ": " +
                             args.positional[0] + " has " + std::to_string(sections.size()) +
                             (sections.size() == 1 ? " section" : " sections"));
-    const SectionEntry& chosen = sections[static_cast<std::size_t>(*number) - 1];
-    section.label = chosen.label;
-    section.anchor = SectionAnchor(section.lines, chosen.header, chosen.label).value().line;
+    section.listed = std::move(sections[static_cast<std::size_t>(*number) - 1]);
     return section;
 }
 

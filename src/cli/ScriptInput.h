@@ -1,5 +1,8 @@
 #pragma once
 
+#include "script/ScriptIndex.h"
+#include "script/SectionList.h"
+
 #include "document/ScriptFiles.h"
 
 #include <cstddef>
@@ -15,13 +18,15 @@ struct CliArgs;
 // "-" is the standard input, a script without comments file.
 ScriptBytes ReadScript(const std::string& missionPath);
 
-// The opened script's text (its comments merged, as the editor opens it), its lines and the
-// anchor line of its n-th section label (1-based), as the go-to step finds it.
+// The opened script's text (its comments merged, as the editor opens it), its lines, their
+// index and the n-th section of its list (1-based).
 struct ChosenSection {
     std::unique_ptr<const std::string> text; // where it is, whatever moves the section
     std::vector<std::string_view> lines;     // views into text
-    std::string label;
-    std::size_t anchor = 0;
+    std::unique_ptr<const ScriptIndex> index;
+    ListedSection listed;
+
+    const ScriptSection& section() const { return *listed.section; }
 };
 
 // The section that the arguments MISSION N name.

@@ -1,6 +1,8 @@
 #include "fxt/BrokenReferences.h"
 
-#include "analysis/LineModel.h"
+#include "script/LineFields.h"
+
+#include "document/CommentSplit.h"
 #include "document/LineFile.h"
 #include "fxt/GameTextNames.h"
 #include "text/ByteText.h"
@@ -11,6 +13,29 @@
 namespace {
 constexpr std::size_t kProgressEvery = 30;
 } // namespace
+
+// Two passes that each replace every pair of spaces by one turn a run of n spaces into
+// ceil(n / 4) spaces; done here in one pass over the line.
+std::string NormaliseLine(std::string_view line) {
+    std::string_view text = CommentFreeText(line);
+    while (text.ends_with(' '))
+        text.remove_suffix(1);
+    std::string normalised;
+    normalised.reserve(text.size());
+    for (std::size_t i = 0; i < text.size();) {
+        if (text[i] != ' ') {
+            normalised += text[i++];
+            continue;
+        }
+        std::size_t run = 0;
+        while (i < text.size() && text[i] == ' ') {
+            ++run;
+            ++i;
+        }
+        normalised.append((run + 3) / 4, ' ');
+    }
+    return normalised;
+}
 
 bool HasFXTEntryByLines(std::string_view fxtText, std::string_view key) {
     if (key.empty())
@@ -49,17 +74,16 @@ FindBrokenReferenceLines(const std::vector<std::string_view>& scriptLines,
             progress(static_cast<double>(walked) /
                      static_cast<double>(std::max<std::size_t>(scriptBytes, 1)));
         walked += scriptLines[i].size();
-        std::string line = NormaliseLine(scriptLines[i]);
-        if (!ToInteger(FirstWord(line)))
+        const LineFields fields = SplitLineFields(scriptLines[i]);
+        if (fields.count < 3 || !NumberOf(fields[0]))
             continue;
-        const std::string_view command = SecondWord(line);
-        if (command.empty() || !answer(listed, command, [commandWords](std::string_view word) {
+        if (!answer(listed, fields[1].text, [commandWords](std::string_view word) {
                 return commandWords.find(word) != std::string_view::npos;
             }))
             continue;
-        if (!answer(named, LastWord(line),
+        if (!answer(named, fields.last.text,
                     [&names](std::string_view word) { return names.hasName(word); }))
-            broken.push_back({i, std::move(line)});
+            broken.push_back({i, NormaliseLine(scriptLines[i])});
     }
     if (progress)
         progress(1.0);

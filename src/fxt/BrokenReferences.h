@@ -9,15 +9,19 @@
 // case: the plain search, one pass over the text per key.
 bool HasFXTEntryByLines(std::string_view fxtText, std::string_view key);
 
+// A line as a broken reference shows it: without its comment and trailing spaces, every run of
+// n spaces shortened to ceil(n / 4) spaces (two passes that each halve the runs).
+std::string NormaliseLine(std::string_view line);
+
 // How far a scan has come, from 0 to 1; it may throw to stop the scan.
 using ScanProgress = std::function<void(double done)>;
 
-// The broken references of a script: the normalised text of every line whose first word reads
-// as an integer, whose second word occurs in the command word list's text, and whose last word
-// names no entry of the decoded game text ("[word]" matched whole, letters compared without
-// regard to case); in script order. Each distinct word is asked once; the memory beyond the
-// inputs is 4 bytes for each "]" of the game text and the words asked. progress hears of it
-// every 30 script lines.
+// The broken references of a script: the normalised text of every line whose first field is a
+// whole number, whose second field occurs in the command word list's text, and whose last field
+// names no entry of the decoded game text (the fields as the script model reads them) ("[word]"
+// matched whole, letters compared without regard to case); in script order. Each distinct word is
+// asked once; the memory beyond the inputs is 4 bytes for each "]" of the game text and the words
+// asked. progress hears of it every 30 script lines.
 std::vector<std::string> FindBrokenReferences(const std::vector<std::string_view>& scriptLines,
                                               std::string_view commandWords,
                                               std::string_view fxtText,

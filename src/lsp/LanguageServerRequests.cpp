@@ -6,6 +6,7 @@
 #include "script/LineFields.h"
 #include "script/LineNumbering.h"
 #include "script/LineParts.h"
+#include "script/SectionList.h"
 
 #include "check/QuickFixes.h"
 #include "reference/ReferenceText.h"
@@ -234,9 +235,10 @@ void LanguageServer::writeSymbols(Document& document, const std::string& uri, st
         if (!section.number.given() || section.begin >= lines.lineCount())
             continue;
         const std::size_t last = std::min(section.end, lines.lineCount()) - 1;
-        std::string name = Text(document.line(section.begin));
-        if (section.begin + 1 < section.end && section.begin + 1 < lines.lineCount())
-            name += " " + Text(document.line(section.begin + 1));
+        const std::size_t title = section.layout.title;
+        const std::string name =
+            Text(SectionName(section, document.line(section.begin),
+                             title < lines.lineCount() ? document.line(title) : ""));
         const LspPosition start{section.begin, 0};
         const LspPosition end = lines.positionOf(last, document.line(last).size());
         next();

@@ -1,6 +1,7 @@
 #include "navigation/OutlineModel.h"
 
 #include "script/LineParts.h"
+#include "script/SectionList.h"
 
 #include "adapters/CoreText.h"
 #include "check/LiveCheck.h"
@@ -179,10 +180,9 @@ int OutlineModel::columnCount(const QModelIndex&) const {
 }
 
 QString OutlineModel::sectionLabel(const ScriptSection& section) const {
-    const QString header = Latin1(script_->lines[section.begin]).trimmed();
-    if (section.begin + 1 >= section.end)
-        return header;
-    return header + QLatin1Char(' ') + Latin1(script_->lines[section.begin + 1]).trimmed();
+    const std::size_t title = section.layout.title;
+    return Latin1(SectionName(section, script_->lines[section.begin],
+                              title < script_->lines.size() ? script_->lines[title] : ""));
 }
 
 QString OutlineModel::lineLabel(const DeclaredLine& declared) const {

@@ -21,9 +21,23 @@ const DeclaredLine* ScriptSection::declaration(LineKind kind, std::int64_t numbe
     return found == lines.end() ? nullptr : &*found;
 }
 
+std::size_t SectionLayout::objectsBegin() const {
+    if (objectsEnd == kNoLine || title == kNoLine)
+        return kNoLine;
+    return (settings != kNoLine ? settings : title) + 1;
+}
+
+void SectionLayout::shift(std::ptrdiff_t lines) {
+    for (std::size_t* line : {&title, &settings, &objectsEnd}) {
+        if (*line != kNoLine)
+            *line = Shifted(*line, lines);
+    }
+}
+
 void ScriptSection::shift(std::ptrdiff_t lines) {
     begin = Shifted(begin, lines);
     end = Shifted(end, lines);
+    layout.shift(lines);
     for (auto& kind : declared) {
         for (DeclaredLine& declaration : kind)
             declaration.line = Shifted(declaration.line, lines);
@@ -51,8 +65,8 @@ LineEdit EditBetween(const std::vector<std::string_view>& before,
 }
 
 ScriptSection::ScriptSection(const ScriptSection& other, std::pmr::memory_resource* memory)
-    : begin(other.begin), end(other.end),
-      number(other.number), declared{std::pmr::vector<DeclaredLine>(other.declared[0], memory),
+    : begin(other.begin), end(other.end), number(other.number),
+      layout(other.layout), declared{std::pmr::vector<DeclaredLine>(other.declared[0], memory),
                                      std::pmr::vector<DeclaredLine>(other.declared[1], memory)},
       naming(other.naming, memory), findings(other.findings),
       unreadNamingFields(other.unreadNamingFields) {}

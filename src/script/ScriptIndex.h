@@ -76,6 +76,24 @@ struct SectionNumber {
     bool given() const { return number >= 0; }
 };
 
+// Where a section's parts stand, as the checker read them: its title and settings lines (the
+// line after the title that is no object line, six numbers or not), the line
+// that ends its object list (its -1, or the first action line when the -1 is missing) and how many
+// lines each list holds, blank lines and comments left out. kNoLine: a part the section lacks.
+struct SectionLayout {
+    static constexpr std::size_t kNoLine = static_cast<std::size_t>(-1);
+
+    std::size_t title = kNoLine;
+    std::size_t settings = kNoLine;
+    std::size_t objectsEnd = kNoLine;
+    std::size_t objectLines = 0;
+    std::size_t actionLines = 0;
+
+    // The first line of the object list; kNoLine for a section that has none.
+    std::size_t objectsBegin() const;
+    void shift(std::ptrdiff_t lines);
+};
+
 // A run of lines from a section header up to the next (the lines before the first header are one
 // too, with nothing in them): what its lines declare and name, and the checker's findings there.
 struct ScriptSection {
@@ -87,9 +105,10 @@ struct ScriptSection {
     // A copy whose entries live in memory.
     ScriptSection(const ScriptSection& other, std::pmr::memory_resource* memory);
 
-    std::size_t begin = 0;                                  // the header's line
-    std::size_t end = 0;                                    // one past its last line
-    SectionNumber number;                                   // as its header gives it
+    std::size_t begin = 0; // the header's line
+    std::size_t end = 0;   // one past its last line
+    SectionNumber number;  // as its header gives it
+    SectionLayout layout;
     std::array<std::pmr::vector<DeclaredLine>, 2> declared; // by LineKind, in line order
     std::pmr::vector<NamingField> naming;                   // in line order
     std::vector<Diagnostic> findings;                       // in line order

@@ -9,9 +9,8 @@
 
 // Helpers for 8-bit script text (one byte a character) that every subsystem shares.
 
-// Letter case as the script's own rules compare it (the completion filter, the keyword list,
-// ReplaceAllNoCase): a to z folded to A to Z, every other byte, accented letters included, as
-// it is.
+// Letter case as the script's own rules compare it (the completion filter, the keyword list): a
+// to z folded to A to Z, every other byte, accented letters included, as it is.
 constexpr char FoldAsciiCase(char c) {
     return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
 }

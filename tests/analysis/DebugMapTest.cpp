@@ -2,6 +2,7 @@
 
 #include "script/CommandTemplates.h"
 #include "script/CommandWords.h"
+#include "support/IndexedScript.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -13,17 +14,25 @@ constexpr Rgb kWhite{255, 255, 255}, kBlue{0, 0, 255}, kRed{255, 0, 0}, kGreen{0
     kOlive{149, 149, 0}, kPink{255, 0, 128}, kOrange{255, 128, 0};
 constexpr MapCategorySet kAll = {true, true, true, true, true, true};
 
-// The section: a short header line as the anchor, then the given lines, then an end marker
-// and a line that must never be drawn. drawnBy, when given, gets the side table.
+// The first section of the lines, drawn as the map draws it.
+void DrawFirstSection(PixelBuffer& picture, const std::vector<std::string>& text,
+                      MapCategorySet ticked = kAll, MapLineTable* drawnBy = nullptr) {
+    const IndexedScript script(text);
+    DrawDebugMap(picture, script.lines, script.section(), ticked, drawnBy);
+}
+
+// A section of the given object lines: its header, title and settings on lines 0 to 2, the
+// objects from line 3, then the list's end and an action list whose object line is never drawn.
+// drawnBy, when given, gets the side table.
 PixelBuffer Draw(const std::vector<std::string>& objects, MapCategorySet ticked = kAll,
                  int size = 256, MapLineTable* drawnBy = nullptr) {
-    std::vector<std::string> text = {"[1]"};
+    std::vector<std::string> text = {"[1]", "Test City, 22, nyc.cmp, 0,", "100 1 1 1 1 0"};
     text.insert(text.end(), objects.begin(), objects.end());
     text.push_back("-1");
     text.push_back("99 (200,200,1) CAR 1 0");
-    const std::vector<std::string_view> lines(text.begin(), text.end());
+    text.push_back("-1");
     PixelBuffer picture(size, size);
-    DrawDebugMap(picture, lines, 0, ticked, drawnBy);
+    DrawFirstSection(picture, text, ticked, drawnBy);
     return picture;
 }
 
@@ -88,27 +97,24 @@ INSTANTIATE_TEST_SUITE_P(
         MapCase{"triggerRangeNotANumber", {"3 (100,100,2) TRIGGER 20 x"}, {{100, 100, kRed}}, 1},
         MapCase{"objectInPixels", {"7 (4096,2048,4) OBJECT 5 0"}, {{64, 32, kGreen}}, 1},
         MapCase{"objectSmallPixels", {"7 (64,32,4) OBJECT 5 0"}, {{1, 0, kGreen}}, 1},
-        MapCase{"parkedPixelsTwoMarks",
+        // Words are matched whole: a word that holds another is drawn once, as itself.
+        MapCase{"parkedPixelsInPixelsOnly",
                 {"8 (300,130,4) PARKED_PIXELS 5 0"},
-                {{44, 130, kBlue}, {4, 2, kBlue}},
-                2},
-        MapCase{"futureCarAndPed",
-                {"9 (128,129,4) FUTURECAR 5 0", "9 (20,30,4) FUTUREPED 5 0"},
-                {{128, 129, kBlue}, {2, 2, kGreen}, {20, 30, kOlive}, {0, 0, kGreen}},
-                4},
-        MapCase{"carTriggerAndPedcar",
-                {"5 (50,50,1) CARTRIGGER 6 2", "6 (10,10,1) PEDCAR_TRIG 7 8 9"},
-                {{50, 50, kBlue}, {48, 48, kRed}, {51, 51, kRed}, {10, 10, kBlue}},
-                17},
-        MapCase{"dumPedBlockRedThenOlive",
-                {"5 (70,80,1) DUM_PED_BLOCK_TRIG 1 2 3"},
-                {{70, 80, kOlive}},
+                {{4, 2, kBlue}, {44, 130, kWhite}},
                 1},
-        MapCase{"dumPedBlockRedWithoutPeds",
-                {"5 (70,80,1) DUM_PED_BLOCK_TRIG 1 2 3"},
-                {{70, 80, kRed}},
-                1,
-                {true, true, true, true, false, true}},
+        MapCase{"futureCarAndPedAsThemselves",
+                {"9 (128,129,4) FUTURECAR 5 0", "9 (20,30,4) FUTUREPED 5 0"},
+                {{128, 129, kBlue}, {20, 30, kOlive}},
+                2},
+        MapCase{"carAndPedTriggersAreTriggers",
+                {"5 (50,50,1) CARTRIGGER 6 2", "6 (10,10,1) PEDCAR_TRIG 7 8 9"},
+                {{50, 50, kRed}, {10, 10, kRed}},
+                2},
+        MapCase{
+            "dumPedBlockIsATrigger", {"5 (70,80,1) DUM_PED_BLOCK_TRIG 1 2 3"}, {{70, 80, kRed}}, 1},
+        MapCase{"wordInACommentIsNoWord", {"10 (5,5,4) PED 1 0 {not a CAR}"}, {{5, 5, kOlive}}, 1},
+        MapCase{"unclosedBraceIsNoPosition", {"10 (1,2{x,3) CAR 1 0"}, {}, 0},
+        MapCase{"negativePixelsFallOffTheMap", {"10 (-1,-1,4) PARKED_PIXELS 5 0"}, {}, 0},
         MapCase{"shopsAndPowerups",
                 {"1 (3,4,1) BOMBSHOP 0 0", "2 (640,64,1) CRANE 1 0", "3 (9,9,1) POWERUP 3 0"},
                 {{3, 4, kPink}, {10, 1, kPink}, {9, 9, kOrange}},
@@ -118,26 +124,27 @@ INSTANTIATE_TEST_SUITE_P(
         MapCase{"hexadecimalInTriple", {"12 ($2D,60,4) CAR 5 0"}, {}, 0},
         MapCase{"lowEightBits", {"12 (-1,300,4) CAR 5 0"}, {{255, 44, kBlue}}, 1},
         MapCase{"outsideIgnored", {"12 (99999,0,4) OBJECT 5 0", "13 (-64,0,4) OBJECT 5 0"}, {}, 0},
-        MapCase{"headingIsDrawnEvenAsEndMarker",
-                {"-1 (5,5,1) CAR 1 0", "2 (6,6,1) CAR 1 0"},
-                {{5, 5, kBlue}, {6, 6, kBlue}},
-                2}),
+        MapCase{"endMarkerAfterBlanks",
+                {"1 (5,5,1) CAR 1 0", "  -1", "2 (6,6,1) CAR 1 0"},
+                {{5, 5, kBlue}, {6, 6, kWhite}},
+                1}),
     [](const auto& info) { return info.param.name; });
 
-TEST(DebugMap, walkStopsAtTheEndOfTheText_andDrawsNothingFromTheLastLine) {
-    const std::vector<std::string_view> noMarker = {"[1]", "1 (1,1,1) CAR 1 0",
-                                                    "2 (2,2,1) CAR 1 0"};
+TEST(DebugMap, objectListWithoutItsEndRunsToTheSectionsEnd_andNoListDrawsNothing) {
     PixelBuffer picture(256, 256);
-    DrawDebugMap(picture, noMarker, 0, kAll);
+    DrawFirstSection(picture,
+                     {"[1]", "T", "100 1 1 1 1 0", "1 (1,1,1) CAR 1 0", "2 (2,2,1) CAR 1 0", "[2]",
+                      "T", "100 1 1 1 1 0", "3 (3,3,1) CAR 1 0"});
     EXPECT_EQ(picture.pixel(2, 2), kBlue);
+    EXPECT_EQ(picture.pixel(3, 3), kWhite);
 
     PixelBuffer untouched(256, 256);
-    DrawDebugMap(untouched, noMarker, 2, kAll);
+    DrawFirstSection(untouched, {"[1]", "T"});
     EXPECT_EQ(CountOf(untouched, kWhite), 256 * 256);
 }
 
-// The side table holds the line (index into the text, the anchor "[1]" being 0) that set each
-// pixel last: a later line over an earlier one, a car inside a trigger's square.
+// The side table holds the line (index into the text, the header being 0) that set each pixel
+// last: a later line over an earlier one, a car inside a trigger's square.
 TEST(DebugMap, sideTableNamesTheLineThatDrewEachPixelLast) {
     MapLineTable drawnBy;
     Draw({"1 (45,60,4) CAR 5 0", "2 (45,60,4) PED 3 0", "3 (100,100,2) TRIGGER 20 4",
@@ -147,13 +154,13 @@ TEST(DebugMap, sideTableNamesTheLineThatDrewEachPixelLast) {
         int x, y;
         std::optional<std::size_t> line;
     };
-    for (const Expected& e : std::vector<Expected>{{45, 60, 2},
-                                                   {100, 100, 3},
-                                                   {96, 96, 3},
-                                                   {103, 103, 3},
+    for (const Expected& e : std::vector<Expected>{{45, 60, 4},
+                                                   {100, 100, 5},
+                                                   {96, 96, 5},
+                                                   {103, 103, 5},
                                                    {104, 104, std::nullopt},
-                                                   {99, 99, 4},
-                                                   {10, 10, 5},
+                                                   {99, 99, 6},
+                                                   {10, 10, 7},
                                                    {11, 10, std::nullopt}})
         EXPECT_EQ(drawnBy.lineAt(e.x, e.y), e.line) << e.x << "," << e.y;
     EXPECT_EQ(drawnBy.width(), 256);
@@ -165,7 +172,7 @@ TEST(DebugMap, sideTableHasThePicturesSize_andIsRemadeForEachDrawing) {
     Draw({"1 (6,6,1) CAR 1 0"}, kAll, 300, &drawnBy);
     EXPECT_EQ(drawnBy.width(), 300);
     EXPECT_EQ(drawnBy.lineAt(5, 5), std::nullopt);
-    EXPECT_EQ(drawnBy.lineAt(6, 6), 1u);
+    EXPECT_EQ(drawnBy.lineAt(6, 6), 3u);
     EXPECT_EQ(drawnBy.lineAt(-1, 6), std::nullopt);
 }
 

@@ -1,5 +1,6 @@
 #include "analysis/DebugPage.h"
 
+#include "script/SectionList.h"
 #include "settings/Settings.h"
 #include "support/CityFile.h"
 #include "support/ModalWatcher.h"
@@ -10,6 +11,7 @@
 #include "analysis/BitmapFile.h"
 #include "analysis/CityPicture.h"
 #include "analysis/MapView.h"
+#include "check/LiveCheck.h"
 #include "editor/ScriptEditor.h"
 #include "widgets/FlatButton.h"
 
@@ -43,12 +45,17 @@ class DebugPageTest : public QObject {
     std::unique_ptr<ModalWatcher> watcher_;
     std::unique_ptr<PageHost> host_;
     DebugPage* page_ = nullptr;
-    std::size_t anchor_ = 0; // the line the go-to step gives
+    std::unique_ptr<LiveCheck> live_; // the script's model, read as the window reads it
+    std::size_t chosen_ = 0;          // the section chosen in the toolbar, by its place
     int goToSteps_ = 0;
-    std::string label_ = "[1]";           // the section chosen in the toolbar
     std::vector<std::size_t> shownLines_; // the lines the page asked the window to show
 
     template <typename T> T* find(const char* name) { return host_->find<T>(name); }
+
+    const ScriptSection* chosenIn(const ScriptModel& model) const {
+        const std::vector<ListedSection> sections = ListSections(model.index, model.lines);
+        return chosen_ < sections.size() ? sections[chosen_].section : nullptr;
+    }
 
     void click(const char* button) {
         QTest::mouseClick(find<FlatButton>(button), Qt::LeftButton, {}, {5, 5});
@@ -63,29 +70,31 @@ class DebugPageTest : public QObject {
 
 private slots:
     void init() {
+        live_.reset(); // before the script it reads
         dir_ = std::make_unique<QTemporaryDir>();
         watcher_ = std::make_unique<ModalWatcher>();
         host_ = std::make_unique<PageHost>();
-        host_->script()->setLines({"[1]", "1 (118,129,4) PLAYER 0 256", "12 (45,60,4) CAR 5 0",
-                                   "3 (100,100,2) TRIGGER 20 4", "-1", "99 (7,7,1) CAR 1 0"});
-        anchor_ = 1;
+        host_->script()->setLines({"[1]", "One", "100 1 1 1 1 0", "1 (118,129,4) PLAYER 0 256",
+                                   "12 (45,60,4) CAR 5 0", "3 (100,100,2) TRIGGER 20 4", "-1", "-1",
+                                   "[2]", "Two", "100 1 1 1 1 0", "99 (7,7,1) CAR 1 0", "-1",
+                                   "-1"});
+        live_ = std::make_unique<LiveCheck>(host_->script(), host_->snapshots());
+        chosen_ = 0;
         goToSteps_ = 0;
-        label_ = "[1]";
         shownLines_.clear();
         Settings::shared().setMapZoom(1);
         Settings::shared().setMapFollowsText(false);
         const DebugPage::Links links = {
-            [this] {
+            [this](const ScriptModel& model) {
                 ++goToSteps_;
-                return anchor_;
+                return chosenIn(model);
             },
-            [this] {
-                return SectionEntry{{}, label_, label_};
-            },
+            [this] { return live_->currentModel(); },
+            [this](const ScriptModel& model) { return chosenIn(model); },
             [this](std::size_t line) { shownLines_.push_back(line); },
-            host_->snapshots(),
         };
-        page_ = host_->show(new DebugPage(host_->script(), links));
+        page_ = host_->show(new DebugPage(links));
+        connect(live_.get(), &LiveCheck::modelChanged, page_, &DebugPage::modelRead);
         page_->checkAllCategories();
     }
 
@@ -94,9 +103,6 @@ private slots:
         QCOMPARE(find<FlatButton>("btn_sebug_background")->geometry(), QRect(123, 3, 170, 23));
         QCOMPARE(find<FlatButton>("btn_exportdebug")->geometry(), QRect(294, 3, 100, 23));
         QCOMPARE(find<FlatButton>("btn_exportdebug")->Caption(), QStringLiteral("export this..."));
-        auto* sections = find<QListWidget>("validsections");
-        QCOMPARE(sections->count(), 17);
-        QVERIFY(sections->isHidden());
         QCOMPARE(find<QLabel>("report")->size(), QSize(256, 256));
     }
 
@@ -118,9 +124,9 @@ private slots:
         auto* report = find<QLabel>("report");
         QCOMPARE(ShownAt(report, 45, 60), kBlue);
         QCOMPARE(ShownAt(report, 96, 96), QColor(255, 0, 0));
-        QCOMPARE(ShownAt(report, 7, 7), kWhite); // after the end marker
+        QCOMPARE(ShownAt(report, 7, 7), kWhite); // the next section's
 
-        anchor_ = 4; // whatever line the script's caret is on
+        chosen_ = 1;
         click("btn_debug");
         QCOMPARE(ShownAt(report, 7, 7), kBlue);
         QCOMPARE(ShownAt(report, 45, 60), kWhite);
@@ -201,7 +207,6 @@ private slots:
     void theSectionsCity_isDrawnUnderItsObjects() {
         host_->script()->setLines(
             {"[1]", "City, 22, nyc.cmp, 0,", "100 1 1 1 1 0", "12 (3,0,4) CAR 5 0", "-1", "-1"});
-        anchor_ = 0;
         WriteAll(dir_->filePath("NYC.CMP"), QByteArray::fromStdString(SampleCity().bytes()));
         Settings::shared().setGameFolder(dir_->path());
         click("btn_debug");
@@ -254,19 +259,18 @@ private slots:
         };
         QCOMPARE(
             restAt({45 * 2 + 1, 60 * 2 + 1}),
-            QStringLiteral("file line 3, script line 12\n12 (45,60,4) CAR 5 0\nblock (45,60)"));
+            QStringLiteral("file line 5, script line 12\n12 (45,60,4) CAR 5 0\nblock (45,60)"));
         QCOMPARE(restAt({200 * 2, 3 * 2}), QStringLiteral("block (200,3)"));
     }
 
     // A click on a mark asks for its line; a double click on an empty block copies its place on
     // the section's usual level.
     void clicksOnTheMap_showTheLineOrCopyThePlace() {
-        anchor_ = 0; // the section's usual level is the PLAYER's and the CAR's 4
-        click("btn_debug");
+        click("btn_debug"); // the section's usual level is the PLAYER's and the CAR's 4
         auto* report = find<QLabel>("report");
         QTest::mouseClick(report, Qt::LeftButton, {}, {45, 60});
         QTest::mouseClick(report, Qt::LeftButton, {}, {200, 3});
-        QCOMPARE(shownLines_, std::vector<std::size_t>({2}));
+        QCOMPARE(shownLines_, std::vector<std::size_t>({4}));
         // A real double click ends with the button let go, which the test's click leaves out.
         QTest::mouseDClick(report, Qt::LeftButton, {}, {200, 3});
         QTest::mouseRelease(report, Qt::LeftButton, {}, {200, 3});
@@ -277,12 +281,12 @@ private slots:
         QCOMPARE(QGuiApplication::clipboard()->text(), QString());
     }
 
-    // Switched on, the map follows the text a moment after it changes, from the chosen label
-    // found anew (without the go-to step); a text without the label keeps the last map.
+    // Switched on, the map follows the text as each reading of it arrives, the chosen section
+    // found anew (without the go-to step); a text without the section keeps the last map.
     void redrawWhileTyping_followsTheText() {
         click("btn_debug");
         auto* script = host_->script();
-        script->setLines({"[1]", "12 (50,60,4) CAR 5 0", "-1"});
+        script->setLines({"[1]", "T", "100 1 1 1 1 0", "12 (50,60,4) CAR 5 0", "-1"});
         QTest::qWait(600);
         QCOMPARE(page_->picture().pixel(50, 60), (Rgb{255, 255, 255})); // off by default
 
@@ -290,11 +294,11 @@ private slots:
         QVERIFY(Settings::shared().mapFollowsText());
         QTRY_COMPARE(page_->picture().pixel(50, 60), (Rgb{0, 0, 255}));
         QCOMPARE(page_->picture().pixel(45, 60), (Rgb{255, 255, 255}));
-        script->setLines({"intro", "[1]", "12 (51,60,4) CAR 5 0", "-1"});
+        script->setLines({"intro", "[1]", "T", "100 1 1 1 1 0", "12 (51,60,4) CAR 5 0", "-1"});
         QTRY_COMPARE(page_->picture().pixel(51, 60), (Rgb{0, 0, 255}));
         QCOMPARE(goToSteps_, 1);
 
-        script->setLines({"no section here", "12 (52,60,4) CAR 5 0", "-1"});
+        script->setLines({"no section here", "T", "100 1 1 1 1 0", "12 (52,60,4) CAR 5 0"});
         QTest::qWait(600);
         QCOMPARE(page_->picture().pixel(51, 60), (Rgb{0, 0, 255}));
         QVERIFY(watcher_->texts.isEmpty());

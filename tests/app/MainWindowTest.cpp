@@ -254,20 +254,20 @@ private slots:
         QCOMPARE(w->document()->fileName(), path);
         QVERIFY(EditorLines(*w) == Lines({"[1]// start", "1 (118,129,4) PLAYER 0 256// the player",
                                           "-1", "[1001]", "100 (50,50,2) POWERUP 3 0"}));
-        QCOMPARE(DropdownItems(*w),
-                 QStringList({"[1]// start", "[1001] 100 (50,50,2) POWERUP 3 0"}));
-        QCOMPARE(w->findChild<ScriptEditor*>("text_")->caretLine(), 0);
+        QCOMPARE(DropdownItems(*w), QStringList({"[1] 1 (118,129,4) PLAYER 0 256",
+                                                 "[1001] 100 (50,50,2) POWERUP 3 0"}));
+        QCOMPARE(w->findChild<ScriptEditor*>("text_")->caretLine(), 1); // the first title line
         QVERIFY(watcher_->objectNames.isEmpty());
     }
 
-    // After a jump the caret stands before the label and typing inserts.
-    void typingAfterAJump_insertsBeforeTheLabel() {
+    // After a jump the caret stands before the section's title and typing inserts.
+    void typingAfterAJump_insertsBeforeTheTitle() {
         auto w = shownWindow({"tessary", writeMission()});
         auto* text = w->findChild<ScriptEditor*>("text_");
         QVERIFY(QTest::qWaitForWindowActive(w.get()));
         text->setFocus();
         QTest::keyClicks(text, "X");
-        QCOMPARE(EditorLines(*w)[0], std::string("X[1]// start"));
+        QCOMPARE(EditorLines(*w)[1], std::string("X1 (118,129,4) PLAYER 0 256// the player"));
 
         w->findChild<QComboBox*>("sectiondropdown")->setCurrentIndex(1);
         w->goToChosenSectionFromList();
@@ -511,8 +511,8 @@ private slots:
         QVERIFY_THROWS_EXCEPTION(std::exception, w->OpenDocument(path));
         QVERIFY(EditorLines(*w) == Lines({"[2]", "2 (1,1,1) PLAYER 0 0"}));
         QCOMPARE(ShownTitle(*w), QStringLiteral("Tessary: m.ini"));
-        QCOMPARE(DropdownItems(*w),
-                 QStringList({"[1]// start", "[1001] 100 (50,50,2) POWERUP 3 0"}));
+        QCOMPARE(DropdownItems(*w), QStringList({"[1] 1 (118,129,4) PLAYER 0 256",
+                                                 "[1001] 100 (50,50,2) POWERUP 3 0"}));
     }
 
     void save_afterUnreadableComments_asksBeforeReplacingThem_data() {
@@ -642,15 +642,15 @@ private slots:
     void goTo_putsCaretOnLabelOrSaysWhyNot() {
         auto w = shownWindow();
         auto* text = w->findChild<ScriptEditor*>("text_");
-        text->setLines({"[1]", "1 (118,129,4) PLAYER 0 256", "x", "[2] second section"});
+        text->setLines({"[1]", "1 (118,129,4) PLAYER 0 256", "x", "[2]", "", "second section"});
         w->refreshSections();
-        QCOMPARE(CaretAt(*text), QPoint(0, 1)); // column, line
+        QCOMPARE(CaretAt(*text), QPoint(0, 1)); // column, line: the title line
         QVERIFY(!text->hasSelectedText());
 
         auto* box = w->findChild<QComboBox*>("sectiondropdown");
         box->setCurrentIndex(1);
         w->goToChosenSectionFromList();
-        QCOMPARE(text->caretLine(), 3);
+        QCOMPARE(text->caretLine(), 5);
 
         text->setLines({"[1]", "edited away", "x"});
         text->setCursorPosition(2, 0);
@@ -723,7 +723,7 @@ private slots:
             return w->findChild<QLabel*>(name)->text();
         };
         auto* text = w->findChild<ScriptEditor*>("text_");
-        QCOMPARE(label("caretStatus"), QStringLiteral("Ln 1, Col 1"));
+        QCOMPARE(label("caretStatus"), QStringLiteral("Ln 2, Col 1")); // the first title line
         QCOMPARE(label("lineBreakStatus"), QStringLiteral("CRLF"));
         QVERIFY(!w->findChild<QLabel*>("selectionStatus")->isVisibleTo(w.get()));
 
@@ -750,8 +750,7 @@ private slots:
 
         // A file without a section header says so down here, not in a message box.
         w->OpenDocument(filePath("none.ini"));
-        QCOMPARE(w->statusBar()->currentMessage(),
-                 QStringLiteral("no known section header in none.ini"));
+        QCOMPARE(w->statusBar()->currentMessage(), QStringLiteral("no section header in none.ini"));
         QVERIFY(watcher_->texts.isEmpty());
 
         w->findChild<QAction*>("FileNewItem")->showStatusText(w.get()); // a highlighted item
@@ -1343,13 +1342,14 @@ private slots:
     void sectionInformation_reportsTheCountsBelowTheAnchor() {
         auto w = shownWindow();
         w->findChild<ScriptEditor*>("text_")->setLines(
-            {"[1] // bank job", "1 (10,10,3) PLAYER 0 0", "2 (11,10,3) CAR 5 0",
-             "3 (12,10,3) CAR 5 0", "-1", "10 A", "11 B", "12 C", "13 D", "-1"});
+            {"[1] // the first", "Bank job, 22, nyc.cmp, 0, // no alarm yet", "100 1 1 1 1 0",
+             "1 (10,10,3) PLAYER 0 0", "2 (11,10,3) CAR 5 0", "", "3 (12,10,3) CAR 5 0", "-1",
+             "10 A", "11 B", "12 C", "13 D", "-1"});
         w->refreshSections();
         QTest::mouseClick(w->findChild<QWidget*>("btn_sectioninfo"), Qt::LeftButton);
         QCOMPARE(watcher_->texts,
-                 QStringList({"[1] // bank job\n1 (10,10,3) PLAYER 0 0\n------------------\n"
-                              "object lines: 2\naction lines: 4"}));
+                 QStringList({"[1] Bank job, 22, nyc.cmp, 0,\n100 1 1 1 1 0\n------------------\n"
+                              "object lines: 3\naction lines: 4"}));
     }
 
     void sectionInformation_withAnEmptyList_firstSaysSo() {
@@ -1361,7 +1361,7 @@ private slots:
         QCOMPARE(watcher_->texts.value(0),
                  QStringLiteral("cannot find section, try refresh button."));
         QCOMPARE(watcher_->texts.value(1),
-                 QStringLiteral("\nh\n------------------\nobject lines: 1\naction lines: 0"));
+                 QStringLiteral("\n\n------------------\nobject lines: 0\naction lines: 0"));
     }
 
     // Another script opened: the page shows its map, not the one before, and a page shown for
@@ -1388,7 +1388,7 @@ private slots:
     void debugMap_drawsBelowTheAnchorOfTheGoToStep() {
         auto w = shownWindow();
         auto* text = w->findChild<ScriptEditor*>("text_");
-        text->setLines({"[1] first section", "1 (1,1,1) CAR 1 0", "-1", "[2] second section",
+        text->setLines({"[1]", "first section", "1 (1,1,1) CAR 1 0", "-1", "[2]", "second section",
                         "2 (2,2,2) CAR 1 0", "-1"});
         w->refreshSections();
         w->findChild<QComboBox*>("sectiondropdown")->setCurrentIndex(1);
@@ -1397,9 +1397,9 @@ private slots:
         QTest::mouseClick(w->findChild<FlatButton*>("btn_debug"), Qt::LeftButton, {}, {5, 5});
         QCOMPARE(page->picture().pixel(2, 2), (Rgb{0, 0, 255}));
         QCOMPARE(page->picture().pixel(1, 1), (Rgb{255, 255, 255}));
-        QCOMPARE(text->caretLine(), 3);
+        QCOMPARE(text->caretLine(), 5);
 
-        text->setLines({"[1] first section", "1 (1,1,1) CAR 1 0", "-1"});
+        text->setLines({"[1]", "first section", "1 (1,1,1) CAR 1 0", "-1"});
         QTest::mouseClick(w->findChild<FlatButton*>("btn_debug"), Qt::LeftButton, {}, {5, 5});
         QCOMPARE(watcher_->texts, QStringList({"cannot find section, try refresh button."}));
         QCOMPARE(page->picture().pixel(1, 1), (Rgb{0, 0, 255}));
@@ -1410,7 +1410,8 @@ private slots:
     void debugMapClick_putsTheCaretOnTheLineThatDrewTheMark() {
         auto w = shownWindow();
         auto* text = w->findChild<ScriptEditor*>("text_");
-        text->setLines({"[1] first section", "1 (1,1,1) CAR 1 0", "2 (9,9,1) PED 1 0", "-1"});
+        text->setLines({"[1]", "first section", "100 1 1 1 1 0", "1 (1,1,1) CAR 1 0",
+                        "2 (9,9,1) PED 1 0", "-1"});
         w->refreshSections();
         auto* pages = w->findChild<QTabWidget*>("PageControl1");
         pages->setCurrentIndex(5);
@@ -1420,7 +1421,7 @@ private slots:
         QCOMPARE(pages->currentIndex(), 0);
         int line = 0, column = 0;
         text->getCursorPosition(&line, &column);
-        QCOMPARE(QPoint(column, line), QPoint(0, 2));
+        QCOMPARE(QPoint(column, line), QPoint(0, 4));
         QVERIFY(!text->hasSelectedText());
     }
 

@@ -202,6 +202,7 @@ private slots:
         for (int i = 0; i < 6000; ++i)
             script += QByteArray::number(i) + " (1,1,4) CAR 1\r\n";
         auto w = openedWindow(script); // each car lacks a field, and the lists their -1
+        QVERIFY(QTest::qWaitForWindowActive(w.get())); // for the keys below
         ScriptEditor* text = Text(*w);
         Action(*w, "ViewProblemsItem")->trigger();
         QTreeWidget* list = List(*w);

@@ -15,9 +15,9 @@
 
 #include <QComboBox>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
-#include <QElapsedTimer>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -125,10 +125,11 @@ private slots:
         const CliResult sections = RunCli({"sections", path("m.ini")});
         QCOMPARE(sections.exitCode, 0);
         auto* box = window.findChild<QComboBox*>("sectiondropdown");
-        QByteArray labels; // the list shows "[n] label", and keeps the label
+        QByteArray names;
         for (int i = 0; i < box->count(); ++i)
-            labels += box->itemData(i).toString().toLatin1() + '\n';
-        QCOMPARE(sections.out, labels);
+            names += box->itemText(i).toLatin1() + '\n';
+        QCOMPARE(sections.out, names);
+        QCOMPARE(sections.out, QByteArray("[1] 1 (1,2,3) PLAYER 0 256\n"));
     }
 
     // A command never writes over a file it reads in the same run, by any of its names.
@@ -744,13 +745,13 @@ private slots:
 
     void summaryAndMap_matchTheWindow() {
         WriteAll(path("map.ini"),
-                 "[1] // bank job\r\n1 (10,10,3) PLAYER 0 0\r\n2 (45,60,3) CAR 5 0\r\n"
+                 "[1] // the first\r\nBank job // no alarm yet\r\n100 1 1 1 1 0\r\n"
+                 "1 (10,10,3) PLAYER 0 0\r\n2 (45,60,3) CAR 5 0\r\n\r\n"
                  "3 (100,100,2) TRIGGER 20 4\r\n-1\r\n10 A\r\n11 B\r\n-1\r\n");
         const CliResult summary = RunCli({"summary", path("map.ini"), "1"});
         QCOMPARE(summary.exitCode, 0);
-        QCOMPARE(summary.out,
-                 QByteArray("[1] // bank job\n1 (10,10,3) PLAYER 0 0\n------------------\n"
-                            "object lines: 2\naction lines: 2\n"));
+        QCOMPARE(summary.out, QByteArray("[1] Bank job\n100 1 1 1 1 0\n------------------\n"
+                                         "object lines: 3\naction lines: 2\n"));
         QCOMPARE(RunCli({"summary", path("map.ini"), "2"}).err,
                  "tessary-cli: there is no section 2: " + path("map.ini").toUtf8() +
                      " has 1 section\n");

@@ -5,6 +5,35 @@
 #include <gtest/gtest.h>
 
 namespace {
+struct NormaliseCase {
+    const char* line;
+    const char* normalised;
+};
+
+class Normalise : public testing::TestWithParam<NormaliseCase> {};
+
+TEST_P(Normalise, stripsCommentAndTrailingSpacesAndShortensRuns) {
+    EXPECT_EQ(NormaliseLine(GetParam().line), GetParam().normalised);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, Normalise,
+    testing::Values(NormaliseCase{"5  (1,2,3)   CAR 1 0   // car", "5 (1,2,3) CAR 1 0"},
+                    NormaliseCase{"a        b", "a  b"}, // eight spaces become two
+                    NormaliseCase{"a     b", "a  b"},    // five spaces become two
+                    NormaliseCase{"a    b", "a b"},      // four become one
+                    NormaliseCase{"  lead", " lead"},    // leading run shortened, kept
+                    NormaliseCase{"tab\t ", "tab\t"},    // only spaces are trimmed
+                    NormaliseCase{"// only a comment", ""}, NormaliseCase{"     ", ""},
+                    NormaliseCase{"", ""}));
+
+TEST(Normalise, shortensARunOfNSpacesToCeilingOfNOverFour) {
+    for (std::size_t run = 1; run <= 20; ++run) {
+        const std::string line = "a" + std::string(run, ' ') + "b";
+        EXPECT_EQ(NormaliseLine(line), "a" + std::string((run + 3) / 4, ' ') + "b") << run;
+    }
+}
+
 using Views = std::vector<std::string_view>;
 
 const std::string kDefaultWords =
@@ -51,7 +80,9 @@ INSTANTIATE_TEST_SUITE_P(
         ScanCase{"caseOfTheCommandMatters", {"100 brief 0 1000"}, "", {}},
         ScanCase{"noThirdWord", {"100 BRIEF"}, "", {}},
         ScanCase{"headerAndLetteredNumberSkipped", {"[1001]", "L100 BRIEF 0 1000"}, "", {}},
-        ScanCase{"hexLineNumberExamined", {"$64 BRIEF 0 1000"}, "", {"$64 BRIEF 0 1000"}},
+        // Fields as the script model reads them: decimal line numbers, no brace comments.
+        ScanCase{"hexLineNumberSkipped", {"$64 BRIEF 0 1000"}, "", {}},
+        ScanCase{"braceCommentIsNoTextNumber", {"5 BRIEF 0 10 {hello}"}, "[10]x\n", {}},
         ScanCase{"keyCaseIgnored", {"5 BRIEF 0 abc"}, "[ABC]text\n", {}},
         ScanCase{"keyMustBeWithinOneLine", {"5 BRIEF 0 10"}, "[1\n0]x\n", {"5 BRIEF 0 10"}},
         ScanCase{

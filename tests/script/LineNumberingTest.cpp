@@ -432,10 +432,9 @@ Meaning MeaningOf(const Indexed& script) {
     for (const ScriptSection& section : script.index.sections()) {
         if (!section.number.given())
             continue;
-        meaning.summaries.push_back(
-            SummaryLines("", SummariseSection(script.views, section.begin)));
+        meaning.summaries.push_back(SummaryLines("", SummariseSection(section, script.views)));
         PixelBuffer picture(256, 256);
-        DrawDebugMap(picture, script.views, section.begin, {true, true, true, true, true, true});
+        DrawDebugMap(picture, script.views, section, {true, true, true, true, true, true});
         std::vector<Rgb> pixels;
         for (int y = 0; y < picture.height(); ++y) {
             for (int x = 0; x < picture.width(); ++x)

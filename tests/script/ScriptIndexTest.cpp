@@ -118,7 +118,10 @@ TEST(ScriptIndex, findingsAreTheCheckersInLineOrder) {
 std::string Dump(const ScriptIndex& index) {
     std::ostringstream out;
     for (const ScriptSection& section : index.sections()) {
-        out << "section " << section.begin << "-" << section.end << "\n";
+        const SectionLayout& layout = section.layout;
+        out << "section " << section.begin << "-" << section.end << " title " << layout.title
+            << " settings " << layout.settings << " objects to " << layout.objectsEnd << ", "
+            << layout.objectLines << " and " << layout.actionLines << " lines\n";
         for (const auto& kind : section.declared) {
             for (const DeclaredLine& d : kind)
                 out << " declares " << static_cast<int>(d.kind) << " " << d.number << " at "
