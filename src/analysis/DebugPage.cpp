@@ -77,11 +77,11 @@ void DebugPage::createButtons() {
 }
 
 void DebugPage::createCategories() {
-    drawobjects_ = Named(new QListWidget(this), "drawobjects");
-    drawobjects_->setAccessibleName(tr("categories to draw"));
-    drawobjects_->setGeometry(3, 32, 195, 130);
+    categories_ = Named(new QListWidget(this), "drawobjects");
+    categories_->setAccessibleName(tr("categories to draw"));
+    categories_->setGeometry(3, 32, 195, 130);
     for (const MapCategoryLook& look : MapCategoryLooks()) {
-        auto* item = new QListWidgetItem(tr(look.caption.data()), drawobjects_);
+        auto* item = new QListWidgetItem(tr(look.caption.data()), categories_);
         item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
         item->setCheckState(Qt::Unchecked);
     }
@@ -222,23 +222,23 @@ void DebugPage::readCity(const ScriptModel& model, const ScriptSection& section)
 
 void DebugPage::createDialogs() {
     const QString filter = tr("*.bmp (*.bmp)");
-    OpenDialog2 = std::make_unique<FileChooser>(
+    backgroundChooser_ = std::make_unique<FileChooser>(
         this, FileChooser::Kind{"OpenDialog2", filter, QFileDialog::AcceptOpen,
                                 QFileDialog::ExistingFile, Settings::Folder::Background});
-    SaveDialog2 = std::make_unique<FileChooser>(
+    exportChooser_ = std::make_unique<FileChooser>(
         this, FileChooser::Kind{"SaveDialog2", filter, QFileDialog::AcceptSave,
                                 QFileDialog::AnyFile, Settings::Folder::Export});
 }
 
 void DebugPage::checkAllCategories() {
-    for (int i = 0; i < drawobjects_->count(); ++i)
-        drawobjects_->item(i)->setCheckState(Qt::Checked);
+    for (int i = 0; i < categories_->count(); ++i)
+        categories_->item(i)->setCheckState(Qt::Checked);
 }
 
 MapCategorySet DebugPage::tickedCategories() const {
     MapCategorySet ticked{};
-    for (int i = 0; i < drawobjects_->count(); ++i)
-        ticked[static_cast<std::size_t>(i)] = drawobjects_->item(i)->checkState() == Qt::Checked;
+    for (int i = 0; i < categories_->count(); ++i)
+        ticked[static_cast<std::size_t>(i)] = categories_->item(i)->checkState() == Qt::Checked;
     return ticked;
 }
 
@@ -350,7 +350,7 @@ void DebugPage::copyPlaceOf(QPoint pixel, QPoint globalPos) {
 }
 
 void DebugPage::askForBackground() {
-    if (const auto chosen = OpenDialog2->choose())
+    if (const auto chosen = backgroundChooser_->choose())
         chooseBackground(*chosen);
 }
 
@@ -368,7 +368,7 @@ void DebugPage::chooseBackground(const QString& path) {
 }
 
 void DebugPage::exportMap() {
-    if (const auto chosen = SaveDialog2->choose())
+    if (const auto chosen = exportChooser_->choose())
         exportTo(*chosen);
 }
 

@@ -97,11 +97,11 @@ private:
     QString cityFile_;                           // the map file chosen on the page, for this run
     std::shared_ptr<const CityMap> city_;        // the city under the map; nullptr: none
     QLabel* cityStatus_ = nullptr;
-    QListWidget* drawobjects_ = nullptr;
+    QListWidget* categories_ = nullptr;
     MapView* mapView_ = nullptr;
     QComboBox* zoomChoice_ = nullptr;
     QCheckBox* followText_ = nullptr;
     MapRedraw* redraw_ = nullptr;
-    std::unique_ptr<FileChooser> OpenDialog2;
-    std::unique_ptr<FileChooser> SaveDialog2;
+    std::unique_ptr<FileChooser> backgroundChooser_;
+    std::unique_ptr<FileChooser> exportChooser_;
 };

@@ -84,7 +84,8 @@ std::shared_ptr<const ScriptModel> LiveCheck::Read(std::shared_ptr<const TextSna
     model->lines = EditorLineViews(*model->text);
     if (last) {
         model->index = last->index;
-        UpdateIndex(model->index, model->lines, EditBetween(last->lines, model->lines), cities);
+        UpdateIndex(model->index, model->lines, EditBetween(last->lines, model->lines), cities,
+                    stop);
     } else {
         model->index = IndexScript(model->lines, stop, cities);
     }

@@ -4,15 +4,15 @@
 #include "script/CommandTemplates.h"
 #include "script/LineFields.h"
 
+#include "check/ParallelRuns.h"
 #include "check/SectionChecker.h"
 #include "check/TextReferenceWarnings.h"
+#include "platform/Files.h"
 
 #include <algorithm>
-#include <future>
 #include <iterator>
 #include <optional>
 #include <string>
-#include <thread>
 #include <unordered_map>
 
 namespace {
@@ -554,8 +554,7 @@ ScriptIndex IndexRun(const std::vector<std::string_view>& lines, std::size_t fir
 constexpr std::size_t kLinesPerRun = 50'000;
 
 std::size_t RunsFor(std::size_t lines) {
-    const std::size_t cores = std::max(1U, std::thread::hardware_concurrency());
-    return std::clamp<std::size_t>(lines / kLinesPerRun, 1, cores);
+    return std::clamp<std::size_t>(lines / kLinesPerRun, 1, UsableProcessors());
 }
 } // namespace
 
@@ -610,26 +609,29 @@ ScriptIndex IndexScriptInRuns(const std::vector<std::string_view>& lines, std::s
             starts.push_back(*start);
     }
     starts.push_back(lines.size());
-    std::vector<std::future<ScriptIndex>> later;
-    for (std::size_t run = 1; run + 1 < starts.size(); ++run)
-        later.push_back(std::async(std::launch::async, IndexRun, std::cref(lines), starts[run],
-                                   starts[run + 1], stop, std::cref(cities)));
-    ScriptIndex index = IndexRun(lines, 0, starts[1], stop, cities);
-    for (std::future<ScriptIndex>& run : later)
-        index.absorb(run.get());
-    return index;
+    std::vector<ScriptIndex> read =
+        RunSideBySide<ScriptIndex>(starts.size() - 1, [&](std::size_t run) {
+            return IndexRun(lines, starts[run], starts[run + 1], stop, cities);
+        });
+    for (std::size_t run = 1; run < read.size(); ++run)
+        read[0].absorb(std::move(read[run]));
+    return std::move(read[0]);
 }
 
 // A section's findings and what it declares depend on its own lines and on what ends it: the
 // next header, or the end of the text. The lines are read again from the section before the edit
 // (the edit may have changed the header that ends it) up to the first header after the edit;
 // from there on the sections are the old ones, moved by the lines the edit added or removed.
-void UpdateIndex(ScriptIndex& index, const std::vector<std::string_view>& lines,
-                 const LineEdit& edit, const CityLookup& cities) {
+bool UpdateIndex(ScriptIndex& index, const std::vector<std::string_view>& lines,
+                 const LineEdit& edit, const CityLookup& cities, const std::atomic<bool>* stop) {
+    constexpr std::size_t kLinesBetweenLooks = 4096;
     const std::vector<ScriptSection>& sections = index.sections();
     if (sections.empty()) {
-        index = IndexScript(lines, nullptr, cities);
-        return;
+        ScriptIndex read = IndexScript(lines, stop, cities);
+        if (stop && stop->load(std::memory_order_relaxed))
+            return false;
+        index = std::move(read);
+        return true;
     }
     std::size_t first = index.sectionHolding(edit.first == 0 ? 0 : edit.first - 1);
     // A section that starts elsewhere than at a header (a damaged or missing one) is read as one
@@ -645,6 +647,9 @@ void UpdateIndex(ScriptIndex& index, const std::vector<std::string_view>& lines,
     ScriptChecker checker([&fresh](ScriptSection& section) { fresh.push_back(section); }, start);
     checker.useCities(cities);
     for (std::size_t line = start; line < lines.size(); ++line) {
+        if (stop && (line - start) % kLinesBetweenLooks == 0 &&
+            stop->load(std::memory_order_relaxed))
+            return false;
         checker.addLine(lines[line]);
         // Only a header resumes the old sections: a section the checker starts elsewhere (a
         // damaged or missing header) depends on the lines before it.
@@ -654,9 +659,10 @@ void UpdateIndex(ScriptIndex& index, const std::vector<std::string_view>& lines,
             const std::size_t last = index.sectionHolding(
                 static_cast<std::size_t>(static_cast<std::ptrdiff_t>(line) - shift));
             index.replace(first, last, std::move(fresh), shift);
-            return;
+            return true;
         }
     }
     checker.finish();
     index.replace(first, sections.size(), std::move(fresh), shift);
+    return true;
 }

@@ -171,6 +171,8 @@ ScriptIndex IndexScriptInRuns(const std::vector<std::string_view>& lines, std::s
                               const CityLookup& cities = {});
 
 // Brings the index of a text up to date after an edit that made `lines` of it, reading again only
-// the sections the edit touched.
-void UpdateIndex(ScriptIndex& index, const std::vector<std::string_view>& lines,
-                 const LineEdit& edit, const CityLookup& cities = {});
+// the sections the edit touched. A raised stop flag ends it early, the index left as it was:
+// false then.
+bool UpdateIndex(ScriptIndex& index, const std::vector<std::string_view>& lines,
+                 const LineEdit& edit, const CityLookup& cities = {},
+                 const std::atomic<bool>* stop = nullptr);

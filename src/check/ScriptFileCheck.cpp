@@ -1,13 +1,13 @@
 #include "check/ScriptFileCheck.h"
 
+#include "check/ParallelRuns.h"
 #include "check/ScriptChecker.h"
 #include "check/TextReferenceWarnings.h"
 #include "document/FileChunks.h"
 #include "document/InputFile.h"
+#include "platform/Files.h"
 
 #include <algorithm>
-#include <future>
-#include <thread>
 
 namespace {
 // Lines given in pieces to a checker, and to a copy of the text references when asked for.
@@ -135,19 +135,16 @@ ScriptFileCheck CheckRuns(const std::string& path,
                           const std::optional<TextNumberReferences>& textNumbers,
                           const std::vector<std::uint64_t>& starts) {
     std::vector<std::size_t> lineCounts(starts.size());
-    std::vector<std::future<ScriptFileCheck>> later;
-    for (std::size_t run = 1; run < starts.size(); ++run) {
-        const std::uint64_t end =
-            run + 1 < starts.size() ? LineEnd(path, starts[run + 1]) : UINT64_MAX;
-        later.push_back(std::async(std::launch::async, CheckRun, std::cref(path),
-                                   ByteRange{starts[run], end}, std::cref(textNumbers),
-                                   std::ref(lineCounts[run])));
-    }
-    const std::uint64_t firstEnd = starts.size() > 1 ? LineEnd(path, starts[1]) : UINT64_MAX;
-    ScriptFileCheck whole = CheckRun(path, {0, firstEnd}, textNumbers, lineCounts[0]);
+    std::vector<ScriptFileCheck> parts =
+        RunSideBySide<ScriptFileCheck>(starts.size(), [&](std::size_t run) {
+            const std::uint64_t end =
+                run + 1 < starts.size() ? LineEnd(path, starts[run + 1]) : UINT64_MAX;
+            return CheckRun(path, ByteRange{starts[run], end}, textNumbers, lineCounts[run]);
+        });
+    ScriptFileCheck whole = std::move(parts[0]);
     std::size_t shift = 0;
     for (std::size_t run = 1; run < starts.size(); ++run) {
-        ScriptFileCheck part = later[run - 1].get();
+        ScriptFileCheck& part = parts[run];
         shift += lineCounts[run - 1] - 1; // the previous run read this run's header line too
         for (Diagnostic& finding : part.findings) {
             finding.line += shift;
@@ -173,8 +170,8 @@ StartsOfRuns(const std::string& path, const std::optional<std::uint64_t>& size, 
 ScriptFileCheck CheckScriptFile(const std::string& path,
                                 const std::optional<TextNumberReferences>& textNumbers) {
     const std::optional<std::uint64_t> size = InputFile(path).size();
-    const std::size_t cores = std::max(1U, std::thread::hardware_concurrency());
-    const std::size_t runs = size && *size >= kBytesForRuns ? std::min<std::size_t>(cores, 8) : 1;
+    const std::size_t runs =
+        size && *size >= kBytesForRuns ? std::min<std::size_t>(UsableProcessors(), 8) : 1;
     return CheckRuns(path, textNumbers, StartsOfRuns(path, size, runs));
 }
 

@@ -59,7 +59,7 @@ FixerPage::FixerPage(const ScriptEditor* script, SnapshotSource text, QWidget* p
         const QListWidgetItem* item = output_->currentItem();
         emit jumpRequested(item ? item->text().toLatin1() : QByteArray());
     });
-    fxtdialog_ = std::make_unique<FileChooser>(
+    gameTextChooser_ = std::make_unique<FileChooser>(
         this, FileChooser::Kind{"fxtdialog", tr("*.fxt (*.fxt)"), QFileDialog::AcceptOpen,
                                 QFileDialog::ExistingFile, Settings::Folder::Fxt});
 
@@ -83,10 +83,10 @@ FixerPage::~FixerPage() = default;
 QWidget* FixerPage::createFindGroup() {
     auto* group = Named(new QGroupBox(tr(" Find "), this), "GroupBox1");
     PutTitleOnFrame(group);
-    btn_findfxt_ = Named(new FlatButton(tr("find broken FXT calls"), group), "btn_findfxt");
-    btn_findfxt_->setFixedHeight(23);
-    btn_findfxt_->setGlyph(ButtonPicture(true));
-    ConnectReportingErrors(btn_findfxt_, &FlatButton::clicked, this,
+    findButton_ = Named(new FlatButton(tr("find broken FXT calls"), group), "btn_findfxt");
+    findButton_->setFixedHeight(23);
+    findButton_->setGlyph(ButtonPicture(true));
+    ConnectReportingErrors(findButton_, &FlatButton::clicked, this,
                            &FixerPage::findBrokenReferences);
     progress_ = Named(new QProgressBar(group), "progress");
     progress_->setFixedHeight(10);
@@ -101,7 +101,7 @@ QWidget* FixerPage::createFindGroup() {
     });
     auto* layout = new QVBoxLayout(group);
     layout->setContentsMargins(1, 6, 1, 6); // room for the caption, off the frame
-    layout->addWidget(btn_findfxt_);
+    layout->addWidget(findButton_);
     layout->addStretch(1);
     layout->addWidget(progress_);
     return group;
@@ -109,37 +109,36 @@ QWidget* FixerPage::createFindGroup() {
 
 QWidget* FixerPage::createFxtPanel() {
     auto* panel = Named(new QWidget(this), "Panel1");
-    btn_findfixloadfxt_ = Named(new FlatButton(tr("Load fxt"), panel), "btn_findfixloadfxt");
-    btn_findfixloadfxt_->setFixedHeight(23);
-    btn_findfixloadfxt_->setGlyph(ButtonPicture(false));
-    ConnectReportingErrors(btn_findfixloadfxt_, &FlatButton::clicked, this,
-                           &FixerPage::loadFxtFile);
-    fxtloaded_ = Named(new FxtView(panel), "fxtloaded");
-    fxtloaded_->setAccessibleName(tr("the game text"));
-    fxtmatchtest_ = Named(new QPlainTextEdit(panel), "fxtmatchtest");
-    fxtmatchtest_->setAccessibleName(tr("commands that have last param fxt num"));
-    fxtmatchtest_->setFixedHeight(75);
-    fxtmatchtest_->setLineWrapMode(QPlainTextEdit::NoWrap);
-    fxtmatchtest_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    loadTextButton_ = Named(new FlatButton(tr("Load fxt"), panel), "btn_findfixloadfxt");
+    loadTextButton_->setFixedHeight(23);
+    loadTextButton_->setGlyph(ButtonPicture(false));
+    ConnectReportingErrors(loadTextButton_, &FlatButton::clicked, this, &FixerPage::loadFxtFile);
+    gameTextView_ = Named(new FxtView(panel), "fxtloaded");
+    gameTextView_->setAccessibleName(tr("the game text"));
+    matchTest_ = Named(new QPlainTextEdit(panel), "fxtmatchtest");
+    matchTest_->setAccessibleName(tr("commands that have last param fxt num"));
+    matchTest_->setFixedHeight(75);
+    matchTest_->setLineWrapMode(QPlainTextEdit::NoWrap);
+    matchTest_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     auto* layout = new QVBoxLayout(panel);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(btn_findfixloadfxt_);
+    layout->addWidget(loadTextButton_);
     layout->addWidget(Named(new QLabel(tr("FXT file:"), panel), "Label_fxtcontent"));
-    layout->addWidget(fxtloaded_, 1);
+    layout->addWidget(gameTextView_, 1);
     auto* commandsLabel =
         Named(new QLabel(tr("commands that have last param fxt num:"), panel), "Label6");
     commandsLabel->setWordWrap(true); // a pixel wider than the panel at the window's font
     layout->addWidget(commandsLabel);
-    layout->addWidget(fxtmatchtest_);
+    layout->addWidget(matchTest_);
     return panel;
 }
 
 void FixerPage::resetCommandWords() {
-    fxtmatchtest_->setPlainText(Latin1(DefaultCommandWordText()));
+    matchTest_->setPlainText(Latin1(DefaultCommandWordText()));
 }
 
 void FixerPage::loadFxtFile() {
-    if (const auto chosen = fxtdialog_->choose(Settings::shared().lastFxtFile()))
+    if (const auto chosen = gameTextChooser_->choose(Settings::shared().lastFxtFile()))
         loadFxt(*chosen);
 }
 
@@ -170,7 +169,7 @@ void FixerPage::loadFxt(const QString& path) {
     auto decoded = std::make_shared<const std::string>(DecodeFXTStream(file));
     if (const std::optional<std::string> fault = GameTextFault(*decoded))
         throw ETessaryError(CorePath(path) + ": " + *fault);
-    fxtloaded_->setPlainText(Latin1(EditorTextOf(*decoded))); // one entry a line
+    gameTextView_->setPlainText(Latin1(EditorTextOf(*decoded))); // one entry a line
     fxtText_ = std::move(decoded);
     Settings::shared().setLastFxtFile(path);
 }
@@ -195,10 +194,10 @@ void FixerPage::startScan() {
     output_->setUpdatesEnabled(false);
     output_->clear();
     references_.clear();
-    fxtloaded_->hide();
-    btn_findfxt_->setEnabled_(false);
-    scan_ = std::make_unique<BrokenReferenceScan>(
-        SharedText(text_()), CoreBytes(fxtmatchtest_->toPlainText()), fxtText_);
+    gameTextView_->hide();
+    findButton_->setAcceptsInput(false);
+    scan_ = std::make_unique<BrokenReferenceScan>(SharedText(text_()),
+                                                  CoreBytes(matchTest_->toPlainText()), fxtText_);
     connect(scan_.get(), &BrokenReferenceScan::finished, this,
             [this] { RunReportingErrors([this] { finishScan(); }); });
     scan_->start();
@@ -210,10 +209,10 @@ void FixerPage::finishScan() {
     const std::unique_ptr<BrokenReferenceScan> finished = std::move(scan_);
     const auto restore = qScopeGuard([this] {
         output_->setUpdatesEnabled(true);
-        fxtloaded_->moveCursor(QTextCursor::Start);
+        gameTextView_->moveCursor(QTextCursor::Start);
         progress_->setValue(0);
-        fxtloaded_->show();
-        btn_findfxt_->setEnabled_(true);
+        gameTextView_->show();
+        findButton_->setAcceptsInput(true);
         emit scanFinished();
     });
     references_ = finished->takeResult();

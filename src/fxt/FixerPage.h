@@ -65,10 +65,10 @@ private:
     std::vector<BrokenReference> references_;
     QTimer* progressTimer_ = nullptr;
     QListWidget* output_ = nullptr;
-    FlatButton* btn_findfxt_ = nullptr;
+    FlatButton* findButton_ = nullptr;
     QProgressBar* progress_ = nullptr;
-    FlatButton* btn_findfixloadfxt_ = nullptr;
-    FxtView* fxtloaded_ = nullptr;
-    QPlainTextEdit* fxtmatchtest_ = nullptr;
-    std::unique_ptr<FileChooser> fxtdialog_;
+    FlatButton* loadTextButton_ = nullptr;
+    FxtView* gameTextView_ = nullptr;
+    QPlainTextEdit* matchTest_ = nullptr;
+    std::unique_ptr<FileChooser> gameTextChooser_;
 };

@@ -142,17 +142,18 @@ void CodeGeneratorPage::createSharedControls() {
     // The boxes, right of the controls, reach the page's right edge.
     const int boxLeft = Scaled(237);
     const int boxWidth = kDesignedPageSize.width() - boxLeft - 3;
-    out_obj_ = OutputBox(this, "out_obj", initial.objects, {boxLeft, 0, boxWidth, 100});
-    out_act_ = OutputBox(this, "out_act", initial.actions, {boxLeft, 101, boxWidth, 100});
-    out_act2_ = OutputBox(this, "out_act2", initial.actions2, {boxLeft, 202, boxWidth, 120});
-    out_obj_->setAccessibleName(tr("objects"));
-    out_act_->setAccessibleName(tr("actions"));
-    out_act2_->setAccessibleName(tr("actions 2"));
+    objectsOutput_ = OutputBox(this, "out_obj", initial.objects, {boxLeft, 0, boxWidth, 100});
+    actionsOutput_ = OutputBox(this, "out_act", initial.actions, {boxLeft, 101, boxWidth, 100});
+    secondActionsOutput_ =
+        OutputBox(this, "out_act2", initial.actions2, {boxLeft, 202, boxWidth, 120});
+    objectsOutput_->setAccessibleName(tr("objects"));
+    actionsOutput_->setAccessibleName(tr("actions"));
+    secondActionsOutput_->setAccessibleName(tr("actions 2"));
     // On a larger page the three boxes take the extra width and share the extra height.
     auto* anchors = new PageAnchors(this);
-    anchors->follow(out_obj_, {0, 0, 1, 1.0 / 3});
-    anchors->follow(out_act_, {0, 1.0 / 3, 1, 2.0 / 3});
-    anchors->follow(out_act2_, {0, 2.0 / 3, 1, 1});
+    anchors->follow(objectsOutput_, {0, 0, 1, 1.0 / 3});
+    anchors->follow(actionsOutput_, {0, 1.0 / 3, 1, 2.0 / 3});
+    anchors->follow(secondActionsOutput_, {0, 2.0 / 3, 1, 1});
 }
 
 void CodeGeneratorPage::offerStartNumbers(int objects, int actions) {
@@ -192,12 +193,12 @@ QWidget* CodeGeneratorPage::createPowerupsPage() {
                            &CodeGeneratorPage::generatePowerups);
     Label(page, tr("random contents"), {3, 30, 78, 11});
     const PowerupRequest shipped;
-    poweruplines_ = Memo(page, "poweruplines", Latin1Lines(shipped.contents), {3, 43, 76, 70});
+    powerupLines_ = Memo(page, "poweruplines", Latin1Lines(shipped.contents), {3, 43, 76, 70});
     Label(page, tr("random amounts"), {83, 30, 78, 11});
     times_ = Memo(page, "times", Latin1Lines(shipped.amounts), {83, 43, 74, 70});
     Label(page, tr("amount:"), {161, 30, 40, 11});
     count_ = MakeNumberField(page, "inp_number", {161, 43, 55, 23});
-    poweruplines_->setAccessibleName(tr("random contents"));
+    powerupLines_->setAccessibleName(tr("random contents"));
     times_->setAccessibleName(tr("random amounts"));
     count_->setAccessibleName(tr("amount"));
     connect(count_, &NumberField::valueChanged, this, &CodeGeneratorPage::startupsFollowTheChains);
@@ -241,15 +242,15 @@ QWidget* CodeGeneratorPage::createExplosionsPage() {
 
 // Each box takes its whole text at once and is painted once.
 void CodeGeneratorPage::showOutput(const GeneratorOutput& output) {
-    out_obj_->setBytes(Joined(output.objects));
-    out_act_->setBytes(Joined(output.actions));
-    out_act2_->setBytes(Joined(output.actions2));
+    objectsOutput_->setBytes(Joined(output.objects));
+    actionsOutput_->setBytes(Joined(output.actions));
+    secondActionsOutput_->setBytes(Joined(output.actions2));
 }
 
 void CodeGeneratorPage::generatePowerups() {
     PowerupRequest request{count_->position(),        startObjects_->position(),
                            startActions_->position(), startActions2_->position(),
-                           LinesOf(poweruplines_),    LinesOf(times_)};
+                           LinesOf(powerupLines_),    LinesOf(times_)};
     if (request.count == 0)
         return;
     GeneratorOutput output;

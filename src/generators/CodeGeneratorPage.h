@@ -43,10 +43,10 @@ private:
     NumberField* startActions_ = nullptr;
     NumberField* startActions2_ = nullptr;
     NumberField* count_ = nullptr;
-    OutputMemo* out_obj_ = nullptr;
-    OutputMemo* out_act_ = nullptr;
-    OutputMemo* out_act2_ = nullptr;
-    QPlainTextEdit* poweruplines_ = nullptr;
+    OutputMemo* objectsOutput_ = nullptr;
+    OutputMemo* actionsOutput_ = nullptr;
+    OutputMemo* secondActionsOutput_ = nullptr;
+    QPlainTextEdit* powerupLines_ = nullptr;
     QPlainTextEdit* times_ = nullptr;
     CaptionedField* area_left_ = nullptr;
     CaptionedField* area_top_ = nullptr;

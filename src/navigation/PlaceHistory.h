@@ -30,9 +30,6 @@ public:
     // A new text: no place of the old one is kept.
     void clear();
 
-    std::size_t backCount() const { return back_.size(); }
-    std::size_t forwardCount() const { return forward_.size(); }
-
 private:
     struct Entry {
         int handle = -1; // the marker's

@@ -40,6 +40,9 @@ bool RemoveFile(const std::string& path);
 
 std::uint64_t CurrentProcessId();
 bool IsProcessRunning(std::uint64_t processId);
+// The processors this process may run on (its affinity, which a container or `taskset` limits),
+// at least 1.
+std::size_t UsableProcessors();
 
 // A folder's entry as it is itself, a link not followed: whether it is a regular file (not a
 // link, a folder, a device or a pipe), its size, and on POSIX systems its owner (0 on Windows,

@@ -1,8 +1,11 @@
 #include "platform/Files.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
+#include <sched.h>
 #include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
 
 std::optional<FileStatus> StatusOf(const std::string& path) {
@@ -43,6 +46,14 @@ bool IsProcessRunning(std::uint64_t processId) {
     if (processId == 0 || processId > static_cast<std::uint64_t>(INT32_MAX))
         return false;
     return ::kill(static_cast<pid_t>(processId), 0) == 0 || errno == EPERM;
+}
+
+std::size_t UsableProcessors() {
+    cpu_set_t allowed;
+    CPU_ZERO(&allowed);
+    if (::sched_getaffinity(0, sizeof(allowed), &allowed) == 0)
+        return std::max(1, CPU_COUNT(&allowed));
+    return std::max(1U, std::thread::hardware_concurrency());
 }
 
 std::optional<EntryStatus> EntryStatusOf(const std::string& path) {

@@ -1,8 +1,11 @@
 #include "platform/Files.h"
 #include "platform/WindowsText.h"
 
+#include <algorithm>
+#include <bit>
 #include <cerrno>
 #include <io.h>
+#include <thread>
 #include <windows.h>
 
 namespace {
@@ -61,6 +64,13 @@ bool RemoveFile(const std::string& path) {
 
 std::uint64_t CurrentProcessId() {
     return GetCurrentProcessId();
+}
+
+std::size_t UsableProcessors() {
+    DWORD_PTR process = 0, system = 0;
+    if (GetProcessAffinityMask(GetCurrentProcess(), &process, &system) && process != 0)
+        return static_cast<std::size_t>(std::popcount(static_cast<std::uint64_t>(process)));
+    return std::max(1U, std::thread::hardware_concurrency());
 }
 
 bool IsProcessRunning(std::uint64_t processId) {

@@ -27,9 +27,9 @@ void NameControlsForAssistiveTechnology(QWidget* window) {
         NameIfUnnamed(button, WithoutKey(button->text().isEmpty() ? tip : button->text()));
     }
     for (FlatButton* button : window->findChildren<FlatButton*>())
-        NameIfUnnamed(button, WithoutKey(button->Caption()));
+        NameIfUnnamed(button, WithoutKey(button->caption()));
     for (CaptionedField* field : window->findChildren<CaptionedField*>())
-        NameIfUnnamed(field, WithoutKey(field->Caption()));
+        NameIfUnnamed(field, WithoutKey(field->caption()));
     for (QPlainTextEdit* box : window->findChildren<QPlainTextEdit*>())
         box->setTabChangesFocus(true);
     for (QTextEdit* box : window->findChildren<QTextEdit*>())

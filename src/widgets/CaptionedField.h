@@ -17,7 +17,7 @@ public:
 
     void setOptions(bool on);
     void setOptionsList(const QStringList& values) { optionsList_ = values; }
-    QString Caption() const { return caption_; }
+    QString caption() const { return caption_; }
     void setCaption(const QString& caption);
 
     // Opens the menu of OptionsList at the button's top-right corner.

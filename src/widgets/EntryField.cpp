@@ -1,24 +1,8 @@
 #include "widgets/EntryField.h"
 
 #include <QKeyEvent>
-#include <QProxyStyle>
 
 namespace {
-// Gives the text caret the width of the field's caret bitmap.
-class CaretStyle : public QProxyStyle {
-public:
-    explicit CaretStyle(int width) : width_(width) {}
-    int pixelMetric(PixelMetric metric, const QStyleOption* option,
-                    const QWidget* widget) const override {
-        if (metric == PM_TextCursorWidth)
-            return width_;
-        return QProxyStyle::pixelMetric(metric, option, widget);
-    }
-
-private:
-    int width_;
-};
-
 bool IsNumberCharacter(QChar c) {
     return c.isDigit() || c == QLatin1Char('-') || c == QChar(8);
 }
@@ -31,16 +15,6 @@ void EntryField::setFlat(bool flat) {
     setFrame(!flat);
     setStyleSheet(flat ? QStringLiteral("EntryField { border: 1px solid palette(mid); }")
                        : QString());
-}
-
-void EntryField::setCaretImage(const QImage& caret) {
-    caret_ = caret.copy();
-    if (!caret_.isNull()) {
-        auto* style = new CaretStyle(caret_.width());
-        style->setParent(this);
-        setStyle(style);
-    }
-    update();
 }
 
 void EntryField::keyPressEvent(QKeyEvent* event) {

@@ -1,22 +1,18 @@
 #pragma once
 
-#include <QImage>
 #include <QLineEdit>
 
-// The program's single-line entry field: a text alignment, an optional flat border, an optional
-// bitmap caret, and a numbers-only mode in which typing takes only digits, the minus sign and
-// backspace (pasted text still comes in as it is) and an emptied field becomes a selected "0"
-// when the key is released.
+// The program's single-line entry field: a text alignment, an optional flat border and a
+// numbers-only mode in which typing takes only digits, the minus sign and backspace (pasted text
+// still comes in as it is) and an emptied field becomes a selected "0" when the key is released.
 class EntryField : public QLineEdit {
     Q_OBJECT
 public:
     explicit EntryField(QWidget* parent = nullptr);
 
-    bool Flat() const { return flat_; }
+    bool isFlat() const { return flat_; }
     void setFlat(bool flat);
     void setNumbersOnly(bool on) { numbersOnly_ = on; }
-    // The caret takes the bitmap's width.
-    void setCaretImage(const QImage& caret);
 
 signals:
     void keyPressed(QKeyEvent* event);
@@ -28,5 +24,4 @@ protected:
 private:
     bool flat_ = false;
     bool numbersOnly_ = false;
-    QImage caret_;
 };

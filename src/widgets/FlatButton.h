@@ -10,26 +10,26 @@ class QMenu;
 
 // The program's flat push button. It paints itself completely: a face in one colour, a caption
 // and an optional picture centred on it, and a raised or flat two-tone border that changes
-// while the button is held down. It can act as a toggle (Checkbox) and open a popup menu under
-// itself after a click. Its own Enabled flag is separate from the widget's enabled state: a
-// button with Enabled false can still hold the focus but ignores mouse and keys and paints
-// itself disabled.
+// while the button is held down. It can act as a toggle (a checkbox) and open a popup menu under
+// itself after a click. Whether it accepts input is apart from the widget's enabled state: a
+// button that accepts none can still hold the focus but ignores mouse and keys and paints itself
+// disabled.
 class FlatButton : public QWidget {
     Q_OBJECT
 public:
     explicit FlatButton(const QString& caption = {}, QWidget* parent = nullptr);
 
-    bool NoBottomDownBorder() const { return noBottomDownBorder_; }
-    int Spacer() const { return spacer_; }
-    bool Down() const { return down_; }
-    bool Checkbox() const { return checkbox_; }
-    QString Caption() const { return caption_; }
-    QColor Color_light() const { return colorLight_; }
-    QColor Color_shadow() const { return colorShadow_; }
-    QColor Bordercolor() const { return borderColor_; }
-    bool Enabled() const { return enabled_; }
+    bool noBottomDownBorder() const { return noBottomDownBorder_; }
+    int spacer() const { return spacer_; }
+    bool isDown() const { return down_; }
+    bool isCheckbox() const { return checkbox_; }
+    QString caption() const { return caption_; }
+    QColor lightColor() const { return colorLight_; }
+    QColor shadowColor() const { return colorShadow_; }
+    QColor borderColor() const { return borderColor_; }
+    bool acceptsInput() const { return enabled_; }
     bool roundedEdges() const { return roundedEdges_; }
-    bool Flat() const { return flat_; }
+    bool isFlat() const { return flat_; }
 
     void setInflateFocusRect(int pixels) { SetAndRepaint(this, inflateFocusRect_, pixels); }
     void setNoBottomDownBorder(bool on) { SetAndRepaint(this, noBottomDownBorder_, on); }
@@ -41,7 +41,7 @@ public:
     void setColor(const QColor& colour);
     void setLightColor(const QColor& colour);
     void setClickPopup(QMenu* menu);
-    void setEnabled_(bool enabled) { SetAndRepaint(this, enabled_, enabled); }
+    void setAcceptsInput(bool enabled) { SetAndRepaint(this, enabled_, enabled); }
     void setRoundedEdges(bool on) { SetAndRepaint(this, roundedEdges_, on); }
     void setFlat(bool on) { SetAndRepaint(this, flat_, on); }
     // Copies the picture; a picture that is not empty sets Spacer to 2.

@@ -102,7 +102,7 @@ private slots:
         QCOMPARE(find<FlatButton>("btn_debug")->geometry(), QRect(3, 3, 117, 23));
         QCOMPARE(find<FlatButton>("btn_sebug_background")->geometry(), QRect(123, 3, 170, 23));
         QCOMPARE(find<FlatButton>("btn_exportdebug")->geometry(), QRect(294, 3, 100, 23));
-        QCOMPARE(find<FlatButton>("btn_exportdebug")->Caption(), QStringLiteral("export this..."));
+        QCOMPARE(find<FlatButton>("btn_exportdebug")->caption(), QStringLiteral("export this..."));
         QCOMPARE(find<QLabel>("report")->size(), QSize(256, 256));
     }
 

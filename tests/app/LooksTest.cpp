@@ -42,7 +42,7 @@ private slots:
             QWidget* shown = pages->currentWidget();
             for (FlatButton* button : shown->findChildren<FlatButton*>())
                 QVERIFY2(button->contentWidth() <= button->width() - 4,
-                         qPrintable(button->Caption()));
+                         qPrintable(button->caption()));
             for (QLabel* label : shown->findChildren<QLabel*>()) {
                 if (label->text().isEmpty() || !label->isVisibleTo(shown))
                     continue;

@@ -177,7 +177,7 @@ private slots:
         QTest::mouseClick(&button, Qt::LeftButton, {}, {5, 5});
         QCOMPARE(seen, QStringList({message}));
         QVERIFY(releasedAfterwards); // the release went on past the failing command
-        QVERIFY(!button.Down());
+        QVERIFY(!button.isDown());
         RemoveErrorHandler(this);
     }
 

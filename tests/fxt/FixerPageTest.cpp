@@ -87,10 +87,10 @@ private slots:
         // The click returns at once: the scan runs on its own thread, the view hidden meanwhile.
         QVERIFY(page_->scanning());
         QVERIFY(!find<QPlainTextEdit>("fxtloaded")->isVisible());
-        QVERIFY(!find<FlatButton>("btn_findfxt")->Enabled());
+        QVERIFY(!find<FlatButton>("btn_findfxt")->acceptsInput());
         QCOMPARE(listed(), QStringList());
         QVERIFY(finished.wait(30000));
-        QVERIFY(find<FlatButton>("btn_findfxt")->Enabled());
+        QVERIFY(find<FlatButton>("btn_findfxt")->acceptsInput());
         QCOMPARE(listed(), QStringList({"112 BRIEF 0 3 0 0 1002", "12 BRIEF 0 3 0 0 1002",
                                         "12 BRIEF 0 3 0 0 1002"}));
         QCOMPARE(find<QProgressBar>("progress")->value(), 0);
@@ -143,7 +143,8 @@ private slots:
     }
 
     void unreadableFile_isReportedAndTheViewKept() {
-        QSKIP_WITHOUT_POSIX_FIXTURES("no /proc/self/mem; the tool's fxt-decode of a folder covers it");
+        QSKIP_WITHOUT_POSIX_FIXTURES(
+            "no /proc/self/mem; the tool's fxt-decode of a folder covers it");
         loadThroughTheDialog("[1]kept\n");
         const QString locked = dir_->filePath("locked.fxt");
         QFile::link("/proc/self/mem", locked); // exists, but reading fails

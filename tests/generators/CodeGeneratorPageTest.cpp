@@ -48,7 +48,7 @@ private slots:
         QCOMPARE(lines("times"), QStringList({"99", "22", "88"}));
         QCOMPARE(lines("weaponnumbers").size(), 13);
         QCOMPARE(find<NumberField>("inp_number")->max(), 100000);
-        QCOMPARE(find<CaptionedField>("area_endz")->Caption(), QStringLiteral("end z"));
+        QCOMPARE(find<CaptionedField>("area_endz")->caption(), QStringLiteral("end z"));
         QCOMPARE(find<CaptionedField>("area_endz")->text(), QStringLiteral("4"));
     }
 
@@ -61,8 +61,8 @@ private slots:
             QVERIFY2(label->fontMetrics().horizontalAdvance(label->text()) <= label->width(),
                      qPrintable(label->text()));
         for (auto* button : page->findChildren<FlatButton*>())
-            QVERIFY2(button->fontMetrics().horizontalAdvance(button->Caption()) < button->width(),
-                     qPrintable(button->Caption()));
+            QVERIFY2(button->fontMetrics().horizontalAdvance(button->caption()) < button->width(),
+                     qPrintable(button->caption()));
         auto* pages = find<QTabWidget>("PageControl2");
         for (int tab = 0; tab < pages->count(); ++tab) {
             pages->setCurrentIndex(tab);

@@ -25,8 +25,9 @@ TEST_P(SplitLineFieldsTest, cutsTheLineAsTheGameReadsIt) {
     EXPECT_EQ(split.count, c.fields.size()) << c.line;
     EXPECT_EQ(split.width, c.width) << c.line;
     EXPECT_EQ(split.unclosedBrace, c.unclosedBrace) << c.line;
-    if (split.count > 0)
+    if (split.count > 0) {
         EXPECT_EQ(split.last.text, c.fields.back()) << c.line;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -182,6 +182,24 @@ INSTANTIATE_TEST_SUITE_P(
                     EditCase{"everythingRemoved", 0, 17, {}}),
     [](const auto& info) { return info.param.name; });
 
+// A reading made stale by the next keystroke ends at once, the index left as it was, and is of
+// no use then; unstopped, the same update goes through.
+TEST(IndexUpdate, aRaisedStopEndsItAndLeavesTheIndexAsItWas) {
+    ScriptIndex index = IndexScript(ViewsOf(kTwoSections));
+    const std::string before = Dump(index);
+    const LineEdit edit{5, 0, 1};
+    const ScriptLines after = Edited(kTwoSections, edit, {"12 (1,1,4) CAR 2 0"});
+    std::atomic<bool> stop{true};
+    EXPECT_FALSE(UpdateIndex(index, ViewsOf(after), edit, {}, &stop));
+    EXPECT_EQ(Dump(index), before);
+    ScriptIndex empty;
+    EXPECT_FALSE(UpdateIndex(empty, ViewsOf(after), {0, 0, after.size()}, {}, &stop));
+    EXPECT_TRUE(empty.sections().empty());
+    stop = false;
+    EXPECT_TRUE(UpdateIndex(index, ViewsOf(after), edit, {}, &stop));
+    EXPECT_EQ(Dump(index), Dump(IndexScript(ViewsOf(after))));
+}
+
 // Random edits, one after another, on a script of several sections: each update matches a fresh
 // reading, the messages too, both with the edit as it was made and with the edit EditBetween finds
 // by comparing the texts, as the window's live check does; so does a reading in two to four runs on

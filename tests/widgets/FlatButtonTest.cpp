@@ -40,13 +40,13 @@ private slots:
     void newButton_hasItsInitialSettings() {
         FlatButton fresh;
         QCOMPARE(fresh.size(), QSize(83, 23));
-        QVERIFY(fresh.NoBottomDownBorder());
-        QVERIFY(fresh.Enabled());
-        QVERIFY(!fresh.Down() && !fresh.Checkbox() && !fresh.Flat() && !fresh.roundedEdges());
-        QCOMPARE(fresh.Color_light(), kLight);
-        QCOMPARE(fresh.Color_shadow(), kShadow);
-        QCOMPARE(fresh.Bordercolor(), kBlack);
-        QCOMPARE(fresh.Spacer(), 0);
+        QVERIFY(fresh.noBottomDownBorder());
+        QVERIFY(fresh.acceptsInput());
+        QVERIFY(!fresh.isDown() && !fresh.isCheckbox() && !fresh.isFlat() && !fresh.roundedEdges());
+        QCOMPARE(fresh.lightColor(), kLight);
+        QCOMPARE(fresh.shadowColor(), kShadow);
+        QCOMPARE(fresh.borderColor(), kBlack);
+        QCOMPARE(fresh.spacer(), 0);
         QCOMPARE(fresh.focusPolicy(), Qt::StrongFocus);
     }
 
@@ -95,11 +95,11 @@ private slots:
         glyph.fill(Qt::red);
         glyph.setPixel(0, 0, qRgb(255, 0, 255));
         button_->setGlyph(glyph);
-        QCOMPARE(button_->Spacer(), 2);
+        QCOMPARE(button_->spacer(), 2);
         // x = 40/2 - (0 + 4)/2 - 2 = 16, y = 20/2 - 4/2 = 8
         QCOMPARE(PixelAt(*button_, 17, 9), QColor(Qt::red));
         QCOMPARE(PixelAt(*button_, 16, 8), kFace);
-        button_->setEnabled_(false);
+        button_->setAcceptsInput(false);
         QCOMPARE(PixelAt(*button_, 17, 9), QColor(76, 76, 76));
         QCOMPARE(PixelAt(*button_, 16, 8), kFace);
     }
@@ -110,7 +110,7 @@ private slots:
         button_->setGlyph(glyph);
         button_->setSpacer(0);
         button_->setLightColor(Qt::white);
-        QCOMPARE(button_->Spacer(), 2);
+        QCOMPARE(button_->spacer(), 2);
     }
 
     void focusRect_isDottedInsetByThreeAndGrown() {
@@ -129,11 +129,11 @@ private slots:
 
     void pressMoveOutRelease_doesNotClick() {
         QTest::mousePress(button_.get(), Qt::LeftButton, {}, {5, 5});
-        QVERIFY(button_->Down());
+        QVERIFY(button_->isDown());
         QTest::mouseMove(button_.get(), {60, 40});
-        QVERIFY(button_->Down()); // leaving does not change the look
+        QVERIFY(button_->isDown()); // leaving does not change the look
         QTest::mouseRelease(button_.get(), Qt::LeftButton, {}, {60, 40});
-        QVERIFY(!button_->Down());
+        QVERIFY(!button_->isDown());
         QCOMPARE(clicks_->count(), 0);
         QTest::mouseClick(button_.get(), Qt::LeftButton, {}, {5, 5});
         QCOMPARE(clicks_->count(), 1);
@@ -141,7 +141,7 @@ private slots:
 
     void rightButton_doesNotPressOrClick() {
         QTest::mousePress(button_.get(), Qt::RightButton, {}, {5, 5});
-        QVERIFY(!button_->Down());
+        QVERIFY(!button_->isDown());
         QTest::mouseRelease(button_.get(), Qt::RightButton, {}, {5, 5});
         QCOMPARE(clicks_->count(), 0);
     }
@@ -149,17 +149,17 @@ private slots:
     void checkbox_flipsOnPress_andClicksOnEveryRelease() {
         button_->setCheckbox(true);
         QTest::mousePress(button_.get(), Qt::LeftButton, {}, {5, 5});
-        QVERIFY(button_->Down());
+        QVERIFY(button_->isDown());
         QTest::mouseRelease(button_.get(), Qt::LeftButton, {}, {60, 40});
-        QVERIFY(button_->Down());
+        QVERIFY(button_->isDown());
         QCOMPARE(clicks_->count(), 1);
         QTest::mouseClick(button_.get(), Qt::LeftButton, {}, {5, 5});
-        QVERIFY(!button_->Down());
+        QVERIFY(!button_->isDown());
         QCOMPARE(clicks_->count(), 2);
         SendKey(button_.get(), QEvent::KeyPress, Qt::Key_Space);
-        QVERIFY(button_->Down());
+        QVERIFY(button_->isDown());
         SendKey(button_.get(), QEvent::KeyRelease, Qt::Key_Space);
-        QVERIFY(button_->Down());
+        QVERIFY(button_->isDown());
         QCOMPARE(clicks_->count(), 3);
     }
 
@@ -174,23 +174,23 @@ private slots:
 
     void space_pressesOnDownAndClicksOnRelease() {
         SendKey(button_.get(), QEvent::KeyPress, Qt::Key_Space);
-        QVERIFY(button_->Down());
+        QVERIFY(button_->isDown());
         QCOMPARE(clicks_->count(), 0);
         SendKey(button_.get(), QEvent::KeyRelease, Qt::Key_Space, true); // a repeat
         SendKey(button_.get(), QEvent::KeyPress, Qt::Key_Space, true);
         QCOMPARE(clicks_->count(), 0);
         SendKey(button_.get(), QEvent::KeyRelease, Qt::Key_Space);
-        QVERIFY(!button_->Down());
+        QVERIFY(!button_->isDown());
         QCOMPARE(clicks_->count(), 1);
     }
 
     void ownEnabledFalse_ignoresMouseSpaceAndEnter() {
-        button_->setEnabled_(false);
+        button_->setAcceptsInput(false);
         QVERIFY(button_->isEnabled()); // still an enabled widget
         QTest::mouseClick(button_.get(), Qt::LeftButton, {}, {5, 5});
-        QVERIFY(!button_->Down());
+        QVERIFY(!button_->isDown());
         SendKey(button_.get(), QEvent::KeyPress, Qt::Key_Space);
-        QVERIFY(!button_->Down());
+        QVERIFY(!button_->isDown());
         SendKey(button_.get(), QEvent::KeyRelease, Qt::Key_Space);
         SendKey(button_.get(), QEvent::KeyPress, Qt::Key_Return);
         QCOMPARE(clicks_->count(), 0);
