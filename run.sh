@@ -3,6 +3,6 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 scripts/install-deps.sh run
-cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DTESSARY_TESTS=OFF >/dev/null
+cmake --preset release >/dev/null
 cmake --build build/release --target tessary tessary-cli
 exec build/release/src/tessary "$@"

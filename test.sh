@@ -4,16 +4,16 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 scripts/install-deps.sh test
+# The layout .clang-format asks for, before anything is built.
+find src tests bench \( -name '*.cpp' -o -name '*.h' \) -print0 | xargs -0 clang-format --dry-run --Werror
 # A tool without sanitizers, for the one test that runs under a memory limit: unoptimised, as the
-# test needs nothing but its own memory use.
-cmake -S . -B build/plain -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-g0 \
-    -DTESSARY_TESTS=OFF -DTESSARY_LINKER=lld >/dev/null
+# test needs nothing but its own memory use. Both builds take warnings for errors
+# (CMakePresets.json).
+cmake --preset plain >/dev/null
 cmake --build build/plain --target tessary-cli
 # Line tables are all the sanitizers' reports need, and lld links the test programs in a third of
 # the time.
-cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTESSARY_SANITIZE=ON \
-    -DCMAKE_CXX_FLAGS_DEBUG=-g1 -DTESSARY_LINKER=lld \
-    -DTESSARY_PLAIN_CLI="$PWD/build/plain/src/tessary-cli" >/dev/null
+cmake --preset test >/dev/null
 cmake --build build/test
 export QT_QPA_PLATFORM=offscreen
 export ASAN_OPTIONS=detect_leaks=1

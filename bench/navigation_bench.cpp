@@ -4,14 +4,14 @@
 // it stands), the Outline taking a new model after a keystroke, renaming the car with its 1,000
 // references and renumbering the large section, each written into the editor as one undo step.
 // Run it with QT_QPA_PLATFORM=offscreen from a release build; it prints the median of 21 runs.
-#include "navigation/OutlineDock.h"
-#include "navigation/ScriptNavigator.h"
 #include "script/LineNumbering.h"
 #include "script/LineSymbols.h"
 
 #include "check/LiveCheck.h"
 #include "document/DocumentText.h"
 #include "editor/ScriptEditor.h"
+#include "navigation/OutlineDock.h"
+#include "navigation/ScriptNavigator.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -4,14 +4,15 @@
 # how many times the native one Wine takes; beside it, the same for the toolkit's bare window
 # (bench/bare_window.cpp) and Wine's own Notepad, for what the toolkit and Wine themselves cost.
 #   bench/windows-startup.sh MISSION [RUNS]
-# after ./test.sh and scripts/windows-check.sh (the native window of build/release when it is
-# built, else build/test's; the Windows one of build/windows with its libraries beside it).
+# after ./test.sh and scripts/windows-check.sh (the native window and bare window of build/release
+# when it has them, else build/test's; the Windows ones of build/windows with the libraries beside
+# them).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 mission=$(realpath "$1")
 runs=${2:-7}
-native=build/release
-[ -x "$native/src/tessary" ] || native=build/test
+native=build/release # when it is configured with the benchmarks (TESSARY_TESTS=ON)
+[ -x "$native/bench/bare_window" ] || native=build/test
 wine=$(command -v wine64 || echo /usr/lib/wine/wine64)
 wineserver=$(command -v wineserver || echo /usr/lib/wine/wineserver64)
 work=$(mktemp -d)

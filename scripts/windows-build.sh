@@ -14,9 +14,7 @@ ln -sfn /usr/include/stb build/windows-include/stb
 # Qt's toolchain file adds the toolkit to where the build looks, and then reads ours.
 toolchain=$toolkit/lib/cmake/Qt6/qt.toolchain.cmake
 grep -qsx "CMAKE_TOOLCHAIN_FILE:[A-Z]*=$toolchain" build/windows/CMakeCache.txt || rm -rf build/windows
-cmake -S . -B build/windows -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
-    -DQT_CHAINLOAD_TOOLCHAIN_FILE="$PWD/cmake/mingw-w64-x86_64.cmake" -DQT_HOST_PATH=/usr \
-    -DQT_HOST_PATH_CMAKE_DIR="/usr/lib/$(gcc -print-multiarch)/cmake" \
-    -DTESSARY_HEADER_INCLUDE="$PWD/build/windows-include" >/dev/null
+TESSARY_TOOLKIT=$toolkit TESSARY_HOST_CMAKE_DIR="/usr/lib/$(gcc -print-multiarch)/cmake" \
+    cmake --preset windows >/dev/null
 echo "$toolkit" >build/windows/toolkit # for the steps that lay its libraries out
 cmake --build build/windows ${1:+--target "$@"}

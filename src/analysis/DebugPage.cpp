@@ -1,7 +1,5 @@
 #include "analysis/DebugPage.h"
 
-#include "settings/Settings.h"
-
 #include "adapters/CoreText.h"
 #include "adapters/Named.h"
 #include "analysis/BitmapFile.h"
@@ -12,6 +10,7 @@
 #include "analysis/MapView.h"
 #include "document/FileNames.h"
 #include "errors/RunReportingErrors.h"
+#include "settings/Settings.h"
 #include "widgets/FileChooser.h"
 #include "widgets/FlatButton.h"
 #include "widgets/PageAnchors.h"

@@ -1,8 +1,5 @@
 #include "app/MainWindow.h"
 
-#include "navigation/OutlineDock.h"
-#include "settings/Settings.h"
-
 #include "adapters/CoreText.h"
 #include "analysis/DebugPage.h"
 #include "app/AfterFirstPaint.h"
@@ -11,8 +8,10 @@
 #include "editor/WelcomeText.h"
 #include "errors/RunReportingErrors.h"
 #include "fxt/FixerPage.h"
+#include "navigation/OutlineDock.h"
 #include "reference/Documents.h"
 #include "reference/HtmlView.h"
+#include "settings/Settings.h"
 #include "text/ProgramNotice.h"
 #include "widgets/AccessibleNames.h"
 #include "widgets/FileChooser.h"

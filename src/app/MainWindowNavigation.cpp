@@ -1,10 +1,5 @@
 // Reading the script as a program in the window: going to the line a field names and back, the
 // References list, the marks on a line's occurrences, and new numbers for a line or a section.
-#include "navigation/OccurrenceMarks.h"
-#include "navigation/OutlineDock.h"
-#include "navigation/ReferencesDock.h"
-#include "navigation/ScriptHover.h"
-#include "navigation/ScriptNavigator.h"
 #include "script/LineNumbering.h"
 
 #include "app/MainWindow.h"
@@ -13,6 +8,11 @@
 #include "check/ProblemsDock.h"
 #include "editor/ScriptEditor.h"
 #include "generators/CodeGeneratorPage.h"
+#include "navigation/OccurrenceMarks.h"
+#include "navigation/OutlineDock.h"
+#include "navigation/ReferencesDock.h"
+#include "navigation/ScriptHover.h"
+#include "navigation/ScriptNavigator.h"
 
 #include <QAction>
 #include <QHeaderView>

@@ -1,7 +1,5 @@
 // The script checker in the window: its marks in the editor, the Problems list, the count in the
 // status bar, and going from problem to problem.
-#include "settings/Settings.h"
-
 #include "adapters/CoreText.h"
 #include "adapters/Named.h"
 #include "analysis/CityCache.h"
@@ -15,6 +13,7 @@
 #include "document/ScriptDocument.h"
 #include "editor/ScriptEditor.h"
 #include "fxt/FixerPage.h"
+#include "settings/Settings.h"
 
 #include <QAction>
 #include <QLabel>

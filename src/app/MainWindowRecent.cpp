@@ -1,11 +1,10 @@
 // The File menu's recent files: the last missions opened or saved, newest first.
-#include "settings/Settings.h"
-
 #include "adapters/CoreText.h"
 #include "adapters/Named.h"
 #include "app/MainWindow.h"
 #include "document/FileNames.h"
 #include "errors/RunReportingErrors.h"
+#include "settings/Settings.h"
 
 #include <QMenu>
 

@@ -1,9 +1,8 @@
 // The View menu's line numbers and zoom, and going to a line.
-#include "settings/Settings.h"
-
 #include "app/MainWindow.h"
 #include "editor/ScriptEditor.h"
 #include "reference/HtmlView.h"
+#include "settings/Settings.h"
 
 #include <QAbstractScrollArea>
 #include <QAction>

@@ -2,7 +2,6 @@
 
 #include "lsp/Framing.h"
 #include "lsp/LanguageServer.h"
-
 #include "platform/StandardStreams.h"
 
 #include <deque>

@@ -1,7 +1,5 @@
 #include "document/ScriptDocument.h"
 
-#include "settings/Settings.h"
-
 #include "adapters/CoreText.h"
 #include "document/FileNames.h"
 #include "document/LineFile.h"
@@ -9,6 +7,7 @@
 #include "document/ReplaceFiles.h"
 #include "document/SaveLeftovers.h"
 #include "errors/Exceptions.h"
+#include "settings/Settings.h"
 
 #include <QDir>
 

@@ -1,10 +1,10 @@
 #include "generators/Generators.h"
 
 #include "script/ScriptIndex.h"
-#include "values/ValueRule.h"
 
 #include "errors/Exceptions.h"
 #include "text/ByteText.h"
+#include "values/ValueRule.h"
 
 #include <algorithm>
 

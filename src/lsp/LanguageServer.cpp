@@ -1,11 +1,10 @@
 #include "lsp/LanguageServer.h"
 
-#include "lsp/ServerDocument.h"
-
 #include "check/TextReferenceWarnings.h"
 #include "fxt/ByteStream.h"
 #include "fxt/DefaultCommandWords.h"
 #include "fxt/FXTConv.h"
+#include "lsp/ServerDocument.h"
 #include "platform/Paths.h"
 #include "text/ByteText.h"
 

@@ -1,7 +1,8 @@
 #pragma once
 
-#include "lsp/LspDocument.h"
 #include "script/ScriptIndex.h"
+
+#include "lsp/LspDocument.h"
 
 #include <deque>
 #include <functional>

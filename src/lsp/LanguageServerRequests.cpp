@@ -1,7 +1,5 @@
 // The language server's answers to requests about a document: where its numbers lead, what its
 // words and fields mean, its outline, completion, renames and quick fixes.
-#include "lsp/LanguageServer.h"
-#include "lsp/ServerDocument.h"
 #include "script/CommandWords.h"
 #include "script/LineFields.h"
 #include "script/LineNumbering.h"
@@ -9,6 +7,8 @@
 #include "script/SectionList.h"
 
 #include "check/QuickFixes.h"
+#include "lsp/LanguageServer.h"
+#include "lsp/ServerDocument.h"
 #include "reference/ReferenceText.h"
 
 #include <array>

@@ -2,11 +2,11 @@
 
 // What the language server's two halves share: the protocol's numbers, its positions, and an
 // open document with the model of its text. Private to lsp/.
-#include "lsp/LanguageServer.h"
 #include "script/LineSymbols.h"
 
 #include "check/ScriptChecker.h"
 #include "document/LineFile.h"
+#include "lsp/LanguageServer.h"
 
 #include <optional>
 #include <string>

@@ -1,12 +1,12 @@
 #include "navigation/ScriptNavigator.h"
 
-#include "navigation/RenumberDialog.h"
 #include "script/LineNumbering.h"
 #include "script/LineSymbols.h"
 
 #include "adapters/CoreText.h"
 #include "check/LiveCheck.h"
 #include "editor/ScriptEditor.h"
+#include "navigation/RenumberDialog.h"
 #include "widgets/MessageBox.h"
 
 #include <QInputDialog>

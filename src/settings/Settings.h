@@ -47,7 +47,8 @@ public:
     QString lastFxtFile() const;
     void setLastFxtFile(const QString& path);
 
-    QString gameFolder() const; // where the game is installed, for its city map files; none at first
+    QString
+    gameFolder() const; // where the game is installed, for its city map files; none at first
     void setGameFolder(const QString& folder);
 
     struct WindowPlace {

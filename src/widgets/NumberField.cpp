@@ -1,9 +1,8 @@
 #include "widgets/NumberField.h"
 
-#include "values/ValueRule.h"
-
 #include "adapters/CoreText.h"
 #include "text/ByteText.h"
+#include "values/ValueRule.h"
 #include "widgets/EntryField.h"
 #include "widgets/NumericFieldParts.h"
 

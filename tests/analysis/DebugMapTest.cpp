@@ -1,8 +1,9 @@
 #include "analysis/DebugMap.h"
 
+#include "support/IndexedScript.h"
+
 #include "script/CommandTemplates.h"
 #include "script/CommandWords.h"
-#include "support/IndexedScript.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>

@@ -1,18 +1,19 @@
 #include "analysis/DebugPage.h"
 
-#include "script/SectionList.h"
-#include "settings/Settings.h"
 #include "support/CityFile.h"
 #include "support/ModalWatcher.h"
 #include "support/PageHost.h"
 #include "support/TestFiles.h"
 #include "support/TestMain.h"
 
+#include "script/SectionList.h"
+
 #include "analysis/BitmapFile.h"
 #include "analysis/CityPicture.h"
 #include "analysis/MapView.h"
 #include "check/LiveCheck.h"
 #include "editor/ScriptEditor.h"
+#include "settings/Settings.h"
 #include "widgets/FlatButton.h"
 
 #include <QCheckBox>

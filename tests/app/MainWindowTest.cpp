@@ -1,6 +1,5 @@
 #include "app/MainWindow.h"
 
-#include "settings/Settings.h"
 #include "support/Drops.h"
 #include "support/ModalWatcher.h"
 #include "support/QtPosixFixtures.h"
@@ -21,6 +20,7 @@
 #include "fxt/FXTConv.h"
 #include "fxt/FixerPage.h"
 #include "reference/HtmlView.h"
+#include "settings/Settings.h"
 #include "widgets/FlatButton.h"
 #include "widgets/NumberField.h"
 #include "widgets/OutputMemo.h"

@@ -1,13 +1,13 @@
 // Reading the script as a program in the window, with the author's keys: going to the line a
 // field names and back, the References list and the occurrence marks, renaming a line's number,
 // renumbering a section and the Outline.
-#include "navigation/OccurrenceMarks.h"
 #include "support/TestFiles.h"
 #include "support/TestMain.h"
 #include "support/WindowTestBed.h"
 
 #include "app/MainWindow.h"
 #include "editor/ScriptEditor.h"
+#include "navigation/OccurrenceMarks.h"
 #include "widgets/NumberField.h"
 
 #include <QAction>

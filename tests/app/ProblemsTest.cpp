@@ -1,5 +1,4 @@
 // The script checker in the window: marks while typing, the Problems list, F8.
-#include "settings/Settings.h"
 #include "support/CityFile.h"
 #include "support/TestFiles.h"
 #include "support/TestMain.h"
@@ -8,6 +7,7 @@
 #include "app/MainWindow.h"
 #include "check/ProblemMarks.h"
 #include "editor/ScriptEditor.h"
+#include "settings/Settings.h"
 
 #include <QAction>
 #include <QLabel>

@@ -273,7 +273,7 @@ private slots:
             [&] {
                 ++snapshots;
                 return RecoveryStore::Document{
-                    "m.ini", std::make_shared<const TextSnapshot>(TextSnapshot{"text", 1})};
+                    "m.ini", std::make_shared<const TextSnapshot>(TextSnapshot{"text", 1}), {}};
             },
             {1000, 300}, nullptr);
         QElapsedTimer changing;

@@ -1,10 +1,11 @@
 // tessary-cli against the window: the same files give the same bytes.
-#include "script/CheckRules.h"
 #include "support/CityFile.h"
 #include "support/ModalWatcher.h"
 #include "support/SaveTargets.h"
 #include "support/TestFiles.h"
 #include "support/TestMain.h"
+
+#include "script/CheckRules.h"
 
 #include "analysis/BitmapFile.h"
 #include "analysis/CityPicture.h"

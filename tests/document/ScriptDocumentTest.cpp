@@ -1,6 +1,5 @@
 #include "document/ScriptDocument.h"
 
-#include "settings/Settings.h"
 #include "support/QtPosixFixtures.h"
 #include "support/SaveTargets.h"
 #include "support/TestFiles.h"
@@ -9,6 +8,7 @@
 #include "document/RecoveryFile.h"
 #include "document/SaveLeftovers.h"
 #include "errors/Exceptions.h"
+#include "settings/Settings.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,8 +1,7 @@
 #include "generators/Generators.h"
 
-#include "values/ValueRule.h"
-
 #include "errors/Exceptions.h"
+#include "values/ValueRule.h"
 
 #include <array>
 #include <gtest/gtest.h>

@@ -2,11 +2,11 @@
 // client's positions in each encoding on text full of bytes 0x80 to 0xFF, and every request.
 #include "lsp/LanguageServer.h"
 
-#include "lsp/Framing.h"
-#include "lsp/LspDocument.h"
 #include "support/PosixFixtures.h"
 
 #include "fxt/FXTConv.h"
+#include "lsp/Framing.h"
+#include "lsp/LspDocument.h"
 
 #include <algorithm>
 #include <filesystem>

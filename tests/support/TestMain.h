@@ -17,7 +17,8 @@
 inline void UseTheTestsDataFolder(const QTemporaryDir& settingsFolder) {
 #ifdef _WIN32
     QSettings::setDefaultFormat(QSettings::IniFormat);
-    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settingsFolder.filePath("config"));
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope,
+                       settingsFolder.filePath("config"));
     QStandardPaths::setTestModeEnabled(true);
 #else
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
@@ -34,7 +35,8 @@ inline void UseTemporaryDataFolder(const QTemporaryDir& folder) {
 #endif
     UseTheTestsDataFolder(folder);
 #ifdef _WIN32
-    const QString testFolder = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    const QString testFolder =
+        QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
     if (testFolder.endsWith(QLatin1String("/qttest")))
         QDir(testFolder).removeRecursively();
 #endif
