@@ -2,9 +2,9 @@
 #include "support/BitmapHeaders.h"
 #include "support/CityFile.h"
 
-#include "analysis/BitmapFile.h"
-#include "analysis/CityMap.h"
-#include "analysis/CityPicture.h"
+#include "bitmap/BitmapFile.h"
+#include "city/CityMap.h"
+#include "city/CityPicture.h"
 #include "document/LineFile.h"
 #include "document/ScriptFiles.h"
 

@@ -5,7 +5,7 @@
 cd "$(dirname "$0")/../src" || exit 2
 status=0
 
-below_app="adapters analysis check cli document editor errors fxt generators lsp navigation reference script settings text values widgets"
+below_app="adapters analysis bitmap check city cli document editor errors fxt generators lsp navigation reference script settings text widgets"
 if grep -rn '#include "app/' $below_app; then
     echo "layering: the files above include the main window's folder app/"
     status=1

@@ -1,5 +1,6 @@
 #include "analysis/DebugMap.h"
 
+#include "bitmap/BitmapFile.h"
 #include "text/ByteText.h"
 
 // The words are command words of the script model, matched whole. Which of them are placed in
@@ -97,6 +98,23 @@ void DrawLine(MapCanvas& canvas, const PlacedLine& placed, const MapCategorySet&
     }
 }
 } // namespace
+
+PixelBuffer DebugMapBackground(const std::string& path, std::string* unreadable) {
+    if (!path.empty()) {
+        try {
+            return LoadBitmapFile(path);
+        } catch (const std::bad_alloc&) {
+            throw;
+        } catch (const EBitmapTooLarge&) {
+            throw;
+        } catch (const std::exception& error) {
+            // A background that cannot be loaded leaves the map white.
+            if (unreadable)
+                *unreadable = error.what();
+        }
+    }
+    return PixelBuffer(kMapSize, kMapSize);
+}
 
 const std::array<MapCategoryLook, kMapCategoryCount>& MapCategoryLooks() {
     static const std::array<MapCategoryLook, kMapCategoryCount> looks = {{

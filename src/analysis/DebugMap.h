@@ -4,10 +4,11 @@
 #include "script/ScriptIndex.h"
 
 #include "analysis/MapLineTable.h"
-#include "analysis/PixelBuffer.h"
+#include "bitmap/PixelBuffer.h"
 
 #include <array>
 #include <functional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -38,6 +39,13 @@ struct MapCategoryWords {
 };
 // In the order the map tests them: a later mark overwrites an earlier one.
 const std::vector<MapCategoryWords>& DebugMapWords();
+
+// The picture a debug map is drawn on: the bitmap file at path, or the white map when the path
+// is empty or the file cannot be loaded. A bitmap too large (EBitmapTooLarge) and running out of
+// memory (std::bad_alloc) are no load failures and pass on.
+// unreadable: where the reason a background could not be read is written; it stays as it was
+// when the background was read or none was asked for.
+PixelBuffer DebugMapBackground(const std::string& path, std::string* unreadable = nullptr);
 
 // An object line with its position, as the map reads it: the line, its command word as written
 // and its position.

@@ -1,7 +1,7 @@
 #include "analysis/MapView.h"
 
 #include "adapters/Named.h"
-#include "adapters/PictureImage.h"
+#include "bitmap/PictureImage.h"
 
 #include <QEvent>
 #include <QFrame>

@@ -1,6 +1,6 @@
 #include "check/SectionChecker.h"
 
-#include "analysis/CityMap.h"
+#include "city/CityMap.h"
 
 #include <algorithm>
 #include <array>

@@ -2,10 +2,10 @@
 
 #include "script/CheckRules.h"
 
-#include "analysis/CityFiles.h"
 #include "check/DiagnosticFormat.h"
 #include "check/ScriptFileCheck.h"
 #include "check/TextReferenceWarnings.h"
+#include "city/CityFiles.h"
 #include "cli/Commands.h"
 #include "cli/ScriptInput.h"
 #include "document/FileNames.h"

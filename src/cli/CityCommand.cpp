@@ -1,8 +1,8 @@
 #include "cli/CityCommand.h"
 
-#include "analysis/BitmapFile.h"
-#include "analysis/CityFiles.h"
-#include "analysis/CityPicture.h"
+#include "bitmap/BitmapFile.h"
+#include "city/CityFiles.h"
+#include "city/CityPicture.h"
 #include "cli/CliArgs.h"
 #include "cli/ScriptInput.h"
 #include "document/OutputFiles.h"

@@ -4,7 +4,7 @@
 
 #include "errors/Exceptions.h"
 #include "text/ByteText.h"
-#include "values/ValueRule.h"
+#include "widgets/ValueRule.h"
 
 #include <algorithm>
 

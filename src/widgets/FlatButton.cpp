@@ -1,6 +1,6 @@
 #include "widgets/FlatButton.h"
 
-#include "values/GreyLevel.h"
+#include "widgets/GreyLevel.h"
 
 #include <QApplication>
 #include <QKeyEvent>

@@ -2,9 +2,9 @@
 
 #include "adapters/CoreText.h"
 #include "text/ByteText.h"
-#include "values/ValueRule.h"
 #include "widgets/EntryField.h"
 #include "widgets/NumericFieldParts.h"
+#include "widgets/ValueRule.h"
 
 #include <QKeyEvent>
 #include <QVBoxLayout>

@@ -1,6 +1,6 @@
 #include "widgets/NumericFieldParts.h"
 
-#include "values/ValueRule.h"
+#include "widgets/ValueRule.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>

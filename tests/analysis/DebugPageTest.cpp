@@ -8,10 +8,10 @@
 
 #include "script/SectionList.h"
 
-#include "analysis/BitmapFile.h"
-#include "analysis/CityPicture.h"
 #include "analysis/MapView.h"
+#include "bitmap/BitmapFile.h"
 #include "check/LiveCheck.h"
+#include "city/CityPicture.h"
 #include "editor/ScriptEditor.h"
 #include "settings/Settings.h"
 #include "widgets/FlatButton.h"

@@ -7,10 +7,10 @@
 
 #include "script/CheckRules.h"
 
-#include "analysis/BitmapFile.h"
-#include "analysis/CityPicture.h"
 #include "analysis/DebugPage.h"
 #include "app/MainWindow.h"
+#include "bitmap/BitmapFile.h"
+#include "city/CityPicture.h"
 #include "editor/ScriptEditor.h"
 #include "fxt/FixerPage.h"
 

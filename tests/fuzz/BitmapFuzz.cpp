@@ -1,6 +1,6 @@
 // Fuzz target for the bitmap reader: any bytes must be read into a picture of the size the file
 // gives, or refused with the program's error, never read outside the input.
-#include "analysis/BitmapFile.h"
+#include "bitmap/BitmapFile.h"
 #include "errors/Exceptions.h"
 
 #include <cstdint>

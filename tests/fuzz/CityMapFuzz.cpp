@@ -1,6 +1,6 @@
 // Fuzz target for the city map reader: any bytes must be read or refused with the program's
 // error, never read outside the input; a map read must answer for every block.
-#include "analysis/CityMap.h"
+#include "city/CityMap.h"
 #include "errors/Exceptions.h"
 
 #include <cstdint>

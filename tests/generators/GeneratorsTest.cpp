@@ -1,7 +1,7 @@
 #include "generators/Generators.h"
 
 #include "errors/Exceptions.h"
-#include "values/ValueRule.h"
+#include "widgets/ValueRule.h"
 
 #include <array>
 #include <gtest/gtest.h>

@@ -3,8 +3,8 @@
 #include "script/LineNumbering.h"
 
 #include "analysis/DebugMap.h"
-#include "analysis/PixelBuffer.h"
 #include "analysis/SectionSummary.h"
+#include "bitmap/PixelBuffer.h"
 #include "check/ScriptChecker.h"
 #include "document/LineFile.h"
 

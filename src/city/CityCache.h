@@ -1,6 +1,6 @@
 #pragma once
 
-#include "analysis/CityFiles.h"
+#include "city/CityFiles.h"
 
 #include <QString>
 

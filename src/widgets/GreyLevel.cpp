@@ -1,4 +1,4 @@
-#include "values/GreyLevel.h"
+#include "widgets/GreyLevel.h"
 
 int GreyLevel(int red, int green, int blue) {
     // In hundredths, so the weights are exact.

@@ -2,7 +2,7 @@
 // variant of the format both read must give the same pixels.
 #include "support/BitmapHeaders.h"
 
-#include "analysis/BitmapFile.h"
+#include "bitmap/BitmapFile.h"
 
 #include <QBuffer>
 #include <QImage>

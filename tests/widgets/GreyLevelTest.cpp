@@ -1,4 +1,4 @@
-#include "values/GreyLevel.h"
+#include "widgets/GreyLevel.h"
 
 #include <gtest/gtest.h>
 

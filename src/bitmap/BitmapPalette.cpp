@@ -1,6 +1,6 @@
-#include "analysis/BitmapPalette.h"
+#include "bitmap/BitmapPalette.h"
 
-#include "analysis/LittleEndian.h"
+#include "bitmap/LittleEndian.h"
 
 #include <cstdint>
 

@@ -1,4 +1,4 @@
-#include "analysis/CityFiles.h"
+#include "city/CityFiles.h"
 
 #include "document/FileNames.h"
 #include "document/LineFile.h"

@@ -1,7 +1,7 @@
-#include "analysis/CityChoice.h"
+#include "city/CityChoice.h"
 
 #include "adapters/CoreText.h"
-#include "analysis/CityFiles.h"
+#include "city/CityFiles.h"
 #include "errors/Exceptions.h"
 
 #include <QCoreApplication>

@@ -1,4 +1,4 @@
-#include "analysis/CityCache.h"
+#include "city/CityCache.h"
 
 #include "adapters/CoreText.h"
 

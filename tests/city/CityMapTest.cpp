@@ -1,11 +1,11 @@
 // The reader of the game's city map files, on small files the tests make: what a view from above
 // sees of each block, the zones, every refusal, and the colours the map draws.
-#include "analysis/CityMap.h"
+#include "city/CityMap.h"
 
 #include "support/CityFile.h"
 
-#include "analysis/CityPicture.h"
 #include "check/ScriptChecker.h"
+#include "city/CityPicture.h"
 #include "errors/Exceptions.h"
 
 #include <gtest/gtest.h>

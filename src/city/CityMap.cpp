@@ -1,4 +1,4 @@
-#include "analysis/CityMap.h"
+#include "city/CityMap.h"
 
 #include "errors/Exceptions.h"
 #include "text/ByteText.h"

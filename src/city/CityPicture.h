@@ -1,7 +1,7 @@
 #pragma once
 
-#include "analysis/CityMap.h"
-#include "analysis/PixelBuffer.h"
+#include "bitmap/PixelBuffer.h"
+#include "city/CityMap.h"
 
 #include <array>
 #include <string_view>

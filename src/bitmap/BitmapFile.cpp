@@ -1,8 +1,7 @@
-#include "analysis/BitmapFile.h"
+#include "bitmap/BitmapFile.h"
 
-#include "analysis/BitmapPalette.h"
-#include "analysis/BitmapRunLengths.h"
-#include "analysis/DebugMap.h"
+#include "bitmap/BitmapPalette.h"
+#include "bitmap/BitmapRunLengths.h"
 #include "document/LineFile.h"
 #include "document/OutputFiles.h"
 #include "document/ReplaceFiles.h"
@@ -70,23 +69,6 @@ EBitmapTooLarge::EBitmapTooLarge(std::int64_t width, std::int64_t height)
 
 PixelBuffer LoadBitmapFile(const std::string& path) {
     return DecodeBitmap(ReadFileBytes(path));
-}
-
-PixelBuffer DebugMapBackground(const std::string& path, std::string* unreadable) {
-    if (!path.empty()) {
-        try {
-            return LoadBitmapFile(path);
-        } catch (const std::bad_alloc&) {
-            throw;
-        } catch (const EBitmapTooLarge&) {
-            throw;
-        } catch (const std::exception& error) {
-            // A background that cannot be loaded leaves the map white.
-            if (unreadable)
-                *unreadable = error.what();
-        }
-    }
-    return PixelBuffer(kMapSize, kMapSize);
 }
 
 void SaveBitmapFile(const PixelBuffer& picture, const std::string& path) {

@@ -1,4 +1,4 @@
-#include "analysis/PixelBuffer.h"
+#include "bitmap/PixelBuffer.h"
 
 #include <algorithm>
 #include <utility>

@@ -1,4 +1,4 @@
-#include "analysis/CityPicture.h"
+#include "city/CityPicture.h"
 
 const std::array<CityLook, 6>& CityLooks() {
     static const std::array<CityLook, 6> looks = {{

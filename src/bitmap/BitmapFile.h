@@ -1,6 +1,6 @@
 #pragma once
 
-#include "analysis/PixelBuffer.h"
+#include "bitmap/PixelBuffer.h"
 #include "errors/Exceptions.h"
 
 #include <cstdint>
@@ -22,13 +22,6 @@ PixelBuffer LoadBitmapFile(const std::string& path);
 
 // The same for a bitmap file's bytes.
 PixelBuffer DecodeBitmap(const std::string& bytes);
-
-// The picture a debug map is drawn on: the bitmap file at path, or the white map when the path
-// is empty or the file cannot be loaded. A bitmap too large (EBitmapTooLarge) and running out of
-// memory (std::bad_alloc) are no load failures and pass on.
-// unreadable: where the reason a background could not be read is written; it stays as it was
-// when the background was read or none was asked for.
-PixelBuffer DebugMapBackground(const std::string& path, std::string* unreadable = nullptr);
 
 // The picture as a 24-bit Windows bitmap's bytes; EFCreateError naming path when it cannot be
 // made.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "analysis/PixelBuffer.h"
+#include "bitmap/PixelBuffer.h"
 
 #include <QImage>
 

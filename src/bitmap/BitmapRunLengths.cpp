@@ -1,7 +1,7 @@
-#include "analysis/BitmapRunLengths.h"
+#include "bitmap/BitmapRunLengths.h"
 
-#include "analysis/BitmapFile.h"
-#include "analysis/LittleEndian.h"
+#include "bitmap/BitmapFile.h"
+#include "bitmap/LittleEndian.h"
 
 #include <algorithm>
 #include <cstdint>

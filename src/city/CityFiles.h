@@ -1,6 +1,6 @@
 #pragma once
 
-#include "analysis/CityMap.h"
+#include "city/CityMap.h"
 
 #include <map>
 #include <memory>

@@ -1,4 +1,4 @@
-#include "analysis/BitmapFile.h"
+#include "bitmap/BitmapFile.h"
 
 #include "support/BitmapHeaders.h"
 #include "support/PosixFixtures.h"

@@ -1,4 +1,4 @@
-#include "adapters/PictureImage.h"
+#include "bitmap/PictureImage.h"
 
 #include <cstring>
 
