@@ -12,6 +12,7 @@
 #include <QUuid>
 
 #include <algorithm>
+#include <exception>
 
 namespace {
 // Each window's files: <id>.recovery and its lock <id>.lock.
@@ -78,7 +79,12 @@ void RecoveryStore::writeNow() {
     worker_.start([this, path = path_,
                    head = EncodeRecoveryHead(document.fileName, savedAt, document.diskState),
                    text = std::move(document.text)] {
-        const QString error = WriteRecoveryFile(path, head, text->text);
+        QString error;
+        try { // nothing may leave the pool's thread: it would end the program
+            error = WriteRecoveryFile(path, head, text->text);
+        } catch (const std::exception& failure) {
+            error = QString::fromLocal8Bit(failure.what());
+        }
         if (!error.isEmpty())
             QMetaObject::invokeMethod(this, [this, error] { reportFailure(error); });
     });

@@ -1,12 +1,13 @@
 #include "fxt/FixerPage.h"
 
 #include "adapters/CoreText.h"
+#include "adapters/LatestWork.h"
 #include "adapters/Named.h"
 #include "document/LineFile.h"
 #include "editor/ScriptEditor.h"
 #include "errors/Exceptions.h"
 #include "errors/RunReportingErrors.h"
-#include "fxt/BrokenReferenceScan.h"
+#include "fxt/BrokenReferences.h"
 #include "fxt/DefaultCommandWords.h"
 #include "fxt/FXTConv.h"
 #include "fxt/FxtView.h"
@@ -29,6 +30,9 @@
 #include <QVBoxLayout>
 
 namespace {
+// Thrown on the scan's thread to leave a scan that is no longer wanted.
+struct ScanStopped {};
+
 // The small pictures of the two buttons: a page of text, and a magnifier over it.
 QImage ButtonPicture(bool magnifier) {
     QImage image(16, 16, QImage::Format_RGB32);
@@ -52,7 +56,7 @@ QImage ButtonPicture(bool magnifier) {
 } // namespace
 
 FixerPage::FixerPage(const ScriptEditor* script, SnapshotSource text, QWidget* parent)
-    : QWidget(parent), script_(script), text_(std::move(text)) {
+    : QWidget(parent), script_(script), text_(std::move(text)), scan_(new LatestWork(this)) {
     output_ = Named(new QListWidget(this), "output");
     output_->setAccessibleName(tr("broken references"));
     connect(output_, &QListWidget::itemDoubleClicked, this, [this] {
@@ -96,8 +100,8 @@ QWidget* FixerPage::createFindGroup() {
     progressTimer_ = new QTimer(this);
     progressTimer_->setInterval(50);
     connect(progressTimer_, &QTimer::timeout, this, [this] {
-        if (scan_)
-            progress_->setValue(static_cast<int>(scan_->done() * progress_->maximum()));
+        if (scanned_)
+            progress_->setValue(static_cast<int>(*scanned_ * progress_->maximum()));
     });
     auto* layout = new QVBoxLayout(group);
     layout->setContentsMargins(1, 6, 1, 6); // room for the caption, off the frame
@@ -184,9 +188,9 @@ void FixerPage::findBrokenReferences() {
     startScan();
 }
 
-// The scan runs on its own thread over a snapshot of the script. Meanwhile the FXT view is hidden,
-// the result list empty and the find button off; the progress bar moves. Afterwards, also when
-// the scan fails, the view is shown again with its caret at the start and the bar stands at 0.
+// The scan runs off the window's thread over a snapshot of the script. Meanwhile the FXT view is
+// hidden, the result list empty and the find button off; the progress bar moves. Afterwards, also
+// when the scan fails, the view is shown again with its caret at the start and the bar stands at 0.
 void FixerPage::startScan() {
     const int lines = script_->lines();
     progress_->setMaximum(std::max(0, lines - 1));
@@ -196,17 +200,32 @@ void FixerPage::startScan() {
     references_.clear();
     gameTextView_->hide();
     findButton_->setAcceptsInput(false);
-    scan_ = std::make_unique<BrokenReferenceScan>(SharedText(text_()),
-                                                  CoreBytes(matchTest_->toPlainText()), fxtText_);
-    connect(scan_.get(), &BrokenReferenceScan::finished, this,
-            [this] { RunReportingErrors([this] { finishScan(); }); });
-    scan_->start();
+    scanned_ = std::make_shared<std::atomic<double>>(0);
+    scan_->request<ScanResult>(
+        [script = SharedText(text_()), words = CoreBytes(matchTest_->toPlainText()), fxt = fxtText_,
+         scanned = scanned_](const std::atomic<bool>& stop) {
+            ScanResult result;
+            try {
+                result.references = FindBrokenReferenceLines(EditorLineViews(*script), words, *fxt,
+                                                             [&stop, &scanned](double done) {
+                                                                 if (stop)
+                                                                     throw ScanStopped();
+                                                                 *scanned = done;
+                                                             });
+            } catch (...) {
+                result.error = std::current_exception();
+            }
+            return result;
+        },
+        [this](ScanResult result) {
+            RunReportingErrors([this, &result] { finishScan(std::move(result)); });
+        });
     progressTimer_->start();
 }
 
-void FixerPage::finishScan() {
+void FixerPage::finishScan(ScanResult result) {
     progressTimer_->stop();
-    const std::unique_ptr<BrokenReferenceScan> finished = std::move(scan_);
+    scanned_.reset();
     const auto restore = qScopeGuard([this] {
         output_->setUpdatesEnabled(true);
         gameTextView_->moveCursor(QTextCursor::Start);
@@ -215,7 +234,9 @@ void FixerPage::finishScan() {
         findButton_->setAcceptsInput(true);
         emit scanFinished();
     });
-    references_ = finished->takeResult();
+    if (result.error)
+        std::rethrow_exception(result.error);
+    references_ = std::move(result.references);
     for (const BrokenReference& reference : references_)
         output_->addItem(Latin1(reference.text));
     emit referencesListed(output_->count());

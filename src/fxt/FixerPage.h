@@ -5,10 +5,12 @@
 
 #include <QWidget>
 
+#include <atomic>
+#include <exception>
 #include <memory>
 #include <string>
 
-class BrokenReferenceScan;
+class LatestWork;
 class FxtView;
 class FileChooser;
 class QListWidget;
@@ -38,7 +40,7 @@ public:
     // Loads a game text file as "Load fxt" does after its dialog.
     void loadFxt(const QString& path);
 
-    bool scanning() const { return scan_ != nullptr; }
+    bool scanning() const { return scanned_ != nullptr; }
     // The lines the last finished scan listed, with where they stand in the script.
     const std::vector<BrokenReference>& brokenReferences() const { return references_; }
 
@@ -55,13 +57,19 @@ signals:
 private:
     QWidget* createFindGroup();
     QWidget* createFxtPanel();
+    // What a scan found, or the error that ended it.
+    struct ScanResult {
+        std::vector<BrokenReference> references;
+        std::exception_ptr error;
+    };
     void startScan();
-    void finishScan();
+    void finishScan(ScanResult result);
 
     const ScriptEditor* script_;
     SnapshotSource text_;
-    std::shared_ptr<const std::string> fxtText_; // the decoded game text shown in fxtloaded
-    std::unique_ptr<BrokenReferenceScan> scan_;  // the scan running on its own thread
+    std::shared_ptr<const std::string> fxtText_;   // the decoded game text shown in fxtloaded
+    LatestWork* scan_ = nullptr;                   // runs the scan off the window's thread
+    std::shared_ptr<std::atomic<double>> scanned_; // how far the running scan has come; or none
     std::vector<BrokenReference> references_;
     QTimer* progressTimer_ = nullptr;
     QListWidget* output_ = nullptr;

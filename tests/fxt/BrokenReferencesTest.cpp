@@ -29,8 +29,10 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(Normalise, shortensARunOfNSpacesToCeilingOfNOverFour) {
     for (std::size_t run = 1; run <= 20; ++run) {
-        const std::string line = "a" + std::string(run, ' ') + "b";
-        EXPECT_EQ(NormaliseLine(line), "a" + std::string((run + 3) / 4, ' ') + "b") << run;
+        std::string line = "a", expected = "a";
+        line.append(run, ' ').append("b");
+        expected.append((run + 3) / 4, ' ').append("b");
+        EXPECT_EQ(NormaliseLine(line), expected) << run;
     }
 }
 
