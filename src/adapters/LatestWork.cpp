@@ -34,6 +34,13 @@ void LatestWork::cancel() {
     pending_.reset();
     if (runningStop_)
         runningStop_->store(true);
+    else
+        idle_.notify_all();
+}
+
+void LatestWork::waitUntilDone() {
+    std::unique_lock lock(mutex_);
+    idle_.wait(lock, [this] { return !pending_ && !runningStop_; });
 }
 
 // On the worker thread. Each request posts one call; a call that finds its request taken by an
@@ -58,6 +65,8 @@ void LatestWork::runNewest() {
     {
         const std::lock_guard lock(mutex_);
         runningStop_.reset();
+        if (!pending_)
+            idle_.notify_all();
     }
     QMetaObject::invokeMethod(
         this, [this, generation = request->generation, delivery] { finish(generation, delivery); },

@@ -3,6 +3,7 @@
 #include <QObject>
 
 #include <atomic>
+#include <condition_variable>
 #include <cstdint>
 #include <exception>
 #include <functional>
@@ -38,6 +39,8 @@ public:
 
     // Results of the requests made so far no longer come back; the running work is told to stop.
     void cancel();
+    // Waits until the newest request has run, its result still to come back on this thread.
+    void waitUntilDone();
 
 private:
     // Work that returns what to do with its result on the asking thread.
@@ -57,5 +60,6 @@ private:
     std::uint64_t generation_ = 0;
     std::mutex mutex_; // guards the two below, which both threads reach
     std::unique_ptr<Request> pending_;
-    std::shared_ptr<std::atomic<bool>> runningStop_;
+    std::shared_ptr<std::atomic<bool>> runningStop_; // set while a request runs
+    std::condition_variable idle_;                   // nothing pending or running any more
 };

@@ -1,5 +1,6 @@
 #include "document/RecoveryStore.h"
 
+#include "adapters/LatestWork.h"
 #include "platform/Files.h"
 
 #include <QCoreApplication>
@@ -46,8 +47,8 @@ RecoveryStore::RecoveryStore(const QString& folder, Snapshot snapshot, Timing ti
                              QObject* parent)
     : QObject(parent), folder_(folder),
       path_(QDir(folder).filePath(QUuid::createUuid().toString(QUuid::WithoutBraces) + kSuffix)),
-      lock_(LockPathOf(path_)), snapshot_(std::move(snapshot)), timing_(timing) {
-    worker_.setMaxThreadCount(1);
+      lock_(LockPathOf(path_)), snapshot_(std::move(snapshot)), timing_(timing),
+      disk_(new LatestWork(this)) {
     idle_.setSingleShot(true);
     maxWait_.setSingleShot(true);
     connect(&idle_, &QTimer::timeout, this, &RecoveryStore::writeNow);
@@ -58,7 +59,7 @@ RecoveryStore::RecoveryStore(const QString& folder, Snapshot snapshot, Timing ti
 }
 
 RecoveryStore::~RecoveryStore() {
-    worker_.waitForDone();
+    disk_->waitUntilDone(); // the last write or removal asked for is the file's last state
 }
 
 void RecoveryStore::documentChanged() {
@@ -76,28 +77,30 @@ void RecoveryStore::writeNow() {
     }
     Document document = snapshot_();
     const std::string savedAt = QDateTime::currentDateTimeUtc().toString(Qt::ISODate).toStdString();
-    worker_.start([this, path = path_,
-                   head = EncodeRecoveryHead(document.fileName, savedAt, document.diskState),
-                   text = std::move(document.text)] {
-        QString error;
-        try { // nothing may leave the pool's thread: it would end the program
-            error = WriteRecoveryFile(path, head, text->text);
-        } catch (const std::exception& failure) {
-            error = QString::fromLocal8Bit(failure.what());
-        }
-        if (!error.isEmpty())
-            QMetaObject::invokeMethod(this, [this, error] { reportFailure(error); });
-    });
+    disk_->request<QString>(
+        [path = path_, head = EncodeRecoveryHead(document.fileName, savedAt, document.diskState),
+         text = std::move(document.text)](const std::atomic<bool>&) {
+            try { // an error comes back to be said once, not as the program's error report
+                return WriteRecoveryFile(path, head, text->text);
+            } catch (const std::exception& failure) {
+                return QString::fromLocal8Bit(failure.what());
+            }
+        },
+        [this](QString error) {
+            if (!error.isEmpty())
+                reportFailure(error);
+        });
 }
 
 void RecoveryStore::discard() {
     idle_.stop();
     maxWait_.stop();
-    worker_.start([path = path_] { QFile::remove(path); });
+    disk_->request<bool>([path = path_](const std::atomic<bool>&) { return QFile::remove(path); },
+                         [](bool) {});
 }
 
 void RecoveryStore::waitForWrites() {
-    worker_.waitForDone();
+    disk_->waitUntilDone();
 }
 
 void RecoveryStore::reportFailure(const QString& message) {

@@ -6,7 +6,6 @@
 #include <QElapsedTimer>
 #include <QLockFile>
 #include <QObject>
-#include <QThreadPool>
 #include <QTimer>
 
 #include <functional>
@@ -16,9 +15,11 @@
 // Keeps a modified document in a recovery file of its own, so that a run that ends without a
 // save (a crash, a kill, a power cut) loses nothing. A write is due a while after the last
 // change, and at least every maxWait while changes keep coming; the document's snapshot is taken
-// on the GUI thread and written on a worker, so typing never waits for the disk. The file is
+// on the GUI thread and written off it, so typing never waits for the disk. The file is
 // guarded by a lock for as long as the store lives: another window never offers, overwrites or
 // deletes it.
+class LatestWork;
+
 class RecoveryStore : public QObject {
     Q_OBJECT
 public:
@@ -80,6 +81,8 @@ private:
     Timing timing_;
     QTimer idle_;
     QTimer maxWait_;
-    QThreadPool worker_; // one thread: writes and removals happen in the order asked
+    // Writes and removals, one at a time in the order asked: a newer one replaces one not yet
+    // begun, as it leaves the file as the document now wants it.
+    LatestWork* disk_ = nullptr;
     bool failureReported_ = false;
 };

@@ -1,10 +1,10 @@
 #include "navigation/OutlineModel.h"
 
 #include "script/LineParts.h"
+#include "script/ScriptModel.h"
 #include "script/SectionList.h"
 
 #include "adapters/CoreText.h"
-#include "check/LiveCheck.h"
 #include "text/ByteText.h"
 
 #include <QIcon>

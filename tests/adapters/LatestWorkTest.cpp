@@ -7,6 +7,7 @@
 #include <QThread>
 
 #include <atomic>
+#include <memory>
 #include <stdexcept>
 #include <vector>
 
@@ -55,6 +56,25 @@ private slots:
         QTRY_COMPARE(ran.load(), 1 << 1); // ended by its stop flag: go was never raised
         QTest::qWait(50);
         QVERIFY(delivered.empty());
+    }
+
+    // A store that must leave the disk as last asked waits for the newest request, without the
+    // event loop; with nothing asked it goes on at once.
+    void waitUntilDone_returnsOnceTheNewestRequestHasRun() {
+        LatestWork work;
+        work.waitUntilDone();
+        std::atomic<bool> go = false;
+        std::atomic<int> ran = 0;
+        work.request<int>(Held(1, go, ran), [](int) {});
+        work.request<int>(Held(2, go, ran), [](int) {});
+        const std::unique_ptr<QThread> letGo(QThread::create([&go] {
+            QThread::msleep(30);
+            go = true;
+        }));
+        letGo->start();
+        work.waitUntilDone();
+        QVERIFY(ran & (1 << 2));
+        letGo->wait();
     }
 
     // On the worker thread nothing can show a dialog: the error is reported on the window's.
