@@ -1,41 +1,35 @@
 #include "analysis/DebugMap.h"
 
+#include "script/CommandTemplates.h"
+
 #include "bitmap/BitmapFile.h"
 #include "text/ByteText.h"
 
-// The words are command words of the script model, matched whole. Which of them are placed in
-// pixels is the map's own older list: the checker reads PED and FUTUREPED positions in pixels too,
-// the map in blocks. The map keeps its reading, so that the maps authors have drawn stay as they
-// were; DebugMapTest pins the difference.
+namespace {
+// A command word of the script model, placed as its template says: in blocks or in pixels.
+MapWord Word(std::string_view word) {
+    const CommandTemplate* command = FindCommandTemplate(word);
+    return {word, command && command->coordinates == CoordinateKind::Pixels};
+}
+} // namespace
+
+// The words are matched whole.
 const std::vector<MapCategoryWords>& DebugMapWords() {
     static const std::vector<MapCategoryWords> order = {
         {MapCategory::Triggers,
-         {{"TRIGGER"},
-          {"DUM_PED_BLOCK_TRIG"},
-          {"MID_MULTI_SETUP"},
-          {"MIDPOINT_MULTI"},
-          {"MPHONES"},
+         {Word("TRIGGER"), Word("DUM_PED_BLOCK_TRIG"), Word("MID_MULTI_SETUP"),
+          Word("MIDPOINT_MULTI"), Word("MPHONES"),
           // The triggers a car or a ped sets off: a word's part once drew them as cars.
-          {"CARTRIGGER"},
-          {"ONETRIGGER"},
-          {"CARBOMB_TRIG"},
-          {"CARDESTROY_TRIG"},
-          {"CARSTUCK_TRIG"},
-          {"CARWAIT_TRIG"},
-          {"CORRECT_CAR_TRIG"},
-          {"PEDCAR_TRIG"}}},
-        {MapCategory::Powerups, {{"POWERUP"}}},
-        {MapCategory::Peds, {{"PED"}, {"FUTUREPED"}}},
-        {MapCategory::Shops, {{"BOMBSHOP"}, {"CRANE", true}, {"SPRAY"}}},
-        {MapCategory::Objects, {{"FUTURE", true}, {"OBJECT", true}, {"TELEPHONE"}}},
+          Word("CARTRIGGER"), Word("ONETRIGGER"), Word("CARBOMB_TRIG"), Word("CARDESTROY_TRIG"),
+          Word("CARSTUCK_TRIG"), Word("CARWAIT_TRIG"), Word("CORRECT_CAR_TRIG"),
+          Word("PEDCAR_TRIG")}},
+        {MapCategory::Powerups, {Word("POWERUP")}},
+        {MapCategory::Peds, {Word("PED"), Word("FUTUREPED")}},
+        {MapCategory::Shops, {Word("BOMBSHOP"), Word("CRANE"), Word("SPRAY")}},
+        {MapCategory::Objects, {Word("FUTURE"), Word("OBJECT"), Word("TELEPHONE")}},
         {MapCategory::Cars,
-         {{"CAR"},
-          {"CARBOMB"},
-          {"FUTURECAR"},
-          {"HELLS"},
-          {"PARKED"},
-          {"STOPPED"},
-          {"PARKED_PIXELS", true}}},
+         {Word("CAR"), Word("CARBOMB"), Word("FUTURECAR"), Word("HELLS"), Word("PARKED"),
+          Word("STOPPED"), Word("PARKED_PIXELS")}},
     };
     return order;
 }

@@ -27,8 +27,8 @@ struct MapCategoryLook {
 };
 const std::array<MapCategoryLook, kMapCategoryCount>& MapCategoryLooks();
 
-// The command words the map draws, with the category each draws in and whether the map reads
-// its position in pixels.
+// The command words the map draws, with the category each draws in and whether their position is
+// in pixels, as the word's template says.
 struct MapWord {
     std::string_view word;
     bool pixelUnits = false; // coordinates in pixels, 64 to a block

@@ -103,8 +103,9 @@ INSTANTIATE_TEST_SUITE_P(
                 {"8 (300,130,4) PARKED_PIXELS 5 0"},
                 {{4, 2, kBlue}, {44, 130, kWhite}},
                 1},
+        // Peds stand where the game puts them: their positions are in pixels, 64 to a block.
         MapCase{"futureCarAndPedAsThemselves",
-                {"9 (128,129,4) FUTURECAR 5 0", "9 (20,30,4) FUTUREPED 5 0"},
+                {"9 (128,129,4) FUTURECAR 5 0", "9 1 (1280,1920,256) FUTUREPED 5 0"},
                 {{128, 129, kBlue}, {20, 30, kOlive}},
                 2},
         MapCase{"carAndPedTriggersAreTriggers",
@@ -113,7 +114,10 @@ INSTANTIATE_TEST_SUITE_P(
                 2},
         MapCase{
             "dumPedBlockIsATrigger", {"5 (70,80,1) DUM_PED_BLOCK_TRIG 1 2 3"}, {{70, 80, kRed}}, 1},
-        MapCase{"wordInACommentIsNoWord", {"10 (5,5,4) PED 1 0 {not a CAR}"}, {{5, 5, kOlive}}, 1},
+        MapCase{"wordInACommentIsNoWord",
+                {"10 (320,320,256) PED 1 0 {not a CAR}"},
+                {{5, 5, kOlive}},
+                1},
         MapCase{"unclosedBraceIsNoPosition", {"10 (1,2{x,3) CAR 1 0"}, {}, 0},
         MapCase{"negativePixelsFallOffTheMap", {"10 (-1,-1,4) PARKED_PIXELS 5 0"}, {}, 0},
         MapCase{"shopsAndPowerups",
@@ -148,7 +152,7 @@ TEST(DebugMap, objectListWithoutItsEndRunsToTheSectionsEnd_andNoListDrawsNothing
 // last: a later line over an earlier one, a car inside a trigger's square.
 TEST(DebugMap, sideTableNamesTheLineThatDrewEachPixelLast) {
     MapLineTable drawnBy;
-    Draw({"1 (45,60,4) CAR 5 0", "2 (45,60,4) PED 3 0", "3 (100,100,2) TRIGGER 20 4",
+    Draw({"1 (45,60,4) CAR 5 0", "2 (2880,3840,256) PED 3 0", "3 (100,100,2) TRIGGER 20 4",
           "4 (99,99,4) POWERUP 3 0", "5 (10,10,4) CAR 1 0"},
          kAll, 256, &drawnBy);
     struct Expected {
@@ -183,22 +187,13 @@ TEST(DebugMap, drawsOnAPictureOfAnotherSize) {
     EXPECT_EQ(CountOf(small, kWhite), 50 * 50 - 1); // 45,60 lies outside
 }
 
-// The map draws command words of the script model, and reads their positions as the checker's
-// templates do, except for two words it has always placed in blocks.
-TEST(DebugMapWords, areCommandWordsPlacedAsTheTemplatesSayButPedsInBlocks) {
+// The map draws command words of the script model.
+TEST(DebugMapWords, areCommandWords) {
     const std::vector<std::string_view> commandWords = CommandWords();
-    const std::vector<std::string_view> placedInBlocksByTheMapOnly = {"PED", "FUTUREPED"};
-    std::vector<std::string_view> differing;
     for (const MapCategoryWords& category : DebugMapWords()) {
-        for (const MapWord& word : category.words) {
+        for (const MapWord& word : category.words)
             EXPECT_TRUE(std::binary_search(commandWords.begin(), commandWords.end(), word.word))
                 << word.word;
-            const CommandTemplate* command = FindCommandTemplate(word.word);
-            ASSERT_NE(command, nullptr) << word.word;
-            if (word.pixelUnits != (command->coordinates == CoordinateKind::Pixels))
-                differing.push_back(word.word);
-        }
     }
-    EXPECT_EQ(differing, placedInBlocksByTheMapOnly);
 }
 } // namespace

@@ -48,7 +48,7 @@ TEST(MapPoints, describeTheLineThatDrewAMark_orJustTheBlock) {
 
 TEST(MapPoints, drawnLinesListEveryMarkRowByRowWithItsFileLine) {
     const std::vector<std::string_view> lines =
-        Section({"1 (9,2,4) CAR 1 0", "2 (3,5,4) PED 1 0", "3 (3,5,4) CAR 1 0", "-1"});
+        Section({"1 (9,2,4) CAR 1 0", "2 (192,320,256) PED 1 0", "3 (3,5,4) CAR 1 0", "-1"});
     EXPECT_EQ(DrawnLinesText(DrawnBy(lines)), "9 2 4\n3 5 6\n");
     EXPECT_EQ(DrawnLinesText(MapLineTable(256, 256)), "");
 }

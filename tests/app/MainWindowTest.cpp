@@ -1411,7 +1411,7 @@ private slots:
         auto w = shownWindow();
         auto* text = w->findChild<ScriptEditor*>("text_");
         text->setLines({"[1]", "first section", "100 1 1 1 1 0", "1 (1,1,1) CAR 1 0",
-                        "2 (9,9,1) PED 1 0", "-1"});
+                        "2 (576,576,64) PED 1 0", "-1"});
         w->refreshSections();
         auto* pages = w->findChild<QTabWidget*>("PageControl1");
         pages->setCurrentIndex(5);
