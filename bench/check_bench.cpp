@@ -3,7 +3,7 @@
 // building the index of a long script, bringing it up to date after a keystroke, and answering
 // which line a field names and which fields name a line.
 #include "check/ScriptChecker.h"
-#include "document/LineFile.h"
+#include "text/LineFile.h"
 
 #include <algorithm>
 #include <benchmark/benchmark.h>

@@ -5,8 +5,8 @@
 #include "bitmap/BitmapFile.h"
 #include "city/CityMap.h"
 #include "city/CityPicture.h"
-#include "document/LineFile.h"
 #include "document/ScriptFiles.h"
+#include "text/LineFile.h"
 
 #include <benchmark/benchmark.h>
 #include <string>

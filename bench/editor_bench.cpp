@@ -2,10 +2,10 @@
 // and painting its last page, then one keystroke that opens a brace comment near the top and one
 // far down, then Replace All of 10,000 matches and its Undo.
 // Run it with QT_QPA_PLATFORM=offscreen; it prints the figures.
-#include "document/LineFile.h"
 #include "editor/ScriptEditor.h"
 #include "editor/ScriptLexer.h"
-#include "editor/SearchReplace.h"
+#include "text/LineFile.h"
+#include "text/SearchReplace.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

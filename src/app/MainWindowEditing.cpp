@@ -2,8 +2,8 @@
 #include "app/MainWindow.h"
 #include "editor/ScriptEditor.h"
 #include "editor/SearchDialog.h"
-#include "editor/SearchReplace.h"
 #include "reference/HtmlView.h"
+#include "text/SearchReplace.h"
 
 #include <QApplication>
 #include <QLineEdit>

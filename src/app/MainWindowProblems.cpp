@@ -9,11 +9,11 @@
 #include "check/ProblemsDock.h"
 #include "check/TextReferenceWarnings.h"
 #include "city/CityCache.h"
-#include "document/LineFile.h"
 #include "document/ScriptDocument.h"
 #include "editor/ScriptEditor.h"
 #include "fxt/FixerPage.h"
 #include "settings/Settings.h"
+#include "text/LineFile.h"
 
 #include <QAction>
 #include <QLabel>

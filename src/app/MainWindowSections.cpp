@@ -6,9 +6,9 @@
 #include "analysis/SectionSummary.h"
 #include "app/MainWindow.h"
 #include "check/LiveCheck.h"
-#include "document/LineFile.h"
 #include "editor/ScriptEditor.h"
-#include "editor/SearchReplace.h"
+#include "text/LineFile.h"
+#include "text/SearchReplace.h"
 
 #include <QComboBox>
 #include <QTabWidget>

@@ -2,7 +2,7 @@
 
 #include "bitmap/BitmapPalette.h"
 #include "bitmap/BitmapRunLengths.h"
-#include "document/LineFile.h"
+#include "document/FileBytes.h"
 #include "document/OutputFiles.h"
 #include "document/ReplaceFiles.h"
 #include "errors/Exceptions.h"

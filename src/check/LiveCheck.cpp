@@ -2,8 +2,8 @@
 
 #include "adapters/LatestWork.h"
 #include "check/ScriptChecker.h"
-#include "document/LineFile.h"
 #include "editor/ScriptEditor.h"
+#include "text/LineFile.h"
 
 #include <QTimer>
 

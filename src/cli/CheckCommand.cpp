@@ -8,6 +8,7 @@
 #include "city/CityFiles.h"
 #include "cli/Commands.h"
 #include "cli/ScriptInput.h"
+#include "document/FileBytes.h"
 #include "document/FileNames.h"
 #include "document/ScriptFiles.h"
 #include "fxt/DefaultCommandWords.h"

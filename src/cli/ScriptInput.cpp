@@ -2,8 +2,8 @@
 
 #include "check/ScriptChecker.h"
 #include "cli/CliArgs.h"
+#include "document/FileBytes.h"
 #include "document/FileNames.h"
-#include "document/LineFile.h"
 #include "errors/Exceptions.h"
 #include "platform/Files.h"
 #include "platform/Paths.h"

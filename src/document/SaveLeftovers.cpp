@@ -1,9 +1,9 @@
 #include "document/SaveLeftovers.h"
 
 #include "document/FileNames.h"
-#include "document/LineFile.h"
 #include "platform/Files.h"
 #include "platform/Paths.h"
+#include "text/LineFile.h"
 
 #include <algorithm>
 #include <charconv>

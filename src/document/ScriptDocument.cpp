@@ -2,12 +2,12 @@
 
 #include "adapters/CoreText.h"
 #include "document/FileNames.h"
-#include "document/LineFile.h"
 #include "document/RecentFiles.h"
 #include "document/ReplaceFiles.h"
 #include "document/SaveLeftovers.h"
 #include "errors/Exceptions.h"
 #include "settings/Settings.h"
+#include "text/LineFile.h"
 
 #include <QDir>
 

@@ -1,6 +1,7 @@
 #include "document/ScriptFiles.h"
 
 #include "document/CommentSplit.h"
+#include "document/FileBytes.h"
 #include "document/FileNames.h"
 #include "document/ReplaceFiles.h"
 #include "errors/Exceptions.h"

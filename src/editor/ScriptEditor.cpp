@@ -8,7 +8,7 @@
 #include "editor/EditorAccessibility.h"
 #include "editor/FieldFilling.h"
 #include "editor/ScriptLexer.h"
-#include "editor/SearchReplace.h"
+#include "text/SearchReplace.h"
 
 #include <QDragEnterEvent>
 #include <QDropEvent>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "document/DocumentText.h"
-#include "document/LineFile.h"
+#include "text/LineFile.h"
 
 #include <Qsci/qsciscintilla.h>
 

@@ -6,7 +6,7 @@
 #include "editor/CompletionList.h"
 #include "editor/FieldFilling.h"
 #include "editor/ScriptEditor.h"
-#include "editor/SearchReplace.h"
+#include "text/SearchReplace.h"
 
 #include <QKeyEvent>
 #include <Qsci/qscicommandset.h>

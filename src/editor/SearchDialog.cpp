@@ -1,7 +1,7 @@
 #include "editor/SearchDialog.h"
 
 #include "adapters/Named.h"
-#include "editor/SearchReplace.h"
+#include "text/SearchReplace.h"
 #include "widgets/GroupTitleOnFrame.h"
 
 #include <QCheckBox>

@@ -3,9 +3,9 @@
 #include "script/LineFields.h"
 
 #include "document/CommentSplit.h"
-#include "document/LineFile.h"
 #include "fxt/GameTextNames.h"
 #include "text/ByteText.h"
+#include "text/LineFile.h"
 
 #include <algorithm>
 #include <unordered_map>

@@ -5,8 +5,8 @@
 #include "script/LineSymbols.h"
 
 #include "check/ScriptChecker.h"
-#include "document/LineFile.h"
 #include "lsp/LanguageServer.h"
+#include "text/LineFile.h"
 
 #include <optional>
 #include <string>

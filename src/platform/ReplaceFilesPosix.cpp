@@ -1,8 +1,8 @@
 #include "document/FileNames.h"
-#include "document/LineFile.h"
 #include "document/ReplaceFiles.h"
 #include "document/SaveLeftovers.h"
 #include "errors/Exceptions.h"
+#include "text/LineFile.h"
 
 #include <algorithm>
 #include <array>

@@ -1,8 +1,8 @@
 #include "reference/HtmlView.h"
 
 #include "editor/SearchDialog.h"
-#include "editor/SearchReplace.h"
 #include "reference/Documents.h"
+#include "text/SearchReplace.h"
 
 HtmlView::HtmlView(QWidget* parent) : QTextBrowser(parent) {
     setOpenLinks(false);

@@ -10,7 +10,7 @@
 #include "adapters/CoreText.h"
 #include "analysis/DebugPage.h"
 #include "app/WindowPlace.h"
-#include "document/LineFile.h"
+#include "document/FileBytes.h"
 #include "document/SaveLeftovers.h"
 #include "editor/CompletionList.h"
 #include "editor/ScriptEditor.h"

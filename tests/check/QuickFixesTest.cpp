@@ -3,7 +3,7 @@
 #include "check/QuickFixes.h"
 
 #include "check/ScriptChecker.h"
-#include "document/LineFile.h"
+#include "text/LineFile.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>

@@ -2,9 +2,9 @@
 #include "check/ScriptFileCheck.h"
 
 #include "check/ScriptChecker.h"
-#include "document/LineFile.h"
 #include "fxt/DefaultCommandWords.h"
 #include "platform/Files.h"
+#include "text/LineFile.h"
 
 #include <algorithm>
 #include <cstdio>

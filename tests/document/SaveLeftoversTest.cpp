@@ -4,11 +4,11 @@
 
 #include "support/FolderTest.h"
 
-#include "document/LineFile.h"
 #include "document/ReplaceFiles.h"
 #include "document/ScriptFiles.h"
 #include "errors/Exceptions.h"
 #include "platform/Files.h"
+#include "text/LineFile.h"
 
 #include <atomic>
 #include <filesystem>

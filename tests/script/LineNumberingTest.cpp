@@ -6,7 +6,7 @@
 #include "analysis/SectionSummary.h"
 #include "bitmap/PixelBuffer.h"
 #include "check/ScriptChecker.h"
-#include "document/LineFile.h"
+#include "text/LineFile.h"
 
 #include <gtest/gtest.h>
 #include <memory>

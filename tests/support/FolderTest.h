@@ -1,6 +1,6 @@
 #pragma once
 
-#include "document/LineFile.h"
+#include "document/FileBytes.h"
 
 #include <algorithm>
 #include <filesystem>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "document/LineFile.h"
+#include "text/LineFile.h"
 
 #include <QByteArray>
 #include <QDir>

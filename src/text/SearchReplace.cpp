@@ -1,4 +1,4 @@
-#include "editor/SearchReplace.h"
+#include "text/SearchReplace.h"
 
 #include "text/ByteText.h"
 

@@ -1,7 +1,6 @@
-#include "document/LineFile.h"
-
 #include "support/PosixFixtures.h"
 
+#include "document/FileBytes.h"
 #include "errors/Exceptions.h"
 
 #include <filesystem>

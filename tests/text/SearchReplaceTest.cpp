@@ -1,4 +1,4 @@
-#include "editor/SearchReplace.h"
+#include "text/SearchReplace.h"
 
 #include <gtest/gtest.h>
 

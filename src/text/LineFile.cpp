@@ -1,7 +1,4 @@
-#include "document/LineFile.h"
-
-#include "document/InputFile.h"
-#include "errors/Exceptions.h"
+#include "text/LineFile.h"
 
 #include <algorithm>
 
@@ -75,18 +72,6 @@ std::string FileTextOf(std::string_view editorText) {
 
 LineBreak LineBreakOf(std::string_view bytes) {
     return bytes.find('\r') == std::string_view::npos ? LineBreak::Lf : LineBreak::CrLf;
-}
-
-std::string ReadFileBytes(const std::string& path, std::size_t maxBytes) {
-    InputFile file(path, maxBytes);
-    std::string bytes;
-    bytes.resize(file.size().value_or(0));
-    bytes.resize(file.read(bytes.data(), bytes.size()));
-    // The file may have grown, or its size was not known (a pipe, a device, a file under /proc).
-    char chunk[1 << 16];
-    for (std::size_t got; (got = file.read(chunk, sizeof chunk)) > 0;)
-        bytes.append(chunk, got);
-    return bytes;
 }
 
 std::optional<std::string> EditorRefusal(std::string_view text, std::size_t maxBytes,

@@ -81,11 +81,6 @@ LineBreak LineBreakOf(std::string_view bytes);
 // control cannot hold much more.
 inline constexpr std::size_t kMaxInputBytes = std::size_t{1} << 30; // 1 GiB
 
-// The whole file; throws EFOpenError when it cannot be read or holds more than maxBytes (a
-// regular file is refused before it is read, anything else, a pipe or a device, when the limit
-// is passed).
-std::string ReadFileBytes(const std::string& path, std::size_t maxBytes = kMaxInputBytes);
-
 // The longest line the window's editor takes: it lays out a longer one far too slowly, and no
 // mission line comes near it. Its whole text is bounded by kMaxInputBytes (its positions are
 // 32-bit numbers).
