@@ -1,7 +1,8 @@
 #!/bin/sh
 # The layers of the source tree, checked by what each file includes: nothing below the main
-# window includes it, the error report includes nothing of the program but itself, and the script
-# model nothing but itself and the text helpers.
+# window includes it, the error report includes nothing of the program but itself, the script
+# model nothing but itself and the text helpers, which include nothing else, and the bitmap codec
+# and the city files none of the pages or the tool.
 cd "$(dirname "$0")/../src" || exit 2
 status=0
 
@@ -19,6 +20,18 @@ fi
 # The script model is what every feature reads a script by: it stands on the text helpers alone.
 if grep -rn '#include "' script | grep -v '"script/\|"text/'; then
     echo "layering: the script model includes something above it"
+    status=1
+fi
+
+# The text helpers are the floor every layer stands on.
+if grep -rn '#include "' text | grep -v '"text/'; then
+    echo "layering: the text helpers include something above them"
+    status=1
+fi
+
+# The bitmap codec and the city map files serve the pages and the tool; they know none of them.
+if grep -rn '#include "\(analysis\|check\|cli\|editor\|fxt\|generators\|lsp\|navigation\)/' bitmap city; then
+    echo "layering: the bitmap codec or the city files include a page or the tool"
     status=1
 fi
 
