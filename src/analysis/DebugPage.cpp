@@ -337,8 +337,8 @@ void DebugPage::showLineOf(QPoint pixel) {
 void DebugPage::copyPlaceOf(QPoint pixel, QPoint globalPos) {
     if (drawn_->drawnBy.lineAt(pixel.x(), pixel.y()))
         return;
-    const int level = drawn_->section ? UsualLevel(*drawn_->section, drawn_->model->lines)
-                                      : UsualLevel(ScriptSection(), {});
+    const int level =
+        drawn_->section ? UsualLevel(*drawn_->section, drawn_->model->lines) : kGroundLevel;
     const QString place = Latin1(BlockTriple(pixel.x(), pixel.y(), level));
     QGuiApplication::clipboard()->setText(place);
     // Once the click's events are through: each of them, passed on to the map's parents, would

@@ -10,7 +10,6 @@
 namespace {
 constexpr std::size_t kLongestShownLine = 120;
 constexpr int kHighestBlockLevel = 7;
-constexpr int kGroundLevel = 4;
 
 std::string ShownLine(std::string_view line) {
     if (line.size() <= kLongestShownLine)

@@ -14,9 +14,12 @@ struct ScriptSection;
 std::string DescribeMapPoint(const std::vector<std::string_view>& lines,
                              const MapLineTable& drawnBy, int x, int y);
 
+// The ground's level, where a new object goes when nothing tells otherwise.
+inline constexpr int kGroundLevel = 4;
+
 // The level (z) the section places its objects on most often, for a new object line: the most
 // frequent z of its object lines' positions that is a block level (0 to 7; pixel positions carry
-// the level times 64), the lower one of a tie, and 4, the ground level, when it places nothing.
+// the level times 64), the lower one of a tie, and kGroundLevel when it places nothing.
 int UsualLevel(const ScriptSection& section, const std::vector<std::string_view>& lines);
 
 // "(x,y,z)", as an object line writes its place.

@@ -32,16 +32,13 @@ TextNumberReferences::TextNumberReferences(std::string_view commandWords,
                                            const GameTextNames& names)
     : commandWords_(commandWords), names_(&names) {}
 
-// A line takes part when its second field occurs anywhere in the command word list's text, as the
-// window's scan has it. The cheap questions come first: almost every line of a script has a
-// number and a second field.
+// A line takes part when it has a text reference's shape and its second field occurs anywhere in
+// the command word list's text, as the window's scan has it.
 void TextNumberReferences::addLine(std::size_t line, std::string_view text) {
     const LineFields fields = SplitLineFields(text);
-    if (fields.count < 3 || !commands_(fields[1].text, [this](std::string_view word) {
+    if (!HasTextReferenceShape(fields) || !commands_(fields[1].text, [this](std::string_view word) {
             return commandWords_.find(word) != std::string::npos;
         }))
-        return;
-    if (!NumberOf(fields[0]))
         return;
     const bool named =
         numbers_(fields.last.text, [this](std::string_view word) { return names_->hasName(word); });

@@ -69,7 +69,7 @@ void Sections(const CliArgs& args, std::ostream& out) {
     const std::vector<std::string_view> lines = FileLineViews(text);
     const ScriptIndex index = IndexScript(lines);
     for (const ListedSection& listed : ListSections(index, lines))
-        WriteLines(out, {listed.name});
+        out << listed.name << '\n';
 }
 
 void Complete(const CliArgs& args, std::ostream& out) {

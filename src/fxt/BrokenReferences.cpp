@@ -75,7 +75,7 @@ FindBrokenReferenceLines(const std::vector<std::string_view>& scriptLines,
                      static_cast<double>(std::max<std::size_t>(scriptBytes, 1)));
         walked += scriptLines[i].size();
         const LineFields fields = SplitLineFields(scriptLines[i]);
-        if (fields.count < 3 || !NumberOf(fields[0]))
+        if (!HasTextReferenceShape(fields))
             continue;
         if (!answer(listed, fields[1].text, [commandWords](std::string_view word) {
                 return commandWords.find(word) != std::string_view::npos;

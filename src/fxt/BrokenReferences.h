@@ -1,5 +1,7 @@
 #pragma once
 
+#include "script/LineFields.h"
+
 #include <functional>
 #include <string>
 #include <string_view>
@@ -12,6 +14,13 @@ bool HasFXTEntryByLines(std::string_view fxtText, std::string_view key);
 // A line as a broken reference shows it: without its comment and trailing spaces, every run of
 // n spaces shortened to ceil(n / 4) spaces (two passes that each halve the runs).
 std::string NormaliseLine(std::string_view line);
+
+// Whether a line, as the script model cuts it, has the shape of a text reference: a line number,
+// a command word (its second field) and the text number last. The scan and the checker's
+// warnings both ask it first.
+inline bool HasTextReferenceShape(const LineFields& fields) {
+    return fields.count >= 3 && NumberOf(fields[0]);
+}
 
 // How far a scan has come, from 0 to 1; it may throw to stop the scan.
 using ScanProgress = std::function<void(double done)>;

@@ -180,9 +180,7 @@ int OutlineModel::columnCount(const QModelIndex&) const {
 }
 
 QString OutlineModel::sectionLabel(const ScriptSection& section) const {
-    const std::size_t title = section.layout.title;
-    return Latin1(SectionName(section, script_->lines[section.begin],
-                              title < script_->lines.size() ? script_->lines[title] : ""));
+    return Latin1(SectionName(section, script_->lines));
 }
 
 QString OutlineModel::lineLabel(const DeclaredLine& declared) const {

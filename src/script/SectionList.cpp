@@ -11,12 +11,6 @@ std::string_view Trimmed(std::string_view text) {
         return {};
     return text.substr(first, text.find_last_not_of(" \t") - first + 1);
 }
-
-std::string NameOf(const ScriptSection& section, const std::vector<std::string_view>& lines) {
-    const std::size_t title = section.layout.title;
-    return SectionName(section, lines[section.begin],
-                       title < lines.size() ? lines[title] : std::string_view());
-}
 } // namespace
 
 std::vector<ListedSection> ListSections(const ScriptIndex& index,
@@ -24,7 +18,7 @@ std::vector<ListedSection> ListSections(const ScriptIndex& index,
     std::vector<ListedSection> listed;
     for (const ScriptSection& section : index.sections()) {
         if (section.number.given() && section.begin < lines.size())
-            listed.push_back({&section, NameOf(section, lines)});
+            listed.push_back({&section, SectionName(section, lines)});
     }
     return listed;
 }
@@ -36,6 +30,12 @@ std::string SectionName(const ScriptSection& section, std::string_view headerLin
     if (const std::string_view title = TitleText(titleLine); !title.empty())
         name.append(" ").append(title);
     return name;
+}
+
+std::string SectionName(const ScriptSection& section, const std::vector<std::string_view>& lines) {
+    const std::size_t title = section.layout.title;
+    return SectionName(section, lines[section.begin],
+                       title < lines.size() ? lines[title] : std::string_view());
 }
 
 const ListedSection* FindListedSection(const std::vector<ListedSection>& listed, std::size_t place,

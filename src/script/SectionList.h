@@ -19,6 +19,8 @@ std::vector<ListedSection> ListSections(const ScriptIndex& index,
 // A section's name, "[n] title", from its header line and its title line (empty for none).
 std::string SectionName(const ScriptSection& section, std::string_view headerLine,
                         std::string_view titleLine);
+// The same from the lines of the text the section is of.
+std::string SectionName(const ScriptSection& section, const std::vector<std::string_view>& lines);
 
 // The section a list showed at `place` with that name, in a list of the text as it is now: the
 // one at that place when its name is the same, else the first of that name; nullptr when no
