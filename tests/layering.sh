@@ -1,43 +1,62 @@
 #!/bin/sh
-# The layers of the source tree, checked by what each file includes: nothing below the main
-# window includes it, the error report includes nothing of the program but itself, the script
-# model nothing but itself and the text helpers, which include nothing else, and the bitmap codec
-# and the city files none of the pages or the tool.
+# The layers of the source tree, checked by what each file includes. The folders stand in this
+# order, from the floor up; a file may include its own folder and the folders before it, never
+# one after it. Each folder holds both halves of its subsystem (the core's rules and the window's
+# code), so the order holds for both alike.
+#
+#   platform   the system's side: files, processes, paths, streams; nothing of the program
+#   text       byte-text helpers and the lines of a text
+#   errors     the program's failures and the error report hub
+#   script     the script model every feature reads a script by
+#   adapters   between core values and Qt, and the window's one background helper
+#   settings   what the program remembers between runs
+#   widgets    the program's own controls
+#   document   the open script, its files, its recovery file
+#   bitmap     the bitmap codec
+#   city       the game's city maps
+#   editor     the script editor
+#   reference  the reference pages
+#   fxt        the game text codec, the broken references, the "Find && fix" page
+#   check      the checker, the live check and its marks
+#   generators the "Code generator" page
+#   navigation jumps, references, rename, the Outline
+#   analysis   the summary, the debug map, the "DE-bug" page
+#   lsp        the language server
+#   cli        tessary-cli
+#   app        main() and the main window
+order="platform text errors script adapters settings widgets document bitmap city editor reference
+fxt check generators navigation analysis lsp cli app"
+
 cd "$(dirname "$0")/../src" || exit 2
 status=0
 
-below_app="adapters analysis bitmap check city cli document editor errors fxt generators lsp navigation reference script settings text widgets"
-if grep -rn '#include "app/' $below_app; then
-    echo "layering: the files above include the main window's folder app/"
-    status=1
-fi
+for folder in */; do
+    folder=${folder%/}
+    case " $(echo $order) " in
+    *" $folder "*) ;;
+    *)
+        echo "layering: src/$folder/ has no place in the order of the folders"
+        status=1
+        ;;
+    esac
+done
 
-if grep -n '#include "' errors/ErrorReport.* errors/RunReportingErrors.h | grep -v '"errors/'; then
-    echo "layering: the error report includes something above it"
-    status=1
-fi
-
-# The script model is what every feature reads a script by: it stands on the text helpers alone.
-if grep -rn '#include "' script | grep -v '"script/\|"text/'; then
-    echo "layering: the script model includes something above it"
-    status=1
-fi
-
-# The text helpers are the floor every layer stands on.
-if grep -rn '#include "' text | grep -v '"text/'; then
-    echo "layering: the text helpers include something above them"
-    status=1
-fi
-
-# The bitmap codec and the city map files serve the pages and the tool; they know none of them.
-if grep -rn '#include "\(analysis\|check\|cli\|editor\|fxt\|generators\|lsp\|navigation\)/' bitmap city; then
-    echo "layering: the bitmap codec or the city files include a page or the tool"
-    status=1
-fi
-
-# The program's own controls stand below the document and the pages that use them.
-if grep -rn '#include "\(document\|check\|analysis\|fxt\|generators\|editor\)/' widgets; then
-    echo "layering: a control includes a subsystem that stands above it"
+# Every include of a folder of the program that stands after the including file's folder.
+against=$(grep -rn '^[[:space:]]*#[[:space:]]*include[[:space:]]*"[^"/]*/' -- */ |
+    awk -v order="$order" '
+        BEGIN { n = split(order, names, /[[:space:]]+/); for (i = 1; i <= n; i++) rank[names[i]] = i }
+        {
+            file = substr($0, 1, index($0, ":") - 1)
+            split(file, fileParts, "/")
+            included = $0
+            sub(/^[^"]*"/, "", included)
+            sub(/\/.*/, "", included)
+            if ((included in rank) && rank[included] > rank[fileParts[1]])
+                print "src/" $0
+        }')
+if [ -n "$against" ]; then
+    echo "$against"
+    echo "layering: the files above include a folder that stands after their own (order: $(echo $order))"
     status=1
 fi
 
@@ -46,5 +65,5 @@ if grep -rn '#include <Q' cli lsp; then
     status=1
 fi
 
-[ $status -eq 0 ] && echo "layering: every include keeps to its layer"
+[ $status -eq 0 ] && echo "layering: every include keeps to the order of the folders"
 exit $status

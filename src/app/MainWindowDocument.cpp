@@ -1,9 +1,9 @@
 // The document's handlers: open, save, new, drops, the title, the recovery file's problems and
 // catching up with the disk. The document decides; the window shows.
 #include "analysis/DebugPage.h"
+#include "app/ErrorReportDialog.h"
 #include "app/MainWindow.h"
 #include "editor/ScriptEditor.h"
-#include "errors/ErrorReportDialog.h"
 #include "errors/RunReportingErrors.h"
 #include "widgets/FileChooser.h"
 

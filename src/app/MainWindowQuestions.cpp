@@ -1,7 +1,7 @@
 // The document's questions, asked with message boxes and the save dialog.
 #include "adapters/CoreText.h"
 #include "app/MainWindow.h"
-#include "document/FileNames.h"
+#include "platform/Paths.h"
 #include "widgets/FileChooser.h"
 #include "widgets/MessageBox.h"
 

@@ -2,8 +2,8 @@
 #include "adapters/CoreText.h"
 #include "adapters/Named.h"
 #include "app/MainWindow.h"
-#include "document/FileNames.h"
 #include "errors/RunReportingErrors.h"
+#include "platform/Paths.h"
 #include "settings/Settings.h"
 
 #include <QMenu>

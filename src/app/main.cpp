@@ -4,14 +4,11 @@
 #include "app/Fonts.h"
 #include "app/MainWindow.h"
 #include "app/StartupProbe.h"
-
-#include <csignal>
+#include "platform/Files.h"
 
 int main(int argc, char* argv[]) {
     AnswerInformationOptions(argc, argv);
-#ifdef SIGXFSZ
-    std::signal(SIGXFSZ, SIG_IGN); // a file size limit makes a save fail, not the program end
-#endif
+    KeepRunningWhenWritesFail(); // a file size limit makes a save fail, not the program end
     Application app(argc, argv);
     const std::vector<std::string> words = CommandLineWords(argc, argv);
     const WindowCommandLine commandLine = ReadWindowCommandLine(words);

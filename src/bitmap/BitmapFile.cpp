@@ -4,9 +4,9 @@
 #include "bitmap/BitmapRunLengths.h"
 #include "document/FileBytes.h"
 #include "document/OutputFiles.h"
-#include "document/ReplaceFiles.h"
 #include "errors/Exceptions.h"
 #include "platform/Files.h"
+#include "platform/ReplaceFiles.h"
 
 #include <array>
 #include <cstdio>

@@ -1,7 +1,6 @@
 #include "city/CityFiles.h"
 
 #include "document/FileBytes.h"
-#include "document/FileNames.h"
 #include "errors/Exceptions.h"
 #include "platform/Files.h"
 #include "platform/Paths.h"

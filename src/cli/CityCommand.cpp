@@ -6,7 +6,7 @@
 #include "cli/CliArgs.h"
 #include "cli/ScriptInput.h"
 #include "document/OutputFiles.h"
-#include "document/ReplaceFiles.h"
+#include "platform/ReplaceFiles.h"
 
 #include <optional>
 #include <vector>

@@ -18,7 +18,6 @@
 #include "document/FileChunks.h"
 #include "document/FileNames.h"
 #include "document/OutputFiles.h"
-#include "document/ReplaceFiles.h"
 #include "document/ScriptFiles.h"
 #include "editor/CompletionEntries.h"
 #include "errors/Exceptions.h"
@@ -26,6 +25,7 @@
 #include "fxt/DefaultCommandWords.h"
 #include "fxt/FXTConv.h"
 #include "generators/Generators.h"
+#include "platform/ReplaceFiles.h"
 #include "text/ByteText.h"
 #include "text/ProgramNotice.h"
 

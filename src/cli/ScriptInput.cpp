@@ -3,7 +3,6 @@
 #include "check/ScriptChecker.h"
 #include "cli/CliArgs.h"
 #include "document/FileBytes.h"
-#include "document/FileNames.h"
 #include "errors/Exceptions.h"
 #include "platform/Files.h"
 #include "platform/Paths.h"

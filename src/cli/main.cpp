@@ -1,10 +1,10 @@
 #include "cli/CliArgs.h"
 #include "cli/Commands.h"
 #include "errors/Exceptions.h"
+#include "platform/Files.h"
 #include "platform/StandardStreams.h"
 
 #include <cerrno>
-#include <csignal>
 #include <iostream>
 #include <new>
 #include <string>
@@ -14,12 +14,7 @@ namespace {
 int Run(const std::vector<std::string>& arguments) {
     UseBinaryStandardStreams();
     std::ios::sync_with_stdio(false);
-#ifdef SIGPIPE
-    std::signal(SIGPIPE, SIG_IGN); // a reader that went away is a write error, not a kill
-#endif
-#ifdef SIGXFSZ
-    std::signal(SIGXFSZ, SIG_IGN); // so is a file size limit
-#endif
+    KeepRunningWhenWritesFail();
     try {
         const int status = RunCliCommand(arguments, std::cout);
         if (!std::cout.flush()) {

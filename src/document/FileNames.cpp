@@ -12,19 +12,6 @@ std::string_view Extension(std::string_view path) {
 }
 } // namespace
 
-std::string_view FileNamePart(std::string_view path) {
-    return path.substr(FileNameStart(path));
-}
-
-std::string FolderPart(std::string_view path) {
-    const std::string folder = PathText(NativePath(path).parent_path());
-    return folder.empty() ? std::string(".") : folder;
-}
-
-std::string PathBeside(std::string_view path, std::string_view name) {
-    return std::string(path.substr(0, FileNameStart(path))).append(name);
-}
-
 std::string ChangeFileExt(std::string_view path, std::string_view ext) {
     std::string result(path.substr(0, path.size() - Extension(path).size()));
     result += ext;

@@ -3,15 +3,6 @@
 #include <string>
 #include <string_view>
 
-// The file-name part of a path: the text after its last folder separator.
-std::string_view FileNamePart(std::string_view path);
-
-// The folder part of a path: the text before its last folder separator, "." for a bare name.
-std::string FolderPart(std::string_view path);
-
-// The path of the file of that name in the folder of path.
-std::string PathBeside(std::string_view path, std::string_view name);
-
 // The path with the extension of its file name replaced by ext (which starts with "."), or
 // with ext appended when the file name has none. A "." in a folder name is not an extension.
 std::string ChangeFileExt(std::string_view path, std::string_view ext);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "document/ReplaceFiles.h"
+#include "platform/ReplaceFiles.h"
 
 #include <ostream>
 #include <vector>

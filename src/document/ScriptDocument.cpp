@@ -3,9 +3,10 @@
 #include "adapters/CoreText.h"
 #include "document/FileNames.h"
 #include "document/RecentFiles.h"
-#include "document/ReplaceFiles.h"
-#include "document/SaveLeftovers.h"
 #include "errors/Exceptions.h"
+#include "platform/Paths.h"
+#include "platform/ReplaceFiles.h"
+#include "platform/SaveLeftovers.h"
 #include "settings/Settings.h"
 #include "text/LineFile.h"
 

@@ -3,9 +3,9 @@
 #include "document/CommentSplit.h"
 #include "document/FileBytes.h"
 #include "document/FileNames.h"
-#include "document/ReplaceFiles.h"
 #include "errors/Exceptions.h"
 #include "platform/Paths.h"
+#include "platform/ReplaceFiles.h"
 
 #include <array>
 #include <filesystem>

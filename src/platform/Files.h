@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <optional>
@@ -7,6 +8,11 @@
 
 // What the program asks of the system about files and processes, written once for POSIX
 // systems (FilesPosix.cpp) and once for Windows (FilesWindows.cpp). Paths as in Paths.h.
+
+// The most bytes any input file is read with, and the largest copy of an old text that a save's
+// leftovers are taken for: a script never comes near it, and the editor control cannot hold much
+// more.
+inline constexpr std::size_t kMaxInputBytes = std::size_t{1} << 30; // 1 GiB
 
 struct FileStatus {
     enum class Kind { Regular, Folder, Other }; // Other: a device, a pipe, a socket
@@ -37,6 +43,10 @@ bool SeekFile(std::FILE* file, std::uint64_t position);
 
 // Removes the file; false when it cannot.
 bool RemoveFile(const std::string& path);
+
+// A write to a pipe whose reader has gone, or past the file size limit, fails as a write error
+// instead of ending the program (POSIX systems end it by a signal; Windows has none to ignore).
+void KeepRunningWhenWritesFail();
 
 std::uint64_t CurrentProcessId();
 bool IsProcessRunning(std::uint64_t processId);

@@ -38,6 +38,11 @@ bool RemoveFile(const std::string& path) {
     return ::unlink(path.c_str()) == 0;
 }
 
+void KeepRunningWhenWritesFail() {
+    std::signal(SIGPIPE, SIG_IGN);
+    std::signal(SIGXFSZ, SIG_IGN);
+}
+
 std::uint64_t CurrentProcessId() {
     return static_cast<std::uint64_t>(::getpid());
 }

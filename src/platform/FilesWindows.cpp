@@ -62,6 +62,8 @@ bool RemoveFile(const std::string& path) {
     return DeleteFileW(WideOf(path).c_str()) != 0;
 }
 
+void KeepRunningWhenWritesFail() {}
+
 std::uint64_t CurrentProcessId() {
     return GetCurrentProcessId();
 }

@@ -83,3 +83,16 @@ bool IsSameFile(const std::string& a, const std::string& b) {
     return !a.empty() &&
            (a == b || std::filesystem::equivalent(NativePath(a), NativePath(b), error));
 }
+
+std::string_view FileNamePart(std::string_view path) {
+    return path.substr(FileNameStart(path));
+}
+
+std::string FolderPart(std::string_view path) {
+    const std::string folder = PathText(NativePath(path).parent_path());
+    return folder.empty() ? std::string(".") : folder;
+}
+
+std::string PathBeside(std::string_view path, std::string_view name) {
+    return std::string(path.substr(0, FileNameStart(path))).append(name);
+}

@@ -14,6 +14,15 @@ bool IsFolderSeparator(char c);
 // Where the file name of the path starts: after its last folder separator or drive letter.
 std::size_t FileNameStart(std::string_view path);
 
+// The file-name part of a path: the text after its last folder separator.
+std::string_view FileNamePart(std::string_view path);
+
+// The folder part of a path: the text before its last folder separator, "." for a bare name.
+std::string FolderPart(std::string_view path);
+
+// The path of the file of that name in the folder of path.
+std::string PathBeside(std::string_view path, std::string_view name);
+
 // The path as the system names the file it leads to. Windows drops the dots and spaces that
 // end a file name ("dot.ini." is "dot.ini"), except in a path that starts "\\?\"; elsewhere
 // the path as it is.

@@ -1,8 +1,8 @@
-#include "document/FileNames.h"
-#include "document/ReplaceFiles.h"
-#include "document/SaveLeftovers.h"
-#include "errors/Exceptions.h"
+#include "platform/FileErrors.h"
 #include "platform/Files.h"
+#include "platform/Paths.h"
+#include "platform/ReplaceFiles.h"
+#include "platform/SaveLeftovers.h"
 #include "platform/WindowsText.h"
 
 #include <cwctype>

@@ -1,14 +1,12 @@
 #include "script/IndexMemory.h"
 
+#include "platform/Memory.h"
+
 #include <algorithm>
 #include <cstdlib>
 #include <memory>
 #include <new>
 #include <vector>
-
-#ifdef __linux__
-#include <sys/mman.h>
-#endif
 
 namespace {
 constexpr std::size_t kLargePage = std::size_t{2} << 20;
@@ -18,9 +16,7 @@ class LargePageMemory : public std::pmr::memory_resource {
     void* do_allocate(std::size_t bytes, std::size_t) override {
         const std::size_t size = (bytes + kLargePage - 1) / kLargePage * kLargePage;
         void* block = ::operator new (size, std::align_val_t{kLargePage});
-#ifdef __linux__
-        madvise(block, size, MADV_HUGEPAGE); // a hint: without huge pages it is memory as any
-#endif
+        AdviseLargePages(block, size);
         return block;
     }
 

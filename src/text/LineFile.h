@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/Files.h"
+
 #include <cstring>
 #include <optional>
 #include <string>
@@ -76,10 +78,6 @@ std::string FileTextOf(std::string_view editorText);
 
 // CR LF when the bytes hold a CR anywhere, LF otherwise.
 LineBreak LineBreakOf(std::string_view bytes);
-
-// The most bytes any input file is read with: a script never comes near it, and the editor
-// control cannot hold much more.
-inline constexpr std::size_t kMaxInputBytes = std::size_t{1} << 30; // 1 GiB
 
 // The longest line the window's editor takes: it lays out a longer one far too slowly, and no
 // mission line comes near it. Its whole text is bounded by kMaxInputBytes (its positions are

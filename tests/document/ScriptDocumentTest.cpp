@@ -6,8 +6,8 @@
 #include "support/TestMain.h"
 
 #include "document/RecoveryFile.h"
-#include "document/SaveLeftovers.h"
 #include "errors/Exceptions.h"
+#include "platform/SaveLeftovers.h"
 #include "settings/Settings.h"
 
 #include <QDir>

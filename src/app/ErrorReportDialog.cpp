@@ -1,8 +1,8 @@
-#include "errors/ErrorReportDialog.h"
+#include "app/ErrorReportDialog.h"
 
 #include "adapters/Named.h"
+#include "app/ExceptionGlyph.h"
 #include "errors/ErrorReport.h"
-#include "errors/ExceptionGlyph.h"
 #include "widgets/FlatButton.h"
 
 #include <QCoreApplication>

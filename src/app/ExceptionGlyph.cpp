@@ -1,4 +1,4 @@
-#include "errors/ExceptionGlyph.h"
+#include "app/ExceptionGlyph.h"
 
 #include <QPainter>
 

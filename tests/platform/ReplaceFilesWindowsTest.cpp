@@ -1,8 +1,8 @@
 // What only a save on Windows does: put a pair's first file back when the second cannot be
 // replaced after both were checked (a virus scanner opening the file in between).
-#include "document/ReplaceFiles.h"
 #include "errors/Exceptions.h"
 #include "platform/Paths.h"
+#include "platform/ReplaceFiles.h"
 
 #include <filesystem>
 #include <fstream>

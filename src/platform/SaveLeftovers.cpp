@@ -1,9 +1,7 @@
-#include "document/SaveLeftovers.h"
+#include "platform/SaveLeftovers.h"
 
-#include "document/FileNames.h"
 #include "platform/Files.h"
 #include "platform/Paths.h"
-#include "text/LineFile.h"
 
 #include <algorithm>
 #include <charconv>

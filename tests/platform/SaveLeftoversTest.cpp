@@ -1,13 +1,13 @@
 // What saves leave behind and what they keep: copies of interrupted saves, stray temporary
 // files, links in shared folders and extended attributes.
-#include "document/SaveLeftovers.h"
+#include "platform/SaveLeftovers.h"
 
 #include "support/FolderTest.h"
 
-#include "document/ReplaceFiles.h"
 #include "document/ScriptFiles.h"
 #include "errors/Exceptions.h"
 #include "platform/Files.h"
+#include "platform/ReplaceFiles.h"
 #include "text/LineFile.h"
 
 #include <atomic>

@@ -1,4 +1,4 @@
-#include "errors/ErrorReportDialog.h"
+#include "app/ErrorReportDialog.h"
 
 #include "support/Drops.h"
 #include "support/ModalWatcher.h"
