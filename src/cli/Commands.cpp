@@ -11,6 +11,7 @@
 #include "cli/CityCommand.h"
 #include "cli/CliArgs.h"
 #include "cli/CommandTable.h"
+#include "cli/GameTextCommand.h"
 #include "cli/LspCommand.h"
 #include "cli/NumberingCommands.h"
 #include "cli/ScriptInput.h"
@@ -24,6 +25,7 @@
 #include "fxt/BrokenReferences.h"
 #include "fxt/DefaultCommandWords.h"
 #include "fxt/FXTConv.h"
+#include "fxt/GameTextFile.h"
 #include "generators/Generators.h"
 #include "platform/ReplaceFiles.h"
 #include "text/ByteText.h"
@@ -85,7 +87,14 @@ void FxtDecode(const CliArgs& args, std::ostream& out) {
 }
 
 void FxtEncode(const CliArgs& args, std::ostream& out) {
-    WriteBytes(out, EncodeFXT(ReadFileBytes(args.positional[0])));
+    const std::string text = ReadFileBytes(args.positional[0]);
+    const std::optional<std::string> likePath = args.option("--like");
+    if (!likePath) {
+        WriteBytes(out, EncodeFXT(text));
+        return;
+    }
+    const GameTextFile like = GameTextFile::Read(ReadFileBytes(*likePath));
+    WriteBytes(out, GameTextFile::FromText(text, like.variant, &like).write());
 }
 
 void BrokenRefs(const CliArgs& args, std::ostream& out) {
@@ -271,8 +280,13 @@ const std::vector<CliCommand>& CliCommands() {
          Succeeds<FxtDecode>},
         {"fxt-encode",
          {kText},
-         {},
-         "print the game text file that encodes TEXT",
+         {{"--like",
+           {"FXT", WordKind::File},
+           "store the bytes as FXT stores them (its byte offset, header base and escapes; the "
+           "game's own files differ from the codec's) and keep whole those entries of FXT that "
+           "hold line breaks, where TEXT has them unchanged: fxt-decode, then fxt-encode --like "
+           "the same file, gives the file back byte for byte"}},
+         "print the game text file that encodes TEXT, one entry a line",
          kUsualExitStatuses,
          Succeeds<FxtEncode>},
         {"broken-refs",
@@ -310,6 +324,7 @@ const std::vector<CliCommand>& CliCommands() {
          kUsualExitStatuses,
          Succeeds<Map>},
         CityCommand(),
+        GameTextCommand(),
         RenumberCommand(),
         FlowCommand(),
         LspCommand(),

@@ -13,6 +13,7 @@
 #include "city/CityPicture.h"
 #include "editor/ScriptEditor.h"
 #include "fxt/FixerPage.h"
+#include "fxt/GameTextFile.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -717,6 +718,34 @@ private slots:
         const CliResult decoded = RunCli({"fxt-decode", path("game.fxt")});
         QCOMPARE(decoded.exitCode, 0);
         QCOMPARE(decoded.out, QByteArray("[1000]Hello\n[1001]Caf\xe9 \xc3\n"));
+    }
+
+    // A file stored as the game's own are (another offset and header base, an entry with line
+    // breaks of its own) comes back whole from its decoded text; its entries read one by one.
+    void gameTextFiles_comeBackAndTellTheirEntries() {
+        const GameTextFile game{kGameFxt, {"[1001]Caf\xe9", "[\r\n[4000]GENIAL!", "[]\x1a", "[]"}};
+        WriteAll(path("GAME.FXT"), QByteArray::fromStdString(game.write()));
+        WriteAll(path("game-text.txt"), RunCli({"fxt-decode", path("GAME.FXT")}).out);
+        const CliResult like =
+            RunCli({"fxt-encode", path("game-text.txt"), "--like", path("GAME.FXT")});
+        QCOMPARE(like.exitCode, 0);
+        QCOMPARE(like.out, QByteArray::fromStdString(game.write()));
+        QVERIFY(RunCli({"fxt-encode", path("game-text.txt")}).out != like.out);
+
+        QCOMPARE(RunCli({"text", path("GAME.FXT"), "1001"}).out, QByteArray("Caf\xe9\n"));
+        QCOMPARE(RunCli({"text", path("GAME.FXT"), "4000"}).out, QByteArray("GENIAL!\n"));
+        const CliResult missing = RunCli({"text", path("GAME.FXT"), "7485"});
+        QCOMPARE(missing.exitCode, 1);
+        QCOMPARE(missing.err,
+                 "tessary-cli: " + path("GAME.FXT").toUtf8() + " has no entry [7485]\n");
+
+        WriteAll(path("uses.ini"), "[1]\r\n523 BRIEF 252 494 90 7485\r\n524 CHECK_CAR 7485 0 0 0 "
+                                   "0\r\n525 MOBILE_BRIEF 0 0 0 0 7485\r\n");
+        WriteAll(path("uses.comments"), "\n// Get to the phone\n");
+        const QByteArray mission = path("uses.ini").toUtf8();
+        QCOMPARE(RunCli({"text", path("GAME.FXT"), "--uses", path("uses.ini"), "7485"}).out,
+                 mission + ":2:22: 523 BRIEF 252 494 90 7485// Get to the phone\n" + mission +
+                     ":4:26: 525 MOBILE_BRIEF 0 0 0 0 7485\n");
     }
 
     void brokenRefs_matchesTheScanInTheWindow() {
