@@ -8,6 +8,7 @@
 #include "editor/WelcomeText.h"
 #include "errors/RunReportingErrors.h"
 #include "fxt/FixerPage.h"
+#include "fxt/GameTexts.h"
 #include "navigation/OutlineDock.h"
 #include "reference/Documents.h"
 #include "reference/HtmlView.h"
@@ -109,6 +110,7 @@ void MainWindow::startWorking() {
             startNewFile(arguments_[1]);
     }
     fixer_->resetCommandWords();
+    gameTexts_->reload();
     fixer_->loadLastFxtFile();
 }
 

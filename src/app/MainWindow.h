@@ -3,6 +3,7 @@
 #include "script/Diagnostic.h"
 
 #include "document/ScriptDocument.h"
+#include "editor/CompletionList.h"
 
 #include <QMainWindow>
 
@@ -15,11 +16,14 @@ enum class EditCommand { Undo, Redo, Cut, Copy, Paste, SelectAll };
 class CodeGeneratorPage;
 class DebugPage;
 class FixerPage;
+class GameTextPage;
+class GameTexts;
 class LiveCheck;
 class OccurrenceMarks;
 class OutlineDock;
 class ReferencesDock;
 class ScriptNavigator;
+struct ProblemFix;
 struct ReferenceEntry;
 struct ScriptModel;
 struct ScriptSection;
@@ -41,7 +45,7 @@ class SearchDialog;
 class FileDropTarget;
 class ErrorReportDialog;
 
-// The main window: the toolbar, the menu and the six pages. Its handlers read the controls,
+// The main window: the toolbar, the menu and the seven pages. Its handlers read the controls,
 // call the core with plain values and write the results back. It asks the document's questions
 // with dialogs.
 class MainWindow : public QMainWindow, private DocumentQuestions {
@@ -52,7 +56,15 @@ public:
     ~MainWindow() override;
 
     // The pages, in the order of their tabs.
-    enum class Page { Script, MissionTemplate, PedRemaps, CodeGenerator, FindAndFix, DebugMap };
+    enum class Page {
+        Script,
+        MissionTemplate,
+        PedRemaps,
+        CodeGenerator,
+        FindAndFix,
+        GameText,
+        DebugMap
+    };
     static bool IsReferencePage(Page page) {
         return page == Page::MissionTemplate || page == Page::PedRemaps;
     }
@@ -151,6 +163,17 @@ private:
     void useGameCities();
     void createNavigation();
     void createOutline();
+    void createGameText();
+    std::int64_t highestTextNumberOfSection() const;
+    std::optional<std::string> textNumberAtCaret() const;
+    void showTypedTextNumber();
+    std::optional<CompletionChoices> textNumberChoices(std::string_view line,
+                                                       std::size_t column) const;
+    void goToGameText(const std::string& name);
+    void listTextUses(const std::string& name);
+    void addGameTextEntry(const std::string& name);
+    bool maySaveGameText();
+    std::vector<ProblemFix> gameTextFixes(const Diagnostic& problem);
     void showReferences(const QString& title, const std::vector<ReferenceEntry>& entries);
     void goToReference(std::size_t line, std::size_t column);
     void offerGeneratorNumbers();
@@ -219,6 +242,8 @@ private:
     HtmlView* missionTemplateView_ = nullptr;
     HtmlView* pedRemapsView_ = nullptr;
     FixerPage* fixer_ = nullptr;
+    GameTexts* gameTexts_ = nullptr;
+    GameTextPage* gameTextPage_ = nullptr;
     CodeGeneratorPage* generator_ = nullptr;
     DebugPage* debugPage_ = nullptr;
     std::unique_ptr<FileChooser> openChooser_;

@@ -13,6 +13,7 @@
 #include "editor/SearchDialog.h"
 #include "errors/RunReportingErrors.h"
 #include "fxt/FixerPage.h"
+#include "fxt/GameTextPage.h"
 #include "generators/CodeGeneratorPage.h"
 #include "reference/HtmlView.h"
 #include "widgets/FileChooser.h"
@@ -79,10 +80,12 @@ const std::vector<Menu>& MenuTable() {
            "Choose a section of the script to jump to", &MainWindow::askForSectionAndGo},
           {"N7", nullptr},
           {"GoToDefinitionItem", "Go to &definition", "F12",
-           "Move the caret to the line that the number at the caret names",
+           "Move the caret to the line that the number at the caret names, or show the game "
+           "text entry a text number names",
            &MainWindow::goToDefinition},
           {"FindReferencesItem", "Find refere&nces", "Shift+F12",
-           "List every field that names the line of the number at the caret",
+           "List every field that names the line of the number at the caret, or every line "
+           "that uses the text number there",
            &MainWindow::findReferences},
           {"GoBackItem", "&Back", "Alt+Left", "Go back to where the caret jumped from",
            &MainWindow::goBack},
@@ -268,6 +271,8 @@ void MainWindow::createPages() {
     });
     connect(fixer_, &FixerPage::lastGameTextUnreadable, this, &MainWindow::showStatus);
     addPage(Page::FindAndFix, fixer_, tr("Find && fix"));
+    createGameText();
+    addPage(Page::GameText, gameTextPage_, tr("Game text"));
 
     const DebugPage::Links debugLinks = {
         [this](const ScriptModel& model) { return goToSectionForCommand(model); },

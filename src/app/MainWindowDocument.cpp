@@ -101,7 +101,7 @@ void MainWindow::openFilesDroppedOnWindow(int, const QStringList& list) {
 // Exit, the close box and Alt+F4 all come here; a save that fails keeps the window open.
 void MainWindow::closeEvent(QCloseEvent* event) {
     bool mayClose = false;
-    RunReportingErrors([&] { mayClose = document_->maySaveChanges(); });
+    RunReportingErrors([&] { mayClose = document_->maySaveChanges() && maySaveGameText(); });
     if (mayClose) {
         document_->close();
         rememberWindowPlace();

@@ -1,7 +1,9 @@
-// The editing and search commands: they act on the script editor whatever page is in front.
+// The editing and search commands: they act on the script editor whatever page is in front,
+// but for undo and redo on the game text page.
 #include "app/MainWindow.h"
 #include "editor/ScriptEditor.h"
 #include "editor/SearchDialog.h"
+#include "fxt/GameTextPage.h"
 #include "reference/HtmlView.h"
 #include "text/SearchReplace.h"
 
@@ -10,6 +12,7 @@
 #include <QPlainTextEdit>
 #include <QTabWidget>
 #include <QTextEdit>
+#include <QUndoStack>
 
 namespace {
 // A command on a text control by its own rules: a read-only control only copies and selects.
@@ -50,11 +53,18 @@ bool RunOnTextControl(QWidget* widget, EditCommand command) {
 } // namespace
 
 // The edit commands act on the window's text control that has the keyboard focus, and on the
-// script when the focus is anywhere else (a button, a list, a page tab, or nowhere).
+// script when the focus is anywhere else (a button, a list, a page tab, or nowhere); undo and
+// redo on the game text page act on its changes.
 void MainWindow::runEditCommand(EditCommand command) {
     QWidget* focused = QApplication::focusWidget();
     if (focused && isAncestorOf(focused) && RunOnTextControl(focused, command))
         return;
+    if (currentPage() == Page::GameText &&
+        (command == EditCommand::Undo || command == EditCommand::Redo)) {
+        command == EditCommand::Undo ? gameTextPage_->undoStack()->undo()
+                                     : gameTextPage_->undoStack()->redo();
+        return;
+    }
     RunOn(static_cast<QsciScintilla*>(text_), command);
 }
 

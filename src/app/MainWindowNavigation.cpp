@@ -7,6 +7,7 @@
 #include "check/ProblemMarks.h"
 #include "check/ProblemsDock.h"
 #include "editor/ScriptEditor.h"
+#include "fxt/GameTextPage.h"
 #include "generators/CodeGeneratorPage.h"
 #include "navigation/OccurrenceMarks.h"
 #include "navigation/OutlineDock.h"
@@ -25,7 +26,7 @@ void MainWindow::createNavigation() {
     navigator_ = new ScriptNavigator(text_, liveCheck_, this);
     occurrences_ = new OccurrenceMarks(text_, liveCheck_);
     problemMarks_->setHelp(
-        [hover = ScriptHover(text_, liveCheck_)](std::size_t line, std::size_t column) {
+        [hover = ScriptHover(text_, liveCheck_, gameTexts_)](std::size_t line, std::size_t column) {
             return hover.textAt(line, column);
         });
     referencesDock_ = new ReferencesDock(this);
@@ -126,14 +127,29 @@ void MainWindow::goToReference(std::size_t line, std::size_t column) {
     text_->setFocus();
 }
 
+// A text number's definition is its entry on the game text page.
 void MainWindow::goToDefinition() {
-    if (currentPage() == Page::Script)
+    if (currentPage() != Page::Script)
+        return;
+    if (const std::optional<std::string> name = textNumberAtCaret())
+        goToGameText(*name);
+    else
         navigator_->goToDefinition();
 }
 
-// The keys go on to the list the author asked for.
+// The keys go on to the list the author asked for. On the game text page, the lines that use
+// the entry at its caret.
 void MainWindow::findReferences() {
-    if (currentPage() == Page::Script && navigator_->findReferences())
+    if (currentPage() == Page::GameText) {
+        if (const std::string name = gameTextPage_->currentName(); !name.empty())
+            listTextUses(name);
+        return;
+    }
+    if (currentPage() != Page::Script)
+        return;
+    if (const std::optional<std::string> name = textNumberAtCaret())
+        listTextUses(*name);
+    else if (navigator_->findReferences())
         referencesDock_->list()->setFocus();
 }
 
@@ -152,7 +168,10 @@ void MainWindow::goForward() {
     navigator_->goForward();
 }
 
+// F2 on the game text page edits the text at its caret.
 void MainWindow::renameLineNumber() {
+    if (currentPage() == Page::GameText)
+        return gameTextPage_->editCurrent();
     if (currentPage() != Page::Script)
         return;
     navigator_->renameAtCaret();

@@ -27,6 +27,7 @@ void MainWindow::createProblems() {
     liveCheck_ = new LiveCheck(text_, [this] { return document_->snapshot(); });
     problemMarks_ = new ProblemMarks(text_);
     problemsDock_ = new ProblemsDock(this);
+    problemsDock_->setFixes([this](const Diagnostic& problem) { return gameTextFixes(problem); });
     addDockWidget(Qt::BottomDockWidgetArea, problemsDock_);
     problemStatus_ = Named(new QLabel, "problemStatus");
     problemStatus_->setToolTip(tr("The script's problems: F8 goes to the next"));

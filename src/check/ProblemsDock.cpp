@@ -3,6 +3,8 @@
 #include "adapters/CoreText.h"
 
 #include <QHeaderView>
+#include <QKeyEvent>
+#include <QMenu>
 #include <QStyle>
 #include <QTreeWidget>
 
@@ -27,6 +29,9 @@ ProblemsDock::ProblemsDock(QWidget* parent)
     list_->header()->setSectionResizeMode(Place, QHeaderView::ResizeToContents);
     list_->header()->setSectionResizeMode(Rule, QHeaderView::ResizeToContents);
     connect(list_, &QTreeWidget::itemActivated, this, &ProblemsDock::activate);
+    list_->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(list_, &QWidget::customContextMenuRequested, this, &ProblemsDock::offerFixes);
+    list_->installEventFilter(this);
     setWidget(list_);
 }
 
@@ -35,6 +40,7 @@ void ProblemsDock::setProblems(const std::vector<Diagnostic>& problems, std::siz
                            style()->standardIcon(QStyle::SP_MessageBoxWarning),
                            style()->standardIcon(QStyle::SP_MessageBoxInformation)};
     list_->clear();
+    problems_ = problems;
     QList<QTreeWidgetItem*> items;
     items.reserve(static_cast<qsizetype>(problems.size()));
     for (const Diagnostic& problem : problems) {
@@ -63,6 +69,38 @@ void ProblemsDock::activate(QTreeWidgetItem* item) {
         return; // the row that counts the problems not listed
     emit jumpRequested(item->data(Place, kLineRole).toULongLong(),
                        item->data(Place, kColumnRole).toULongLong());
+}
+
+void ProblemsDock::offerFixes(const QPoint& place) {
+    QTreeWidgetItem* item = list_->itemAt(place);
+    if (!item)
+        item = list_->currentItem(); // the menu key: the current row
+    const int row = item ? list_->indexOfTopLevelItem(item) : -1;
+    if (!fixes_ || row < 0 || row >= static_cast<int>(problems_.size()))
+        return;
+    const std::vector<ProblemFix> fixes = fixes_(problems_[static_cast<std::size_t>(row)]);
+    if (fixes.empty())
+        return;
+    QMenu menu(this);
+    menu.setObjectName(QStringLiteral("problemFixes"));
+    for (const ProblemFix& fix : fixes)
+        connect(menu.addAction(fix.title), &QAction::triggered, this, fix.apply);
+    menu.exec(list_->viewport()->mapToGlobal(place));
+}
+
+// The menu key and Shift+F10 open the current row's menu under it, whatever the window system
+// makes of them.
+bool ProblemsDock::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == list_ && event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_Menu ||
+            (key->key() == Qt::Key_F10 && key->modifiers() == Qt::ShiftModifier)) {
+            if (QTreeWidgetItem* item = list_->currentItem())
+                offerFixes(list_->visualItemRect(item).bottomLeft());
+            return true;
+        }
+    }
+    return QDockWidget::eventFilter(watched, event);
 }
 
 void ProblemsDock::closeEvent(QCloseEvent* event) {

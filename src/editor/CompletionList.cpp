@@ -29,7 +29,13 @@ CompletionList::CompletionList(ScriptEditor* editor) : QListWidget(editor), edit
 }
 
 void CompletionList::open(const QPoint& topLeft, const QByteArray& prefix) {
+    openChoices(topLeft, prefix, {});
+}
+
+void CompletionList::openChoices(const QPoint& topLeft, const QByteArray& prefix,
+                                 CompletionChoices choices) {
     prefix_ = prefix;
+    choose_ = std::move(choices);
     refill();
     move(topLeft);
     show();
@@ -37,11 +43,21 @@ void CompletionList::open(const QPoint& topLeft, const QByteArray& prefix) {
 }
 
 void CompletionList::refill() {
-    shown_ = FilterCompletionEntries(std::string_view(prefix_.constData(), prefix_.size()));
+    const std::string_view prefix(prefix_.constData(), static_cast<std::size_t>(prefix_.size()));
     clear();
-    for (std::size_t position : shown_) {
-        addItem(EntryText(position));
-        item(count() - 1)->setToolTip(item(count() - 1)->text()); // for a window too narrow
+    QStringList texts;
+    if (choose_) {
+        choices_ = choose_(prefix);
+        for (const CompletionChoice& choice : choices_)
+            texts << Latin1(choice.shown);
+    } else {
+        shown_ = FilterCompletionEntries(prefix);
+        for (std::size_t position : shown_)
+            texts << EntryText(position);
+    }
+    for (const QString& text : texts) {
+        addItem(text);
+        item(count() - 1)->setToolTip(text); // for a window too narrow
     }
     if (count() > 0)
         setCurrentRow(0);
@@ -67,7 +83,12 @@ void CompletionList::moveHighlight(int row) {
 
 void CompletionList::insertHighlighted() {
     const int row = currentRow();
-    if (row >= 0 && row < static_cast<int>(shown_.size()))
+    if (row < 0 || row >= count())
+        return;
+    if (choose_)
+        editor_->replaceBeforeCaret(prefix_.size(),
+                                    choices_[static_cast<std::size_t>(row)].inserted);
+    else
         editor_->insertEntryBeforeCaret(prefix_.size(), CommandEntries()[shown_[row]]);
 }
 

@@ -2,9 +2,21 @@
 
 #include <QListWidget>
 
+#include <functional>
+#include <string>
+#include <string_view>
 #include <vector>
 
 class ScriptEditor;
+
+// A choice of a completion list other than the command entries: the text shown, and what
+// choosing it writes in place of the prefix.
+struct CompletionChoice {
+    std::string shown;
+    std::string inserted;
+};
+// The choices for a prefix typed so far.
+using CompletionChoices = std::function<std::vector<CompletionChoice>(std::string_view prefix)>;
 
 // The command completion list of the script editor: a popup of the completion entries that
 // begin with the prefix typed so far. While it is open it has the keyboard: characters go on
@@ -18,6 +30,8 @@ public:
     // Opens the list at a screen point with the given prefix (the characters before the caret
     // that the inserted entry will replace).
     void open(const QPoint& topLeft, const QByteArray& prefix);
+    // The same with other choices than the command entries.
+    void openChoices(const QPoint& topLeft, const QByteArray& prefix, CompletionChoices choices);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -32,5 +46,7 @@ private:
 
     ScriptEditor* editor_;
     QByteArray prefix_;
-    std::vector<std::size_t> shown_;
+    std::vector<std::size_t> shown_;        // the command entries shown
+    CompletionChoices choose_;              // other choices than the command entries, if any
+    std::vector<CompletionChoice> choices_; // those shown
 };

@@ -1,11 +1,13 @@
 #pragma once
 
 #include "document/DocumentText.h"
+#include "editor/CompletionList.h"
 #include "text/LineFile.h"
 
 #include <Qsci/qsciscintilla.h>
 
 #include <array>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -62,6 +64,11 @@ public:
     // empty prefix at a screen point.
     void showCompletion();
     void showCompletionAt(const QPoint& screenPoint);
+    // Where the field at the caret takes other choices than the command entries (a text
+    // number's), what gives them for a line and the caret's column; nothing elsewhere.
+    using FieldChoices =
+        std::function<std::optional<CompletionChoices>(std::string_view line, std::size_t column)>;
+    void setFieldChoices(FieldChoices choices) { fieldChoices_ = std::move(choices); }
     CompletionList* completionList() const { return completion_; }
 
     // Replaces the count characters before the caret on its line by text; the caret ends after
@@ -117,6 +124,7 @@ private:
 
     ScriptLexer* lexer_ = nullptr;
     CompletionList* completion_ = nullptr;
+    FieldChoices fieldChoices_;
     FieldFilling* filling_ = nullptr;
     std::array<int, 10> bookmarkColumns_{};
     bool lineNumbersShown_ = false;

@@ -111,8 +111,14 @@ void ScriptEditor::showCompletion() {
     const QPoint below(static_cast<int>(SendScintilla(SCI_POINTXFROMPOSITION, 0, caret)),
                        static_cast<int>(SendScintilla(SCI_POINTYFROMPOSITION, 0, caret) +
                                         SendScintilla(SCI_TEXTHEIGHT, line)));
-    completion_->open(viewport()->mapToGlobal(below),
-                      QByteArray(prefix.data(), static_cast<qsizetype>(prefix.size())));
+    const QByteArray typed(prefix.data(), static_cast<qsizetype>(prefix.size()));
+    if (fieldChoices_) {
+        if (auto choices = fieldChoices_(lineText, static_cast<std::size_t>(column))) {
+            completion_->openChoices(viewport()->mapToGlobal(below), typed, std::move(*choices));
+            return;
+        }
+    }
+    completion_->open(viewport()->mapToGlobal(below), typed);
 }
 
 void ScriptEditor::showCompletionAt(const QPoint& screenPoint) {

@@ -176,6 +176,11 @@ void FixerPage::loadFxt(const QString& path) {
     gameTextView_->setPlainText(Latin1(EditorTextOf(*decoded))); // one entry a line
     fxtText_ = std::move(decoded);
     Settings::shared().setLastFxtFile(path);
+    emit gameTextLoaded(path);
+}
+
+std::string FixerPage::commandWords() const {
+    return CoreBytes(matchTest_->toPlainText());
 }
 
 void FixerPage::findBrokenReferences() {
@@ -202,7 +207,7 @@ void FixerPage::startScan() {
     findButton_->setAcceptsInput(false);
     scanned_ = std::make_shared<std::atomic<double>>(0);
     scan_->request<ScanResult>(
-        [script = SharedText(text_()), words = CoreBytes(matchTest_->toPlainText()), fxt = fxtText_,
+        [script = SharedText(text_()), words = commandWords(), fxt = fxtText_,
          scanned = scanned_](const std::atomic<bool>& stop) {
             ScanResult result;
             try {

@@ -40,6 +40,9 @@ public:
     // Loads a game text file as "Load fxt" does after its dialog.
     void loadFxt(const QString& path);
 
+    // The command word list's text: the commands whose last field is a text number.
+    std::string commandWords() const;
+
     bool scanning() const { return scanned_ != nullptr; }
     // The lines the last finished scan listed, with where they stand in the script.
     const std::vector<BrokenReference>& brokenReferences() const { return references_; }
@@ -51,6 +54,8 @@ signals:
     void referencesListed(int count);
     // The game text file of the last run could not be read again at the start, and why.
     void lastGameTextUnreadable(const QString& message);
+    // A game text file was loaded ("Load fxt", or the last run's again).
+    void gameTextLoaded(const QString& path);
     // A scan has ended, with its lines listed or its error reported.
     void scanFinished();
 

@@ -6,6 +6,8 @@
 #include "adapters/CoreText.h"
 #include "check/LiveCheck.h"
 #include "editor/ScriptEditor.h"
+#include "fxt/GameTexts.h"
+#include "fxt/TextNumbers.h"
 #include "reference/ReferenceText.h"
 
 #include <QObject>
@@ -45,6 +47,10 @@ QString ScriptHover::textAt(std::size_t line, std::size_t column) const {
     const std::optional<PartAt> at = LinePartAt(text, column);
     if (!at)
         return {};
+    if (texts_ && !texts_->set().empty()) {
+        if (const auto number = TextNumberFieldAt(text, column, texts_->commandWords()))
+            return Latin1(texts_->set().describe(number->text));
+    }
     const auto& model = live_->model();
     const QString named =
         model && live_->isCurrent() ? NamedLineText(*model, line, column) : QString();

@@ -146,6 +146,17 @@ void Settings::setGameFolder(const QString& folder) {
     emit gameFolderChanged();
 }
 
+QString Settings::gameTextLanguage() const {
+    return QSettings()
+        .value(QStringLiteral("game/textLanguage"), QStringLiteral("English"))
+        .toString();
+}
+
+void Settings::setGameTextLanguage(const QString& language) {
+    if (StoreChanged(QStringLiteral("game/textLanguage"), language, gameTextLanguage()))
+        emit gameTextLanguageChanged();
+}
+
 std::optional<Settings::WindowPlace> Settings::windowPlace() const {
     const QSettings settings;
     const QRect geometry = settings.value(QStringLiteral("window/geometry")).toRect();

@@ -51,6 +51,9 @@ public:
     gameFolder() const; // where the game is installed, for its city map files; none at first
     void setGameFolder(const QString& folder);
 
+    QString gameTextLanguage() const; // the game text shown beside the script; English at first
+    void setGameTextLanguage(const QString& language);
+
     struct WindowPlace {
         QRect geometry; // the window's normal place and size, without its frame
         bool maximized = false;
@@ -69,6 +72,7 @@ signals:
     void mapFollowsTextChanged(bool on);
     void lastFxtFileChanged();
     void gameFolderChanged();
+    void gameTextLanguageChanged();
     void windowPlaceChanged();
 
 private:

@@ -242,9 +242,9 @@ private slots:
             names << pages->widget(i)->objectName();
         }
         QCOMPARE(captions, QStringList({"Script", "MTD.DOC", "Ped remaps", "Code generator",
-                                        "Find && fix", "DE-bug"}));
+                                        "Find && fix", "Game text", "DE-bug"}));
         QCOMPARE(names, QStringList({"script", "tab_mtd", "tab_remaps", "TabSheet1", "Fixer",
-                                     "TabSheet5"}));
+                                     "gameTextPage", "TabSheet5"}));
     }
 
     void commandLine_opensFirstArgumentOnly() {
@@ -1690,7 +1690,7 @@ private slots:
         QTest::keyClick(KeyTarget(*w), Qt::Key_PageUp, Qt::ControlModifier);
         QCOMPARE(pages->currentIndex(), 0);
         QTest::keyClick(text, Qt::Key_PageUp, Qt::ControlModifier);
-        QCOMPARE(pages->currentIndex(), 5);       // round to the last
+        QCOMPARE(pages->currentIndex(), 6);       // round to the last
         QCOMPARE(EditorLines(*w), WelcomeText()); // no tab typed into the script
     }
 

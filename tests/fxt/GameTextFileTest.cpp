@@ -1,7 +1,9 @@
 #include "fxt/GameTextFile.h"
 
 #include "fxt/FXTConv.h"
+#include "fxt/GameTextEdits.h"
 #include "fxt/GameTextEntries.h"
+#include "fxt/GameTextSet.h"
 #include "fxt/TextNumbers.h"
 
 #include <gtest/gtest.h>
@@ -198,4 +200,47 @@ TEST(TextNumbersTest, UsesAreTheFieldsThatNameTheEntry) {
     EXPECT_EQ(uses[0].line, 1U);
     EXPECT_EQ(uses[1].line, 3U);
     EXPECT_EQ(uses[1].field.begin, 25U);
+}
+
+TEST(GameTextEditsTest, EditsKeepEveryOtherByteAndTheNumbersInOrder) {
+    GameTextFile file{kGameFxt, kGameLikeEntries};
+    EXPECT_TRUE(SetEntryText(file, "4000", "SUPER!"));
+    EXPECT_EQ(file.entries[3], "[\r\n\r\n[4000]SUPER!");
+    EXPECT_FALSE(SetEntryText(file, "4001", "x"));
+    EXPECT_EQ(InsertEntry(file, "1500", "new"), 3U);
+    EXPECT_EQ(InsertEntry(file, "999", "first"), 0U);
+    EXPECT_EQ(InsertEntry(file, "7485", "Get to the phone"), 6U) << "before the named entries";
+    EXPECT_EQ(InsertEntry(file, "note", "x"), 7U);
+    EXPECT_EQ(file.entries.back(), "[]");
+    EXPECT_TRUE(RemoveEntry(file, "1500"));
+    EXPECT_EQ(file.entries[4], "[\r\n\r\n[4000]SUPER!");
+    EXPECT_FALSE(RemoveEntry(file, "1"));
+    EXPECT_EQ(GameTextFile::Read(file.write()).entries, file.entries);
+}
+
+TEST(GameTextEditsTest, ANewEntryTakesTheFirstFreeNumberAfterTheSections) {
+    const GameTextFile file{kGameFxt, {"[1001]a", "[1002]b", "[1004]c"}};
+    const GameTextEntries entries(file);
+    EXPECT_EQ(NextFreeTextNumber(entries, 1000), 1003);
+    EXPECT_EQ(NextFreeTextNumber(entries, 1004), 1005);
+    const std::vector<std::string_view> section = {"[1]", "10 BRIEF 0 0 0 0 1002",
+                                                   "11 MOBILE_BRIEF 0 0 0 0 1004 {was 9000}",
+                                                   "12 CHECK_CAR 9999 0 0 0 0"};
+    EXPECT_EQ(HighestTextNumber(section, "BRIEF"), 1004);
+    EXPECT_EQ(HighestTextNumber({"[1]"}, "BRIEF"), 0);
+}
+
+TEST(GameTextSetTest, ANumberIsDescribedInTheShownLanguageFirstThenTheOthers) {
+    GameTextSet set;
+    set.add({"English", "/game/ENGLISH.FXT", {kGameFxt, {"[7485]Get to the\nphone", "[1]x"}}});
+    set.add({"French", "/game/FRENCH.FXT", {kGameFxt, {"[7485]Va au t\xe9l\xe9phone"}}});
+    EXPECT_EQ(set.describe("7485"),
+              "7485: \"Get to the phone\"\nFrench: \"Va au t\xe9l\xe9phone\"");
+    EXPECT_EQ(set.describe("1"), "1: \"x\"\nFrench: no entry in FRENCH.FXT");
+    set.show("FRENCH");
+    EXPECT_EQ(set.shownText("7485"), "Va au t\xe9l\xe9phone");
+    EXPECT_EQ(set.describe("2"), "2: no entry in FRENCH.FXT\nEnglish: no entry in ENGLISH.FXT");
+    EXPECT_EQ(GameTextSet().describe("7485"), "");
+    EXPECT_EQ(OneLineText("ab\r\ncd\x1a", 80), "ab  cd ");
+    EXPECT_EQ(OneLineText("abcdef", 4), "abcd...");
 }

@@ -131,7 +131,7 @@ check "Shift+F12 shows the references" test "$(md5sum <"$work/shots/8-after-f12.
 # The DE-bug page draws the section on white until the game's folder is known (File > Game
 # folder...), then over the city its title line names, NYC.CMP, with its water.
 focus_window "Misión señal.ini"
-keys ctrl+Next ctrl+Next ctrl+Next ctrl+Next ctrl+Next
+keys ctrl+Next ctrl+Next ctrl+Next ctrl+Next ctrl+Next ctrl+Next
 sleep 2
 shot 10-debug-without-the-game
 keys alt+f g
@@ -158,7 +158,7 @@ check "the DE-bug page draws the game's city (water: $before pixels, then $after
 # Find && fix with the game's text file: from the script, the page's first control finds the
 # lines whose text number the file lacks, its second loads the file.
 focus_window "Misión señal.ini" # Windows' own dialog leaves the window without the keys
-keys ctrl+Prior ctrl+Prior ctrl+Prior ctrl+Prior ctrl+Prior ctrl+Next ctrl+Next ctrl+Next ctrl+Next
+keys ctrl+Prior ctrl+Prior ctrl+Prior ctrl+Prior ctrl+Prior ctrl+Prior ctrl+Next ctrl+Next ctrl+Next ctrl+Next
 sleep 1
 shot 13-find-and-fix
 keys Tab Tab space
