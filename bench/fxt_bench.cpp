@@ -1,6 +1,8 @@
-// Timings of the game text reader and of the broken reference scan.
+// Timings of the game text reader, of what a text number says and of the broken reference scan.
 #include "fxt/BrokenReferences.h"
 #include "fxt/FXTConv.h"
+#include "fxt/GameTextSet.h"
+#include "fxt/TextNumbers.h"
 #include "text/ByteText.h"
 
 #include <benchmark/benchmark.h>
@@ -94,4 +96,52 @@ void BM_ScanHugeCommandList(benchmark::State& state) {
     state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(words.size()));
 }
 BENCHMARK(BM_ScanHugeCommandList)->Unit(benchmark::kMillisecond);
+
+// A game's text in four languages of `entries` entries each, as the game's own files store them.
+GameTextSet FourLanguages(int entries) {
+    GameTextSet set;
+    for (const std::string_view language : kGameTextLanguages) {
+        std::string text;
+        for (int entry = 0; entry < entries; ++entry)
+            text.append("[")
+                .append(std::to_string(1000 + entry))
+                .append("]")
+                .append(language)
+                .append(": get to the phone at the docks, entry ")
+                .append(std::to_string(entry))
+                .append("\n");
+        set.add({std::string(language), std::string(language) + ".FXT",
+                 GameTextFile::FromText(text, kGameFxt)});
+    }
+    return set;
+}
+
+// Reading a text file of about 50 KB (the game's own are 41 to 50 KB) into its entries.
+void BM_ReadGameTextFile(benchmark::State& state) {
+    const std::string stored = GameTextFile::FromText(GameText(50'000), kGameFxt).write();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(GameTextFile::Read(stored));
+    state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(stored.size()));
+}
+BENCHMARK(BM_ReadGameTextFile)->Unit(benchmark::kMicrosecond);
+
+// A hover on a text number: the field found in its line, its entry in four languages.
+void BM_TextNumberHover(benchmark::State& state) {
+    const GameTextSet set = FourLanguages(10'000);
+    const std::string line = "523 BRIEF 252 494 90 10985";
+    for (auto _ : state) {
+        const std::optional<Field> field = TextNumberFieldAt(line, 23, "BRIEF");
+        benchmark::DoNotOptimize(set.describe(field->text));
+    }
+}
+BENCHMARK(BM_TextNumberHover)->Unit(benchmark::kMicrosecond);
+
+// Completion and the page's filter: the entries of 10,000 that the digits or words typed match.
+void BM_TextNumberFilter(benchmark::State& state) {
+    const GameTextSet set = FourLanguages(10'000);
+    const std::string typed = state.range(0) == 0 ? "109" : "phone docks";
+    for (auto _ : state)
+        benchmark::DoNotOptimize(set.entries(0).matching(typed));
+}
+BENCHMARK(BM_TextNumberFilter)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 } // namespace

@@ -21,6 +21,8 @@
 #include <QUndoStack>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 // A change to some of the files' entries, kept as their entries before and after.
 class EntriesChange : public QUndoCommand {
@@ -117,7 +119,7 @@ QWidget* GameTextPage::createBar() {
     const auto button = [bar, row](const QString& caption, const char* name) {
         auto* made = Named(new FlatButton(caption, bar), name);
         made->setFixedHeight(23);
-        made->setMinimumWidth(80);
+        made->setMinimumWidth(std::max(80, made->contentWidth() + 12)); // a caption in full
         row->addWidget(made);
         return made;
     };

@@ -26,6 +26,15 @@ std::vector<FoundGameText> GameTextFilesIn(const std::string& folder) {
     return found;
 }
 
+std::string LanguageOfGameTextFile(const std::string& path) {
+    const std::string name = UpperAscii(FileNamePart(path));
+    for (const std::string_view language : kGameTextLanguages) {
+        if (name == UpperAscii(language) + ".FXT")
+            return std::string(language);
+    }
+    return std::string(FileNamePart(path));
+}
+
 void GameTextSet::add(Volume volume) {
     auto held = std::make_unique<Held>();
     held->volume = std::move(volume);

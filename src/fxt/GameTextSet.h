@@ -23,6 +23,10 @@ struct FoundGameText {
 };
 std::vector<FoundGameText> GameTextFilesIn(const std::string& folder);
 
+// The language a game text file's name gives ("french.fxt": French); the file's name itself when
+// it names none.
+std::string LanguageOfGameTextFile(const std::string& path);
+
 // The game text files of one game, one of them the shown one: what a text number says in it and
 // in the others.
 class GameTextSet {

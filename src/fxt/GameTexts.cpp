@@ -11,18 +11,6 @@
 
 #include <algorithm>
 
-namespace {
-// The language a file's name gives ("french.fxt"); the name itself when it names none.
-std::string LanguageOfFile(const std::string& path) {
-    const std::string name = UpperAscii(FileNamePart(path));
-    for (const std::string_view language : kGameTextLanguages) {
-        if (name == UpperAscii(language) + ".FXT")
-            return std::string(language);
-    }
-    return std::string(FileNamePart(path));
-}
-} // namespace
-
 GameTexts::GameTexts(QObject* parent) : QObject(parent) {
     connect(&Settings::shared(), &Settings::gameFolderChanged, this, &GameTexts::reload);
     connect(&Settings::shared(), &Settings::gameTextLanguageChanged, this, [this] {
@@ -51,7 +39,8 @@ void GameTexts::reload() {
     stamps_.clear();
     saved_.clear();
     const std::string loaded = CorePath(loadedFile_);
-    const std::string loadedLanguage = loaded.empty() ? std::string() : LanguageOfFile(loaded);
+    const std::string loadedLanguage =
+        loaded.empty() ? std::string() : LanguageOfGameTextFile(loaded);
     if (!loaded.empty())
         read(loadedLanguage, loaded);
     const QString folder = Settings::shared().gameFolder();

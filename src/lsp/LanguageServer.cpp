@@ -1,6 +1,7 @@
 #include "lsp/LanguageServer.h"
 
 #include "check/TextReferenceWarnings.h"
+#include "document/FileBytes.h"
 #include "fxt/ByteStream.h"
 #include "fxt/DefaultCommandWords.h"
 #include "fxt/FXTConv.h"
@@ -26,13 +27,6 @@ std::string_view EncodingName(PositionEncoding encoding) {
     return "utf-16";
 }
 } // namespace
-
-// A game text file read, and the names of its entries.
-struct GameText {
-    std::string path;
-    std::string text;
-    std::unique_ptr<GameTextNames> names;
-};
 
 namespace {
 // The game text file (*.fxt, any case) in the folder or in a folder in it: the only one, or of
@@ -426,6 +420,19 @@ Json LanguageServer::diagnosticsOf(Document& document) {
     return diagnostics;
 }
 
+namespace {
+// The text file read for its numbers, shown first, and the other languages' files beside it.
+GameTextSet GameTextsBeside(const std::string& path) {
+    GameTextSet set;
+    set.add({LanguageOfGameTextFile(path), path, GameTextFile::Read(ReadFileBytes(path))});
+    for (const FoundGameText& found : GameTextFilesIn(FolderPart(path))) {
+        if (!IsSameFile(found.path, path))
+            set.add({found.language, found.path, GameTextFile::Read(ReadFileBytes(found.path))});
+    }
+    return set;
+}
+} // namespace
+
 // The game text the settings name, read; what goes wrong is told to the author as well as
 // logged, since an editor shows few servers' logs.
 void LanguageServer::useGameText(const Json& settings, std::vector<Json>& notices) {
@@ -466,6 +473,7 @@ void LanguageServer::useGameText(const Json& settings, std::vector<Json>& notice
             return;
         }
         read->names = std::make_unique<GameTextNames>(read->text);
+        read->languages = GameTextsBeside(path);
         gameText_ = std::move(read);
         log_("text numbers are checked against " + path);
     } catch (const std::exception& error) {

@@ -87,6 +87,7 @@ private:
     // The game text file the findings take their missing text numbers from: a path, "auto" for
     // the one the workspace's folder (or a folder in it) holds, or nothing.
     void useGameText(const Json& settings, std::vector<Json>& notices);
+    Json textNumberItems() const;
     std::string workspaceFolder_;
 
     Log log_;

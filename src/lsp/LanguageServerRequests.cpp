@@ -7,6 +7,8 @@
 #include "script/SectionList.h"
 
 #include "check/QuickFixes.h"
+#include "fxt/DefaultCommandWords.h"
+#include "fxt/TextNumbers.h"
 #include "lsp/LanguageServer.h"
 #include "lsp/ServerDocument.h"
 #include "reference/ReferenceText.h"
@@ -104,6 +106,14 @@ Json LanguageServer::hover(Document& document, const Json& params) {
     const std::optional<PartAt> part = LinePartAt(document.line(at->first), at->second);
     if (!part)
         return nullptr;
+    if (gameText_) {
+        if (const auto number =
+                TextNumberFieldAt(document.line(at->first), at->second, DefaultCommandWordText())) {
+            const std::string said = Text(gameText_->languages.describe(number->text));
+            return {{"contents", {{"kind", "plaintext"}, {"value", said}}},
+                    {"range", document.range(at->first, number->begin, number->end)}};
+        }
+    }
     std::string text;
     const std::optional<NamedNumber> number = NumberAt(document.index, at->first, at->second);
     const auto named = [&document, &number]() -> std::string {
@@ -311,6 +321,8 @@ Json LanguageServer::completion(Document& document, const Json& params) {
         return items;
     const std::string_view line = document.line(at->first);
     const std::string_view before = line.substr(0, std::min(at->second, line.size()));
+    if (gameText_ && TypingTextNumber(line, at->second, DefaultCommandWordText()))
+        return textNumberItems();
     // An object line whose position is written already takes the entry from its word on.
     const LineFields fields = SplitLineFields(before);
     const bool positioned = TriplePlace(fields).has_value();
@@ -326,6 +338,25 @@ Json LanguageServer::completion(Document& document, const Json& params) {
              {"detail", std::string(entry)},
              {"insertTextFormat", client_.snippets ? 2 : 1},
              {"insertText", client_.snippets ? EntrySnippet(inserted) : std::string(inserted)}});
+    }
+    return items;
+}
+
+// Every entry of the game text in a text number field, its text beside it; the client filters
+// them by the digits typed or by the words of their text.
+Json LanguageServer::textNumberItems() const {
+    Json items = Json::array();
+    const GameTextSet& set = gameText_->languages;
+    const GameTextEntries& entries = set.entries(set.shownIndex());
+    for (const std::size_t k : entries.matching("")) {
+        const EntryParts parts = *EntryPartsOf(entries.file().entries[k]);
+        const std::string name = Text(parts.name);
+        const std::string text = Text(OneLineText(parts.text, 200));
+        items.push_back({{"label", name},
+                         {"kind", kCompletionValue},
+                         {"detail", text},
+                         {"filterText", name + " " + text},
+                         {"insertText", name}});
     }
     return items;
 }

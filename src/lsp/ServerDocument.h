@@ -5,9 +5,12 @@
 #include "script/LineSymbols.h"
 
 #include "check/ScriptChecker.h"
+#include "fxt/GameTextNames.h"
+#include "fxt/GameTextSet.h"
 #include "lsp/LanguageServer.h"
 #include "text/LineFile.h"
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -30,7 +33,7 @@ inline constexpr int kRequestFailed = -32803;
 inline constexpr int kSeverityError = 1, kSeverityWarning = 2, kSeverityInformation = 3;
 inline constexpr int kSymbolNamespace = 3, kSymbolFunction = 12, kSymbolObject = 19;
 inline constexpr int kHighlightRead = 2, kHighlightWrite = 3;
-inline constexpr int kCompletionKeyword = 14;
+inline constexpr int kCompletionKeyword = 14, kCompletionValue = 12;
 inline constexpr int kSyncIncremental = 2;
 
 inline LspPosition PositionFrom(const Json& json) {
@@ -139,4 +142,14 @@ struct LanguageServer::Document {
         const auto at = place(params);
         return at ? NumberAt(index, at->first, at->second) : std::nullopt;
     }
+};
+
+// The game text file the settings name: its decoded text and entry names, which the findings
+// check the text numbers against, and the files of every language beside it for what a number
+// says.
+struct GameText {
+    std::string path;
+    std::string text;
+    std::unique_ptr<GameTextNames> names;
+    GameTextSet languages; // the file named first
 };

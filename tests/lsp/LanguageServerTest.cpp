@@ -483,6 +483,18 @@ TEST_F(LanguageServerTest, theWorkspacesGameTextFileIsReadBySetting) {
           {"method", "workspace/didChangeConfiguration"},
           {"params", {{"settings", {{"tessary", {{"gameText", "auto"}}}}}}}});
     EXPECT_EQ(missingTexts(), std::vector<std::size_t>{5});
+    // A text number says its entry in each language; its field completes from the entries.
+    EXPECT_EQ(call("textDocument/hover", at(4, 19))["result"]["contents"]["value"],
+              "1001: \"Hello\"\nFrench: no entry in FRENCH.FXT\nGerman: no entry in GERMAN.FXT\n"
+              "Italian: no entry in ITALIAN.FXT");
+    EXPECT_EQ(call("textDocument/hover", at(5, 19))["result"]["contents"]["value"],
+              "1002: no entry in ENGLISH.FXT\nFrench: \"x\"\nGerman: \"x\"\nItalian: \"x\"");
+    const Json items = call("textDocument/completion", at(4, 21))["result"];
+    ASSERT_EQ(items.size(), 9U); // the numbered entries, not the "[]" ones
+    EXPECT_EQ(items[2]["label"], "997");
+    EXPECT_EQ(items[2]["filterText"], "997 c");
+    EXPECT_EQ(items[2]["insertText"], "997");
+    EXPECT_GT(call("textDocument/completion", at(4, 3))["result"].size(), 100U) << "commands";
     send({{"jsonrpc", "2.0"},
           {"method", "workspace/didChangeConfiguration"},
           {"params",

@@ -10,6 +10,7 @@ local client = vim.lsp.start_client({
     cmd = { os.getenv("TESSARY_CLI"), "lsp" },
     name = "tessary",
     root_dir = vim.fn.fnamemodify(os.getenv("SCRIPT"), ":h"),
+    init_options = { gameText = "auto" },
 })
 vim.lsp.buf_attach_client(buf, client)
 
@@ -53,6 +54,17 @@ end
 
 local hover = ask("textDocument/hover", caretOn(7, "check_car"))
 if hover then say("hover " .. hover.contents.value:gsub("\n", " ")) end
+
+local text = ask("textDocument/hover", caretOn(9, "1001"))
+if text then say("text hover " .. text.contents.value) end
+
+local items = ask("textDocument/completion", caretOn(9, "1001"))
+if items then
+    items = items.items or items
+    local shown = {}
+    for _, item in ipairs(items) do table.insert(shown, item.label .. " " .. item.detail) end
+    say(string.format("text completion %d: %s", #items, table.concat(shown, ", ")))
+end
 
 local params = caretOn(7, "300")
 params.newName = "400"
