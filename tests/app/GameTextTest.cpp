@@ -281,6 +281,30 @@ private slots:
                  QStringLiteral("Drive to the docks"));
     }
 
+    // Another program's save of a text file since it was read is not lost unasked.
+    void aSaveOverAFileChangedOnDiskAsksFirst() {
+        auto w = openedWindow();
+        Text(*w)->setFocus();
+        Text(*w)->setCursorPosition(6, 27);
+        Press(*w, Qt::Key_F12);
+        Press(*w, Qt::Key_Delete);
+        const GameTextFile theirs{kGameFxt, {"[7485]Their text"}};
+        QTest::qWait(20); // a later time stamp, whatever the file system's grain
+        WriteAll(english_, QByteArray::fromStdString(theirs.write()));
+        auto* save = w->findChild<FlatButton*>("gameTextSave");
+        bed_->watcher.answerNext(ModalWatcher::press(QMessageBox::Cancel));
+        QTest::mouseClick(save, Qt::LeftButton, {}, save->rect().center());
+        QCOMPARE(bed_->watcher.texts.value(0),
+                 english_ + QStringLiteral(" changed on disk since it was opened. Overwrite it, "
+                                           "or cancel?"));
+        QCOMPARE(ReadAll(english_), QByteArray::fromStdString(theirs.write()));
+        QCOMPARE(ReadAll(french_), QByteArray::fromStdString(kFrench.write()));
+        bed_->watcher.answerNext(ModalWatcher::click(QStringLiteral("Overwrite")));
+        QTest::mouseClick(save, Qt::LeftButton, {}, save->rect().center());
+        QCOMPARE(GameTextFile::Read(ReadAll(english_).toStdString()).entries,
+                 (std::vector<std::string>{"[7000]Bus stop", "[]\x1a", "[]"}));
+    }
+
     void closingWithChangedGameTextAsks() {
         auto w = openedWindow();
         Text(*w)->setFocus();
