@@ -20,6 +20,7 @@
 #include "text/LineFile.h"
 #include "widgets/MessageBox.h"
 
+#include <QDir>
 #include <QMessageBox>
 #include <QTreeWidget>
 
@@ -30,7 +31,9 @@ void MainWindow::createGameText() {
     connect(gameTexts_, &GameTexts::unreadable, this, &MainWindow::showStatus);
     const GameTextPage::Links links = {
         [this] { return highestTextNumberOfSection(); },
-        [this](const QString& fileName) { return askToOverwriteChangeOnDisk(fileName); },
+        [this](const QString& fileName) {
+            return askToOverwriteChangeOnDisk(QDir::toNativeSeparators(fileName));
+        },
     };
     gameTextPage_ = Named(new GameTextPage(gameTexts_, links), "gameTextPage");
     connect(gameTextPage_, &GameTextPage::status, this, &MainWindow::showStatus);

@@ -84,8 +84,12 @@ void ProblemsDock::offerFixes(const QPoint& place) {
     QMenu menu(this);
     menu.setObjectName(QStringLiteral("problemFixes"));
     for (const ProblemFix& fix : fixes)
-        connect(menu.addAction(fix.title), &QAction::triggered, this, fix.apply);
-    menu.exec(list_->viewport()->mapToGlobal(place));
+        menu.addAction(fix.title);
+    // Applied once the menu has closed and given the keys back, so that a fix may take them.
+    const QAction* chosen = menu.exec(list_->viewport()->mapToGlobal(place));
+    const int at = static_cast<int>(menu.actions().indexOf(chosen));
+    if (at >= 0)
+        fixes[static_cast<std::size_t>(at)].apply();
 }
 
 // The menu key and Shift+F10 open the current row's menu under it, whatever the window system
@@ -96,7 +100,7 @@ bool ProblemsDock::eventFilter(QObject* watched, QEvent* event) {
         if (key->key() == Qt::Key_Menu ||
             (key->key() == Qt::Key_F10 && key->modifiers() == Qt::ShiftModifier)) {
             if (QTreeWidgetItem* item = list_->currentItem())
-                offerFixes(list_->visualItemRect(item).bottomLeft());
+                offerFixes(list_->visualItemRect(item).center());
             return true;
         }
     }

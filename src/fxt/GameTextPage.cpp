@@ -233,7 +233,14 @@ void GameTextPage::addEntryNamed(const std::string& name) {
     undo_->push(
         new EntriesChange(texts_, std::move(volumes), tr("add entry %1").arg(Latin1(name))));
     showEntry(name);
-    view_->edit(view_->currentIndex());
+    // Its text is edited once the page that may just have come to the front is laid out.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            view_->setFocus();
+            editCurrent();
+        },
+        Qt::QueuedConnection);
 }
 
 void GameTextPage::deleteEntry() {

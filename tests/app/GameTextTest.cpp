@@ -15,6 +15,7 @@
 #include <QApplication>
 #include <QDockWidget>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QStatusBar>
@@ -254,6 +255,7 @@ private slots:
         QCOMPARE(offered, QStringLiteral("Add entry 7486 to the game text"));
         QCOMPARE(Page(*w), static_cast<int>(MainWindow::Page::GameText));
         QTRY_COMPARE(CurrentEntry(*w), QStringLiteral("7486"));
+        QTRY_VERIFY(qobject_cast<QLineEdit*>(QApplication::focusWidget())); // its text opened
         QTest::keyClicks(QApplication::focusWidget(), "Drive to the docks");
         Press(*w, Qt::Key_Return);
         QTRY_COMPARE(Table(*w)->currentIndex().data().toString(),
@@ -295,8 +297,9 @@ private slots:
         bed_->watcher.answerNext(ModalWatcher::press(QMessageBox::Cancel));
         QTest::mouseClick(save, Qt::LeftButton, {}, save->rect().center());
         QCOMPARE(bed_->watcher.texts.value(0),
-                 english_ + QStringLiteral(" changed on disk since it was opened. Overwrite it, "
-                                           "or cancel?"));
+                 QDir::toNativeSeparators(english_) +
+                     QStringLiteral(" changed on disk since it was opened. Overwrite it, or "
+                                    "cancel?"));
         QCOMPARE(ReadAll(english_), QByteArray::fromStdString(theirs.write()));
         QCOMPARE(ReadAll(french_), QByteArray::fromStdString(kFrench.write()));
         bed_->watcher.answerNext(ModalWatcher::click(QStringLiteral("Overwrite")));

@@ -2,8 +2,9 @@
 # A working session with the window, driven by real keys on a display with a window manager:
 # opens the game's script, types a comment and saves, saves under a name with accents, is killed
 # with unsaved text and started again (the text restored into the file it came from), jumps with
-# F12 and Shift+F12, draws the DE-bug page over the city of the game's folder, and loads the
-# game's text on the Find && fix page. Screenshots of each step are kept in WORK/shots.
+# F12 and Shift+F12, draws the DE-bug page over the city of the game's folder, loads the game's
+# text on the Find && fix page and goes from a text number to its entry on the Game text page.
+# Screenshots of each step are kept in WORK/shots.
 #   tests/windows/window-session.sh WINDOW GAME WORK RECOVERY
 # WINDOW: a command that starts the window with the given arguments (this machine's paths);
 # GAME: a folder holding the game's MISSION.INI; WORK: an empty folder for the files the session
@@ -173,6 +174,25 @@ sleep 3
 shot 15-broken-references
 check "Find && fix loads the game's text" test "$(md5sum <"$work/shots/13-find-and-fix.png")" != \
     "$(md5sum <"$work/shots/15-broken-references.png")"
+
+# The game's text beside the script: F12 on the text number of "112 MOBILE_BRIEF 0 0 0 0 1003 "
+# (file line 973) opens the Game text page at its entry, in every language of the game's folder.
+keys ctrl+Prior ctrl+Prior ctrl+Prior ctrl+Prior
+sleep 1
+keys ctrl+g
+sleep 1
+type_text "973"
+keys Return
+sleep 1
+keys End Left Left
+sleep 1
+shot 16-on-a-text-number
+keys F12
+sleep 2
+shot 17-game-text-page
+check "F12 on a text number opens the game text page" \
+    test "$(md5sum <"$work/shots/16-on-a-text-number.png")" != \
+    "$(md5sum <"$work/shots/17-game-text-page.png")"
 end_window
 
 report "window session"
