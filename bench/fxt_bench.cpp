@@ -1,4 +1,6 @@
 // Timings of the game text reader, of what a text number says and of the broken reference scan.
+#include "GameTextSample.h"
+
 #include "fxt/BrokenReferences.h"
 #include "fxt/FXTConv.h"
 #include "fxt/GameTextSet.h"
@@ -101,15 +103,7 @@ BENCHMARK(BM_ScanHugeCommandList)->Unit(benchmark::kMillisecond);
 GameTextSet FourLanguages(int entries) {
     GameTextSet set;
     for (const std::string_view language : kGameTextLanguages) {
-        std::string text;
-        for (int entry = 0; entry < entries; ++entry)
-            text.append("[")
-                .append(std::to_string(1000 + entry))
-                .append("]")
-                .append(language)
-                .append(": get to the phone at the docks, entry ")
-                .append(std::to_string(entry))
-                .append("\n");
+        const std::string text = SampleLanguageText(language, entries);
         set.add({std::string(language), std::string(language) + ".FXT",
                  GameTextFile::FromText(text, kGameFxt)});
     }

@@ -1,6 +1,7 @@
 // Times the "Game text" page with four files of 10,000 entries each: reading them and showing
 // the table, and each key typed into its filter until the table is painted again (a number's
 // digits, then words). Medians of the keys; run it with QT_QPA_PLATFORM=offscreen.
+#include "GameTextSample.h"
 #include "WindowBench.h"
 
 #include "fxt/GameTextFile.h"
@@ -24,15 +25,7 @@ constexpr int kEntries = 10'000;
 
 bool WriteGameTexts(const QString& folder) {
     for (const std::string_view language : kGameTextLanguages) {
-        std::string text;
-        for (int entry = 0; entry < kEntries; ++entry)
-            text.append("[")
-                .append(std::to_string(1000 + entry))
-                .append("]")
-                .append(language)
-                .append(": get to the phone at the docks, entry ")
-                .append(std::to_string(entry))
-                .append("\n");
+        const std::string text = SampleLanguageText(language, kEntries);
         QFile file(folder + "/" + QString::fromLatin1(language.data()).toUpper() + ".FXT");
         const std::string stored = GameTextFile::FromText(text, kGameFxt).write();
         if (!file.open(QIODevice::WriteOnly) ||

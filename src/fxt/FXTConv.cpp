@@ -6,17 +6,9 @@
 #include <vector>
 
 namespace {
+using namespace fxt;
 constexpr std::uint8_t kEscape = 0xC4;
-constexpr std::uint8_t kEscapeDecoded = 0xC3; // the escape byte minus the offset
-constexpr std::uint8_t kEscapeShift = 0x40;
-constexpr std::uint8_t kOpenBracket = 91;
-constexpr std::uint8_t kCloseBracket = 93;
 constexpr std::uint8_t kWriterHeaderBase = 0x63;
-constexpr std::size_t kHeaderSize = 8;
-
-std::uint8_t HeaderAddend(std::uint8_t base, std::uint64_t position) {
-    return static_cast<std::uint8_t>(base << position);
-}
 
 enum class Mark : std::uint8_t { Unseen, Candidate, Rejected };
 

@@ -9,6 +9,20 @@
 #include <string>
 #include <string_view>
 
+// The format's constants, shared by the block codec and the whole-file reader (GameTextFile).
+namespace fxt {
+inline constexpr std::uint8_t kEscapeDecoded = 0xC3; // the escape byte minus the offset
+inline constexpr std::uint8_t kEscapeShift = 0x40;   // added to the byte after an escape
+inline constexpr std::uint8_t kOpenBracket = 91;
+inline constexpr std::uint8_t kCloseBracket = 93;
+inline constexpr std::size_t kHeaderSize = 8; // the stored bytes that carry the header addends
+
+// What the header adds to the stored byte at a position (below kHeaderSize).
+inline std::uint8_t HeaderAddend(std::uint8_t base, std::uint64_t position) {
+    return static_cast<std::uint8_t>(base << position);
+}
+} // namespace fxt
+
 // A conversion between a stream's bytes and plain text, one block at a time: the base passes
 // the bytes through unchanged.
 class TextConversion {

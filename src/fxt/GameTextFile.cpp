@@ -5,15 +5,8 @@
 #include <algorithm>
 
 namespace {
-constexpr std::uint8_t kEscapeDecoded = 0xC3; // the escape byte minus the offset
-constexpr std::uint8_t kEscapeShift = 0x40;
-constexpr std::uint8_t kOpenBracket = 91;
-constexpr std::size_t kHeaderSize = 8;
+using namespace fxt;
 constexpr std::uint8_t kFirstHighByte = 0xC0;
-
-std::uint8_t HeaderAddend(std::uint8_t base, std::size_t position) {
-    return static_cast<std::uint8_t>(base << position);
-}
 
 // The offset and header base as the decoder detects them, from the first block.
 FxtVariant DetectedVariant(std::string_view stored) {

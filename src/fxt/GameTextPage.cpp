@@ -7,6 +7,7 @@
 #include "fxt/GameTextTable.h"
 #include "fxt/GameTexts.h"
 #include "settings/Settings.h"
+#include "widgets/FileChooser.h"
 #include "widgets/FlatButton.h"
 
 #include <QComboBox>
@@ -130,6 +131,8 @@ QWidget* GameTextPage::createBar() {
     deleteButton_ = button(tr("delete entry"), "gameTextDelete");
     usesButton_ = button(tr("lines using it"), "gameTextUses");
     saveButton_ = button(tr("save game text"), "gameTextSave");
+    newFileButton_ = button(tr("new text file..."), "gameTextNewFile");
+    ConnectReportingErrors(newFileButton_, &FlatButton::clicked, this, &GameTextPage::newFile);
     connect(usesButton_, &FlatButton::clicked, this, [this] {
         if (!currentName().empty())
             emit usesRequested(currentName());
@@ -151,8 +154,8 @@ void GameTextPage::fillLanguages() {
 void GameTextPage::showSource() {
     const GameTextSet& set = texts_->set();
     if (set.empty()) {
-        source_->setText(tr("No game text: choose the game's folder (File > Game folder...) or "
-                            "load a text file on Find && fix."));
+        source_->setText(tr("No game text: choose the game's folder (File > Game folder...), "
+                            "load a text file on Find && fix, or make a new text file."));
         return;
     }
     QStringList files;
@@ -160,6 +163,20 @@ void GameTextPage::showSource() {
         files << QDir::toNativeSeparators(FromCorePath(set.volume(k).path)) +
                      (texts_->isModified(k) ? tr(" (changed)") : QString());
     source_->setText(files.join(QStringLiteral(", ")));
+}
+
+GameTextPage::~GameTextPage() = default;
+
+void GameTextPage::newFile() {
+    if (!newFileChooser_)
+        newFileChooser_ = std::make_unique<FileChooser>(
+            this,
+            FileChooser::Kind{"newGameTextDialog", tr("*.fxt (*.fxt)"), QFileDialog::AcceptSave,
+                              QFileDialog::AnyFile, Settings::Folder::Fxt});
+    if (const std::optional<QString> path = newFileChooser_->choose()) {
+        texts_->addNewFile(*path);
+        emit status(tr("%1 is written by \"save game text\"").arg(QDir::toNativeSeparators(*path)));
+    }
 }
 
 bool GameTextPage::showEntry(const std::string& name) {

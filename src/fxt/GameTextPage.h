@@ -4,8 +4,10 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 
+class FileChooser;
 class FlatButton;
 class GameTextTable;
 class GameTexts;
@@ -29,6 +31,7 @@ public:
         std::function<bool(const QString& fileName)> overwriteChanged;
     };
     GameTextPage(GameTexts* texts, Links links, QWidget* parent = nullptr);
+    ~GameTextPage() override;
 
     // Shows the entry's row (the filter cleared when it hides it) with the caret on its text;
     // false when the shown file has no such entry.
@@ -42,6 +45,7 @@ public:
     // Adds the entry of that name with an empty text to every file (the quick fix's).
     void addEntryNamed(const std::string& name);
     void deleteEntry();
+    void newFile();
     bool save();
     QUndoStack* undoStack() const { return undo_; }
 
@@ -70,5 +74,7 @@ private:
     FlatButton* deleteButton_ = nullptr;
     FlatButton* usesButton_ = nullptr;
     FlatButton* saveButton_ = nullptr;
+    FlatButton* newFileButton_ = nullptr;
+    std::unique_ptr<FileChooser> newFileChooser_;
     QUndoStack* undo_ = nullptr;
 };

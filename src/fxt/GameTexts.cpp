@@ -58,6 +58,16 @@ void GameTexts::useLoadedFile(const QString& path) {
     reload();
 }
 
+void GameTexts::addNewFile(const QString& path) {
+    const std::string file = CorePath(path);
+    const std::string language = LanguageOfGameTextFile(file);
+    set_.add({language, file, GameTextFile{kGameFxt, {"[]\x1a", "[]"}}});
+    stamps_.push_back(StampOf(file)); // a file there already is replaced without asking again
+    saved_.emplace_back();            // never written: the save writes it
+    set_.show(language);
+    emit changed();
+}
+
 void GameTexts::setCommandWordSource(std::function<std::string()> source) {
     commandWords_ = std::move(source);
 }

@@ -24,6 +24,9 @@ public:
     void reload();
     // A file loaded on "Find && fix".
     void useLoadedFile(const QString& path);
+    // A new text file, to be written by the next save: stored as the game's own are, with their
+    // closing entries ("[]", the end-of-file byte, "[]"), its language shown.
+    void addNewFile(const QString& path);
 
     // The command word list of "Find && fix", whose commands give their last field a text number.
     void setCommandWordSource(std::function<std::string()> source);

@@ -308,6 +308,36 @@ private slots:
                  (std::vector<std::string>{"[7000]Bus stop", "[]\x1a", "[]"}));
     }
 
+    // A text file made on the page is the game's kind, with the closing entries the game's have.
+    void aNewTextFileIsStoredAsTheGamesOwn() {
+        Settings::shared().setGameFolder({});
+        auto w = openedWindow();
+        w->showPage(MainWindow::Page::GameText);
+        const QString made = bed_->files.filePath(QStringLiteral("SPANISH.FXT"));
+        bed_->watcher.answerNext(ModalWatcher::chooseFile(made));
+        auto* newFile = w->findChild<FlatButton*>("gameTextNewFile");
+        QTest::mouseClick(newFile, Qt::LeftButton, {}, newFile->rect().center());
+        bed_->watcher.answerNext([](QWidget* dialog) {
+            QWidget* field = dialog->focusWidget() ? dialog->focusWidget() : dialog;
+            QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(field, "1");
+            QTest::keyClick(field, Qt::Key_Return);
+        });
+        auto* add = w->findChild<FlatButton*>("gameTextAdd");
+        QTest::mouseClick(add, Qt::LeftButton, {}, add->rect().center());
+        w->activateWindow(); // back from the dialog, as the window system gives it the keys
+        QVERIFY(QTest::qWaitForWindowActive(w.get()));
+        QTRY_VERIFY(qobject_cast<QLineEdit*>(QApplication::focusWidget()));
+        QTest::keyClicks(QApplication::focusWidget(), "Hola");
+        Press(*w, Qt::Key_Return);
+        QTRY_COMPARE(Table(*w)->currentIndex().data().toString(), QStringLiteral("Hola"));
+        auto* save = w->findChild<FlatButton*>("gameTextSave");
+        QTest::mouseClick(save, Qt::LeftButton, {}, save->rect().center());
+        const GameTextFile file = GameTextFile::Read(ReadAll(made).toStdString());
+        QCOMPARE(file.variant, kGameFxt);
+        QCOMPARE(file.entries, (std::vector<std::string>{"[1]Hola", "[]\x1a", "[]"}));
+    }
+
     void closingWithChangedGameTextAsks() {
         auto w = openedWindow();
         Text(*w)->setFocus();
