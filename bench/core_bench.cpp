@@ -1,10 +1,12 @@
 // Timings of the rules that opening and saving a long script runs through.
 #include "support/BitmapHeaders.h"
 #include "support/CityFile.h"
+#include "support/StyleFileBuilder.h"
 
 #include "bitmap/BitmapFile.h"
 #include "city/CityMap.h"
 #include "city/CityPicture.h"
+#include "city/CityTiles.h"
 #include "document/ScriptFiles.h"
 #include "text/LineFile.h"
 
@@ -177,3 +179,53 @@ void BM_DecodeBitmap(benchmark::State& state) {
 } // namespace
 BENCHMARK(BM_ReadAndDrawCity)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DecodeBitmap)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+namespace {
+// A style of the game's size in lid tiles (154) with noisy pictures, a seventh of their pixels
+// transparent, and a city whose every square has two lids, turned and remapped at random.
+struct TiledCity {
+    StyleFile style;
+    CityMap map;
+};
+TiledCity MakeTiledCity() {
+    std::uint32_t seed = 7;
+    const auto next = [&seed] {
+        return seed = seed * 1664525 + 1013904223;
+    };
+    StyleFileBuilder made = StyleFileBuilder::Plain(154);
+    for (StyleFileBuilder::Tile& tile : made.lids) {
+        for (std::uint8_t& pixel : tile)
+            pixel = static_cast<std::uint8_t>(next() >> 24) % 7 == 0 ? 0 : next() >> 24;
+    }
+    CityFile file;
+    file.blocks = {BlockType::Air};
+    file.lids = {{}};
+    for (int k = 0; k < 64; ++k) {
+        file.blocks.push_back(BlockType::Road);
+        file.lids.push_back({static_cast<std::uint8_t>(1 + next() % 153),
+                             static_cast<std::uint8_t>(next() % 4),
+                             static_cast<std::uint8_t>(next() % 4)});
+    }
+    for (std::uint16_t k = 0; k < 32; ++k)
+        file.columns.push_back(
+            {4, {static_cast<std::uint16_t>(1 + 2 * k), static_cast<std::uint16_t>(2 + 2 * k)}});
+    for (int y = 0; y < kCitySize; ++y) {
+        for (int x = 0; x < kCitySize; ++x)
+            file.placed[{x, y}] = next() % 32;
+    }
+    return {StyleFile::Read(made.bytes(), "STYLE.G24"), CityMap::Read(file.bytes(), "T.CMP")};
+}
+
+// The whole city at 8 pixels a block (2048 x 2048), and a 1280 x 800 view at 64, on one thread.
+void BM_DrawCityTiles(benchmark::State& state) {
+    static const TiledCity city = MakeTiledCity();
+    const int scale = static_cast<int>(state.range(0));
+    PixelBuffer picture(scale == 8 ? 2048 : 1280, scale == 8 ? 2048 : 800);
+    for (auto _ : state) {
+        DrawCityTiles(picture, city.map, city.style, scale, scale == 8 ? 0 : 6000,
+                      scale == 8 ? 0 : 7000);
+        benchmark::DoNotOptimize(picture.bytes().data());
+    }
+}
+BENCHMARK(BM_DrawCityTiles)->Arg(8)->Arg(64)->Unit(benchmark::kMillisecond);
+} // namespace

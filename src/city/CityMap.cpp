@@ -3,6 +3,8 @@
 #include "errors/Exceptions.h"
 #include "text/ByteText.h"
 
+#include <algorithm>
+
 namespace {
 constexpr std::size_t kHeaderSize = 28;
 constexpr std::size_t kBaseSize = std::size_t{kCitySize} * kCitySize * 4;
@@ -69,6 +71,7 @@ CityMap CityMap::Read(std::string_view bytes, std::string_view name) {
     const std::size_t blockCount = parts.blocks.size() / kBlockSize;
 
     CityMap map;
+    map.styleNumber_ = static_cast<unsigned char>(bytes[4]);
     for (int y = 0; y < kCitySize; ++y) {
         for (int x = 0; x < kCitySize; ++x) {
             const std::size_t at =
@@ -90,7 +93,17 @@ CityMap CityMap::Read(std::string_view bytes, std::string_view name) {
                 if (number >= blockCount)
                     throw refuse("block " + Place(x, y) + " names block " + std::to_string(number) +
                                  ", beyond the file's " + std::to_string(blockCount) + " blocks");
-                const BlockType type = TypeOf(Little(parts.blocks, number * kBlockSize, 2));
+                const std::string_view block = parts.blocks.substr(number * kBlockSize, kBlockSize);
+                const std::uint32_t typeMap = Little(block, 0, 2);
+                const BlockType type = TypeOf(typeMap);
+                map.noteTiles(block);
+                if (const auto lid = static_cast<std::uint8_t>(block[7]); lid != 0) {
+                    if (column.lidCount == 0)
+                        column.lidLevel = static_cast<std::uint8_t>(height + i);
+                    column.lids[column.lidCount++] = {
+                        lid, static_cast<std::uint8_t>(typeMap >> 14),
+                        static_cast<std::uint8_t>((static_cast<unsigned char>(block[2]) >> 3) & 3)};
+                }
                 if (!seen && type != BlockType::Air) {
                     column.top = type;
                     column.level = static_cast<std::uint8_t>(height + i);
@@ -115,6 +128,13 @@ CityMap CityMap::Read(std::string_view bytes, std::string_view name) {
         map.zones_.push_back(std::move(zone));
     }
     return map;
+}
+
+void CityMap::noteTiles(std::string_view block) {
+    for (std::size_t side = 3; side < 7; ++side)
+        largestSide_ =
+            std::max(largestSide_, static_cast<int>(static_cast<unsigned char>(block[side])));
+    largestLid_ = std::max(largestLid_, static_cast<int>(static_cast<unsigned char>(block[7])));
 }
 
 std::vector<const CityZone*> CityMap::zonesAt(int x, int y) const {

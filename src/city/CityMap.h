@@ -29,11 +29,22 @@ struct CityZone {
     }
 };
 
+// A block's lid as the style draws it: its lid tile (1 and up; 0 is no lid), turned clockwise
+// by quarter turns, coloured by one of four remaps.
+struct CityLid {
+    std::uint8_t tile = 0;
+    std::uint8_t turn = 0;  // 0 to 3 quarter turns clockwise, seen from above
+    std::uint8_t remap = 0; // 0 to 3
+};
+
 // What stands on block (x, y).
 struct CityColumn {
     BlockType top = BlockType::Air; // the first block of the column that is not air
     std::uint8_t level = 0;         // its level, counted from 0 at the top; for Air, none
     bool ground = false;            // some level of it is road, pavement or field
+    std::uint8_t lidCount = 0;
+    std::array<CityLid, kCityLevels> lids{}; // its blocks' lids from the top down, lidCount of them
+    std::uint8_t lidLevel = 0;               // the level of the first lid, which a view sees
 };
 
 class CityMap {
@@ -45,13 +56,23 @@ public:
     const CityColumn& column(int x, int y) const {
         return columns_[static_cast<std::size_t>(y) * kCitySize + static_cast<std::size_t>(x)];
     }
+    // The style number of the map's header: its graphics are STYLE00n.G24.
+    int styleNumber() const { return styleNumber_; }
+    // The largest lid and side tile numbers its blocks name, which a style must have.
+    int largestLid() const { return largestLid_; }
+    int largestSide() const { return largestSide_; }
     // The zones with a width and a height, in file order.
     const std::vector<CityZone>& zones() const { return zones_; }
     std::vector<const CityZone*> zonesAt(int x, int y) const;
 
 private:
+    void noteTiles(std::string_view block);
+
     std::vector<CityColumn> columns_ = std::vector<CityColumn>(kCitySize * kCitySize);
     std::vector<CityZone> zones_;
+    int styleNumber_ = 0;
+    int largestLid_ = 0;
+    int largestSide_ = 0;
 };
 
 // The map file a section's title line names: its third comma-separated field, trimmed

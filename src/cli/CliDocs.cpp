@@ -119,6 +119,8 @@ tessary\-cli map mission.ini 3 map.bmp \-\-only cars,peds
 std::string CliManPage(std::string_view version, std::string_view date) {
     std::string page = ".TH TESSARY\\-CLI 1 \"" + std::string(date) + "\" \"Tessary " +
                        std::string(version) + "\" \"User Commands\"\n";
+    // Left-aligned: a command's form keeps single spaces between its words when it wraps.
+    page += ".ad l\n";
     page += ".SH NAME\ntessary\\-cli \\- the mission script editor's rules without a window\n";
     page += ".SH SYNOPSIS\n";
     for (const CliCommand& command : CliCommands())

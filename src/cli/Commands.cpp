@@ -15,6 +15,7 @@
 #include "cli/LspCommand.h"
 #include "cli/NumberingCommands.h"
 #include "cli/ScriptInput.h"
+#include "cli/StyleCommand.h"
 #include "document/FileBytes.h"
 #include "document/FileChunks.h"
 #include "document/FileNames.h"
@@ -325,6 +326,7 @@ const std::vector<CliCommand>& CliCommands() {
          Succeeds<Map>},
         CityCommand(),
         GameTextCommand(),
+        StyleCommand(),
         RenumberCommand(),
         FlowCommand(),
         LspCommand(),

@@ -20,7 +20,13 @@ struct CityFile {
         std::string name;
     };
 
+    // A block's lid tile (0: none), its quarter turns and its remap.
+    struct Lid {
+        std::uint8_t tile = 0, turn = 0, remap = 0;
+    };
+
     std::vector<BlockType> blocks;
+    std::vector<Lid> lids; // of the first blocks; the others have none
     std::vector<Column> columns;
     std::map<std::pair<int, int>, std::size_t> placed; // block (x, y) to a column
     std::vector<Zone> zones;
@@ -35,9 +41,13 @@ struct CityFile {
                 Put(columnData, block, 2);
         }
         std::string blockData;
-        for (const BlockType type : blocks) {
-            Put(blockData, static_cast<std::uint32_t>(type) << 4, 2);
-            blockData.append(6, '\0');
+        for (std::size_t k = 0; k < blocks.size(); ++k) {
+            const Lid lid = k < lids.size() ? lids[k] : Lid{};
+            Put(blockData,
+                static_cast<std::uint32_t>(blocks[k]) << 4 | std::uint32_t{lid.turn} << 14, 2);
+            blockData.push_back(static_cast<char>(lid.remap << 3));
+            blockData.append(4, '\0'); // no sides
+            blockData.push_back(static_cast<char>(lid.tile));
         }
         std::string zoneData;
         for (const Zone& zone : zones) {
