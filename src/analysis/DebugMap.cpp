@@ -3,7 +3,10 @@
 #include "script/CommandTemplates.h"
 
 #include "bitmap/BitmapFile.h"
+#include "city/SpriteDrawing.h"
 #include "text/ByteText.h"
+
+#include <algorithm>
 
 namespace {
 // A command word of the script model, placed as its template says: in blocks or in pixels.
@@ -134,7 +137,7 @@ void ForEachPlacedLine(const ScriptSection& section, const std::vector<std::stri
         if (!place)
             continue;
         const std::string_view word = *at + 1 < fields.count ? fields[*at + 1].text : "";
-        take({i, word, *place, &fields});
+        take({i, word, *place, &fields, *at + 1});
     }
 }
 
@@ -147,5 +150,76 @@ void DrawDebugMap(PixelBuffer& picture, const std::vector<std::string_view>& lin
     ForEachPlacedLine(section, lines, [&canvas, &ticked](const PlacedLine& placed) {
         canvas.line = placed.line;
         DrawLine(canvas, placed, ticked);
+    });
+}
+
+namespace {
+// Where a line's position falls on a picture of `scale` pixels a block: a block's middle, or the
+// pixel units' own place.
+std::pair<double, double> PlaceOnTiles(const Triple& place, bool pixelUnits, int scale) {
+    if (pixelUnits)
+        return {static_cast<double>(place.x) * scale / kPixelsPerBlock,
+                static_cast<double>(place.y) * scale / kPixelsPerBlock};
+    return {(MapPosition(static_cast<std::int32_t>(place.x), false) + 0.5) * scale,
+            (MapPosition(static_cast<std::int32_t>(place.y), false) + 0.5) * scale};
+}
+
+// The field `after` places past the word, as a whole number; none past the line's fields.
+std::optional<std::int64_t> FieldAfterWord(const PlacedLine& placed, std::size_t after) {
+    const std::size_t at = placed.wordField + after;
+    if (at >= std::min(placed.fields->count, LineFields::kKept))
+        return std::nullopt;
+    return NumberOf((*placed.fields)[at]);
+}
+
+void DrawTriggerOutline(PixelBuffer& picture, const LineFields& fields, double x, double y,
+                        int scale, Rgb colour) {
+    const auto range = ToInteger(fields.last.text);
+    if (!range || *range < 1 || *range > kLargestTriggerRange)
+        return;
+    const int left = static_cast<int>(x) - *range * scale,
+              right = static_cast<int>(x) + *range * scale;
+    const int top = static_cast<int>(y) - *range * scale,
+              bottom = static_cast<int>(y) + *range * scale;
+    picture.fillRect(left, top, right, top + 1, colour);
+    picture.fillRect(left, bottom - 1, right, bottom, colour);
+    picture.fillRect(left, top, left + 1, bottom, colour);
+    picture.fillRect(right - 1, top, right, bottom, colour);
+}
+
+void DrawLineOnTiles(PixelBuffer& picture, const PlacedLine& placed, const MapCategorySet& ticked,
+                     const StyleFile& style, int scale, int left, int top) {
+    for (const MapCategoryWords& category : DebugMapWords()) {
+        if (!ticked[static_cast<std::size_t>(category.category)])
+            continue;
+        const Rgb colour = MapCategoryLooks()[static_cast<std::size_t>(category.category)].colour;
+        for (const MapWord& word : category.words) {
+            if (placed.word != word.word)
+                continue;
+            const auto [cityX, cityY] = PlaceOnTiles(placed.place, word.pixelUnits, scale);
+            const double x = cityX - left, y = cityY - top;
+            const std::optional<std::int64_t> model = FieldAfterWord(placed, 1);
+            const std::optional<std::int64_t> angle = FieldAfterWord(placed, 2);
+            if (category.category == MapCategory::Cars && model && angle &&
+                DrawCar(picture, style, static_cast<int>(*model), x, y,
+                        static_cast<double>(scale) / kPixelsPerBlock, static_cast<int>(*angle)))
+                continue;
+            const int half = std::max(1, scale / 4) / 2;
+            const int side = std::max(1, scale / 4);
+            picture.fillRect(static_cast<int>(x) - half, static_cast<int>(y) - half,
+                             static_cast<int>(x) - half + side, static_cast<int>(y) - half + side,
+                             colour);
+            if (word.word == "TRIGGER")
+                DrawTriggerOutline(picture, *placed.fields, x, y, scale, colour);
+        }
+    }
+}
+} // namespace
+
+void DrawDebugMapOnTiles(PixelBuffer& picture, const std::vector<std::string_view>& lines,
+                         const ScriptSection& section, const MapCategorySet& ticked,
+                         const StyleFile& style, int scale, int left, int top) {
+    ForEachPlacedLine(section, lines, [&](const PlacedLine& placed) {
+        DrawLineOnTiles(picture, placed, ticked, style, scale, left, top);
     });
 }

@@ -5,6 +5,7 @@
 
 #include "analysis/MapLineTable.h"
 #include "bitmap/PixelBuffer.h"
+#include "city/StyleFile.h"
 
 #include <array>
 #include <functional>
@@ -54,6 +55,7 @@ struct PlacedLine {
     std::string_view word;
     Triple place;
     const LineFields* fields = nullptr;
+    std::size_t wordField = 0; // the word's place among the fields
 };
 
 // Every line of the section's object list that has a position, in line order.
@@ -68,3 +70,12 @@ void ForEachPlacedLine(const ScriptSection& section, const std::vector<std::stri
 void DrawDebugMap(PixelBuffer& picture, const std::vector<std::string_view>& lines,
                   const ScriptSection& section, const MapCategorySet& ticked,
                   MapLineTable* drawnBy = nullptr);
+
+// The same over a picture of the whole city drawn from the style's tiles at `scale` pixels a
+// block (DrawCityTiles): each mark a square of a quarter block (a pixel at least) at its place,
+// blocks at their middle and pixel units where they fall; a car line whose model the style has
+// drawn as the style's sprite of that car, turned to the line's angle; a TRIGGER's square as its
+// outline. The picture's pixel (0, 0) is the city's (left, top) at that scale.
+void DrawDebugMapOnTiles(PixelBuffer& picture, const std::vector<std::string_view>& lines,
+                         const ScriptSection& section, const MapCategorySet& ticked,
+                         const StyleFile& style, int scale, int left = 0, int top = 0);

@@ -41,40 +41,6 @@ std::string ZonesText(const CityMap& map) {
     return text;
 }
 
-// The blocks --area names, "X,Y,W,H" within the city; the whole city without it.
-struct BlockArea {
-    int x = 0, y = 0, width = kCitySize, height = kCitySize;
-};
-BlockArea AreaOf(const std::optional<std::string>& text) {
-    if (!text)
-        return {};
-    std::vector<int> values;
-    for (std::string_view rest = *text;;) {
-        const std::size_t comma = rest.find(',');
-        const std::optional<std::int32_t> value = ToInteger(rest.substr(0, comma));
-        if (!value || *value < 0)
-            break;
-        values.push_back(*value);
-        if (comma == std::string_view::npos)
-            break;
-        rest.remove_prefix(comma + 1);
-    }
-    if (values.size() != 4)
-        throw UsageError("--area takes X,Y,W,H, four whole numbers of blocks: " + *text);
-    const BlockArea area{values[0], values[1], values[2], values[3]};
-    if (area.width == 0 || area.height == 0 || area.x + area.width > kCitySize ||
-        area.y + area.height > kCitySize)
-        throw UsageError("--area " + *text + " is not within the city's 256 x 256 blocks");
-    return area;
-}
-
-int ScaleOf(const std::optional<std::string>& text) {
-    const std::optional<std::int32_t> scale = text ? ToInteger(*text) : std::int32_t{1};
-    if (!scale || *scale < 1 || *scale > kLargestTileScale)
-        throw UsageError("--scale takes a whole number of pixels a block from 1 to 64: " + *text);
-    return *scale;
-}
-
 // The city from its style's tiles, or in the debug map's colours without one.
 PixelBuffer CityPictureOf(const CliArgs& args, const CityMap& map) {
     const std::optional<std::string> stylePath = args.option("--style");
@@ -86,8 +52,8 @@ PixelBuffer CityPictureOf(const CliArgs& args, const CityMap& map) {
     const std::string styleName(FileNamePart(*stylePath));
     const StyleFile style = StyleFile::Read(ReadFileBytes(*stylePath), styleName);
     CheckStyleFitsMap(map, style, styleName);
-    const int scale = ScaleOf(args.option("--scale"));
-    const BlockArea area = AreaOf(args.option("--area"));
+    const int scale = TileScaleOf(args.option("--scale"));
+    const BlockArea area = TileAreaOf(args.option("--area"));
     PixelBuffer picture(area.width * scale, area.height * scale);
     DrawCityTiles(picture, map, style, scale, area.x * scale, area.y * scale);
     return picture;
@@ -113,6 +79,36 @@ int DrawCityFile(const CliArgs& args, std::ostream& out) {
     return 0;
 }
 } // namespace
+
+int TileScaleOf(const std::optional<std::string>& text) {
+    const std::optional<std::int32_t> scale = text ? ToInteger(*text) : std::int32_t{1};
+    if (!scale || *scale < 1 || *scale > kLargestTileScale)
+        throw UsageError("--scale takes a whole number of pixels a block from 1 to 64: " + *text);
+    return *scale;
+}
+
+BlockArea TileAreaOf(const std::optional<std::string>& text) {
+    if (!text)
+        return {};
+    std::vector<int> values;
+    for (std::string_view rest = *text;;) {
+        const std::size_t comma = rest.find(',');
+        const std::optional<std::int32_t> value = ToInteger(rest.substr(0, comma));
+        if (!value || *value < 0)
+            break;
+        values.push_back(*value);
+        if (comma == std::string_view::npos)
+            break;
+        rest.remove_prefix(comma + 1);
+    }
+    if (values.size() != 4)
+        throw UsageError("--area takes X,Y,W,H, four whole numbers of blocks: " + *text);
+    const BlockArea area{values[0], values[1], values[2], values[3]};
+    if (area.width == 0 || area.height == 0 || area.x + area.width > kCitySize ||
+        area.y + area.height > kCitySize)
+        throw UsageError("--area " + *text + " is not within the city's 256 x 256 blocks");
+    return area;
+}
 
 CliCommand CityCommand() {
     return {

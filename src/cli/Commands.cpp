@@ -7,6 +7,8 @@
 #include "check/ScriptChecker.h"
 #include "city/CityFiles.h"
 #include "city/CityPicture.h"
+#include "city/CityTiles.h"
+#include "city/StyleFile.h"
 #include "cli/CheckCommand.h"
 #include "cli/CityCommand.h"
 #include "cli/CliArgs.h"
@@ -28,6 +30,7 @@
 #include "fxt/FXTConv.h"
 #include "fxt/GameTextFile.h"
 #include "generators/Generators.h"
+#include "platform/Paths.h"
 #include "platform/ReplaceFiles.h"
 #include "text/ByteText.h"
 #include "text/ProgramNotice.h"
@@ -135,8 +138,43 @@ MapCategorySet CategoriesFrom(const std::optional<std::string>& list) {
     return ticked;
 }
 
+// The section over the city drawn from its style's tiles, the cars as the style's sprites.
+PixelBuffer MapOnTiles(const CliArgs& args, const ChosenSection& section,
+                       const MapCategorySet& ticked) {
+    const std::optional<std::string> city = args.option("--city");
+    if (!city || args.option("--background") || args.option("--lines"))
+        throw UsageError("--style draws over the city's tiles: it takes --city, and neither "
+                         "--background nor --lines");
+    const std::string stylePath = *args.option("--style");
+    const std::string styleName(FileNamePart(stylePath));
+    const CityMap map = ReadCityMap(*city);
+    const StyleFile style = StyleFile::Read(ReadFileBytes(stylePath), styleName);
+    CheckStyleFitsMap(map, style, styleName);
+    const int scale = TileScaleOf(args.option("--scale"));
+    const BlockArea area = TileAreaOf(args.option("--area"));
+    PixelBuffer picture(area.width * scale, area.height * scale);
+    DrawCityTiles(picture, map, style, scale, area.x * scale, area.y * scale);
+    DrawDebugMapOnTiles(picture, section.lines, section.section(), ticked, style, scale,
+                        area.x * scale, area.y * scale);
+    return picture;
+}
+
 void Map(const CliArgs& args, std::ostream& out) {
     const std::string& mission = args.positional[0];
+    if ((args.option("--scale") || args.option("--area")) && !args.option("--style"))
+        throw UsageError("--scale and --area draw the style's tiles: they need --style");
+    if (args.option("--style")) {
+        for (const std::string& input :
+             {mission, CommentsFileName(mission), args.option("--city").value_or(""),
+              *args.option("--style")})
+            RefuseOverwritingInputs(args.positional[2], {input});
+        const ChosenSection section = ChooseSection(args);
+        const PixelBuffer picture =
+            MapOnTiles(args, section, CategoriesFrom(args.option("--only")));
+        WriteOutputFiles({{args.positional[2], EncodeBitmapFile(picture, args.positional[2])}},
+                         out);
+        return;
+    }
     const std::optional<std::string> linesPath = args.option("--lines");
     const std::string background = args.option("--background").value_or("");
     for (const std::string& output : {args.positional[2], linesPath.value_or("")})
@@ -320,7 +358,14 @@ const std::vector<CliCommand>& CliCommands() {
            "where L is the file line (from 1) that drew it last"},
           {"--city",
            {"CMP", WordKind::File},
-           "draw over the city of the game's map file CMP (a background bitmap wins)"}},
+           "draw over the city of the game's map file CMP (a background bitmap wins)"},
+          {"--style",
+           {"G24", WordKind::File},
+           "with --city, draw over the city as the game does, from the tiles of its style file "
+           "G24, each car line whose model the style has as the style's sprite of that car "
+           "turned to the line's angle"},
+          {"--scale", {"N"}, "with --style, N pixels a block, 1 to 64 (1 unless given)"},
+          {"--area", {"X,Y,W,H"}, "with --style, only the W x H blocks from block (X, Y)"}},
          "draw the debug map of the N-th section (from 1) into OUT as a 24-bit bitmap",
          kUsualExitStatuses,
          Succeeds<Map>},

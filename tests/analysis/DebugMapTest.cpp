@@ -1,6 +1,7 @@
 #include "analysis/DebugMap.h"
 
 #include "support/IndexedScript.h"
+#include "support/StyleFileBuilder.h"
 
 #include "script/CommandTemplates.h"
 #include "script/CommandWords.h"
@@ -197,3 +198,25 @@ TEST(DebugMapWords, areCommandWords) {
     }
 }
 } // namespace
+
+// Over the tiles a car of a model the style has is its sprite at the middle of its block, facing
+// its angle; a car of another model and the other words are marks of a quarter block.
+TEST(DebugMapTest, OnTheTilesCarsAreTheirSpritesAndTheRestMarks) {
+    const StyleFile style = StyleFile::Read(StyleFileBuilder::OneCar().bytes(), "STYLE.G24");
+    const IndexedScript script(std::vector<std::string>{
+        "[1]", "Test City, 22, nyc.cmp, 0,", "100 1 1 1 1 0", "1 (2,1,4) CAR 5 256",
+        "2 (4,1,4) CAR 6 0", "3 (1,3,4) TELEPHONE 0 0", "4 (96,160,2) PARKED_PIXELS 5 512", "-1"});
+    PixelBuffer picture(6 * 64, 4 * 64, kWhite);
+    DrawDebugMapOnTiles(picture, script.lines, script.section(), kAll, style, 64);
+    const Rgb nose{10, 190, 31}, body{20, 190, 31};
+    // Block (2, 1)'s middle is (160, 96); facing east, the nose leads to the right.
+    EXPECT_EQ(picture.pixel(163, 96), nose);
+    EXPECT_EQ(picture.pixel(156, 96), body);
+    EXPECT_EQ(picture.pixel(160, 92), kWhite);
+    EXPECT_EQ(picture.pixel(4 * 64 + 32, 64 + 32), kBlue) << "model 6: no sprite, a mark";
+    EXPECT_EQ(CountOf(picture, kBlue), 16 * 16);
+    EXPECT_EQ(picture.pixel(64 + 32, 3 * 64 + 32), kGreen);
+    // Pixel units where they fall: (96, 160) is (1.5, 2.5) blocks; facing north, the nose up.
+    EXPECT_EQ(picture.pixel(96, 160 - 3), nose);
+    EXPECT_EQ(picture.pixel(96, 160 + 3), body);
+}

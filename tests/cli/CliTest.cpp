@@ -2,6 +2,7 @@
 #include "support/CityFile.h"
 #include "support/ModalWatcher.h"
 #include "support/SaveTargets.h"
+#include "support/StyleFileBuilder.h"
 #include "support/TestFiles.h"
 #include "support/TestMain.h"
 
@@ -746,6 +747,55 @@ private slots:
         QCOMPARE(RunCli({"text", path("GAME.FXT"), "--uses", path("uses.ini"), "7485"}).out,
                  mission + ":2:22: 523 BRIEF 252 494 90 7485// Get to the phone\n" + mission +
                      ":4:26: 525 MOBILE_BRIEF 0 0 0 0 7485\n");
+    }
+
+    // A style file read and told of; the city drawn from its tiles, and a section over them with
+    // its car as the style's sprite.
+    void styleFiles_areReadAndTheCityDrawnFromTheirTiles() {
+        WriteAll(path("STYLE.G24"), QByteArray::fromStdString(StyleFileBuilder::OneCar().bytes()));
+        QCOMPARE(
+            RunCli({"style", path("STYLE.G24")}).out,
+            QByteArray("side tiles: 1\nlid tiles: 2\nauxiliary tiles: 0\nanimations: 0 (0 "
+                       "frames)\npalettes: 4\nobject records: 0\ncar records: 1\nsprites: 1\n"));
+        QCOMPARE(RunCli({"style", path("STYLE.G24"), "--cars"}).out,
+                 QByteArray("0 model 5 type 4 sprite 0 4x8\n"));
+        WriteAll(path("BAD.G24"),
+                 QByteArray::fromStdString(StyleFileBuilder::OneCar().bytes()).chopped(1));
+        const CliResult damaged = RunCli({"style", path("BAD.G24")});
+        QCOMPARE(damaged.exitCode, 1);
+        QVERIFY(
+            damaged.err.startsWith("tessary-cli: BAD.G24 is not a style file: its parts add up"));
+
+        CityFile city;
+        city.blocks = {BlockType::Air, BlockType::Road};
+        city.lids = {{}, {1, 0, 0}};
+        city.columns = {{5, {1}}};
+        WriteAll(path("T.CMP"), QByteArray::fromStdString(city.bytes()));
+        QCOMPARE(RunCli({"city", path("T.CMP"), path("tiles.bmp"), "--style", path("STYLE.G24"),
+                         "--scale", "4", "--area", "10,20,3,2"})
+                     .exitCode,
+                 0);
+        const PixelBuffer tiles = LoadBitmapFile(path("tiles.bmp").toStdString());
+        QCOMPARE(QSize(tiles.width(), tiles.height()), QSize(12, 8));
+        QCOMPARE(tiles.pixel(5, 5), (Rgb{20, 200, 30})); // lid 1: colour 2 of remap 0
+        QCOMPARE(RunCli({"city", path("T.CMP"), path("x.bmp"), "--scale", "4"}).exitCode, 2);
+        QCOMPARE(RunCli({"city", path("T.CMP"), path("x.bmp"), "--style", path("STYLE.G24"),
+                         "--area", "250,0,10,1"})
+                     .exitCode,
+                 2);
+
+        WriteAll(path("cars.ini"), "[1]\r\nT, 22, t.cmp, 0,\r\n100 1 1 1 1 0\r\n"
+                                   "1 (2,1,4) CAR 5 256\r\n-1\r\n-1\r\n");
+        QCOMPARE(RunCli({"map", path("cars.ini"), "1", path("cars.bmp"), "--city", path("T.CMP"),
+                         "--style", path("STYLE.G24"), "--scale", "64", "--area", "0,0,4,2"})
+                     .exitCode,
+                 0);
+        const PixelBuffer cars = LoadBitmapFile(path("cars.bmp").toStdString());
+        QCOMPARE(cars.width(), 4 * 64);
+        QCOMPARE(cars.pixel(163, 96), (Rgb{10, 190, 31})); // the nose, facing east
+        QCOMPARE(RunCli({"map", path("cars.ini"), "1", path("x.bmp"), "--style", path("STYLE.G24")})
+                     .exitCode,
+                 2);
     }
 
     void brokenRefs_matchesTheScanInTheWindow() {

@@ -61,6 +61,24 @@ struct StyleFileBuilder {
         return style;
     }
 
+    // Plain(2) with a car of model 5: a sprite 4 wide and 8 long facing north (at 64 pixels a
+    // block, 4 x 8 of a picture's pixels), its nose (the first two rows) colour 1 and the rest
+    // colour 2, on sprite palette 0, physical palette 1.
+    static StyleFileBuilder OneCar() {
+        StyleFileBuilder style = Plain(2);
+        style.spriteIndex = {1};
+        style.remapIndex.assign(12, 0);
+        style.cars.push_back({4, 8, 4, 0, 4, 5, 0});
+        style.spriteGraphics.assign(65536, '\0');
+        for (int y = 0; y < 8; ++y) {
+            for (int x = 0; x < 4; ++x)
+                style.spriteGraphics[static_cast<std::size_t>(y * 256 + x)] = y < 2 ? 1 : 2;
+        }
+        style.sprites.push_back({4, 8, 0, 0, 0, 0, {}});
+        style.groupCounts[5] = 1; // the cars' group
+        return style;
+    }
+
     static Tile Filled(std::uint8_t index) {
         Tile tile;
         tile.fill(index);
