@@ -5,6 +5,7 @@
 #include "analysis/MapPoints.h"
 #include "analysis/MapRedraw.h"
 #include "analysis/MapView.h"
+#include "analysis/TileMapView.h"
 #include "bitmap/BitmapFile.h"
 #include "city/CityChoice.h"
 #include "city/CityPicture.h"
@@ -25,6 +26,7 @@
 #include <QListWidget>
 #include <QShowEvent>
 #include <QTimer>
+#include <QToolTip>
 
 #include <algorithm>
 #include <array>
@@ -116,6 +118,13 @@ void DebugPage::createPicture() {
     connect(mapView_, &MapView::pointRested, this, &DebugPage::describePoint);
     ConnectReportingErrors(mapView_, &MapView::pointClicked, this, &DebugPage::showLineOf);
     connect(mapView_, &MapView::pointDoubleClicked, this, &DebugPage::copyPlaceOf);
+
+    tileView_ = Named(new TileMapView(this), "tileMap");
+    tileView_->setGeometry(mapView_->geometry());
+    (new PageAnchors(this))->follow(tileView_, {0, 0, 1, 1});
+    tileView_->hide();
+    connect(tileView_, &TileMapView::squareRested, this, &DebugPage::describeSquare);
+    connect(tileView_, &TileMapView::squareDoubleClicked, this, &DebugPage::copyPlaceOf);
 }
 
 // Below the legend: the map's zoom and whether it follows the text.
@@ -163,6 +172,11 @@ void DebugPage::createCityChoices() {
     auto* file = Named(new FlatButton(tr("city map..."), this), "btn_citymap");
     file->setGeometry(495, 3, 80, 23);
     ConnectReportingErrors(file, &FlatButton::clicked, this, &DebugPage::askForCityFile);
+    // Unticked, the city is drawn in its block colours even when its style's tiles are there.
+    cityLook_ = Named(new QCheckBox(tr("the city's own tiles"), this), "cityLook");
+    cityLook_->setGeometry(3, 294, 195, 18);
+    cityLook_->setChecked(true);
+    connect(cityLook_, &QCheckBox::toggled, this, [this] { show(drawn_); });
 
     QString legend;
     for (const CityLook& look : CityLooks()) {
@@ -214,7 +228,9 @@ void DebugPage::readCity(const ScriptModel& model, const ScriptSection& section)
         titleLine < model.lines.size() ? model.lines[titleLine] : std::string_view();
     CityChoice choice = ChooseCity(cityFile_, Settings::shared().gameFolder(), title);
     city_ = std::move(choice.map);
-    cityStatus_->setText(choice.status);
+    style_ = std::move(choice.style);
+    cityStatus_->setText(city_ ? choice.status + QStringLiteral("; ") + choice.styleStatus
+                               : choice.status);
     if (city_)
         DrawCity(background_, *city_);
 }
@@ -241,9 +257,20 @@ MapCategorySet DebugPage::tickedCategories() const {
     return ticked;
 }
 
+bool DebugPage::drawsTiles() const {
+    return city_ && style_ && backgroundFile_.isEmpty() && cityLook_->isChecked();
+}
+
+// Over the tiles the view draws the section itself, the part in view only; otherwise it shows
+// the picture drawn on the block colours or the background.
 void DebugPage::show(std::shared_ptr<const DrawnMap> drawn) {
     drawn_ = std::move(drawn);
     mapView_->showPicture(drawn_->picture);
+    const bool tiles = drawsTiles();
+    if (tiles)
+        tileView_->setContent({city_, style_, drawn_->model, drawn_->section, tickedCategories()});
+    tileView_->setVisible(tiles);
+    mapView_->setVisible(!tiles);
 }
 
 void DebugPage::chooseZoom(int index) {
@@ -334,17 +361,37 @@ void DebugPage::showLineOf(QPoint pixel) {
 }
 
 // An empty block's place, on the level the section mostly uses, ready for a new object line.
+// Over the tiles: the line of a mark in the block, and what the city has there, its visible lid
+// and the level of it.
+void DebugPage::describeSquare(QPoint block, QPoint globalPos) {
+    QString text =
+        Latin1(DescribeMapPoint(drawn_->model->lines, drawn_->drawnBy, block.x(), block.y()));
+    const CityColumn& column = city_->column(block.x(), block.y());
+    text += (text.isEmpty() ? QString() : QStringLiteral("\n")) +
+            DescribeBlock(*city_, block.x(), block.y());
+    if (column.lidCount > 0)
+        text += tr("\nlid %1 at level %2").arg(column.lids[0].tile).arg(column.lidLevel);
+    QToolTip::showText(globalPos, Qt::convertFromPlainText(text, Qt::WhiteSpacePre), tileView_);
+}
+
 void DebugPage::copyPlaceOf(QPoint pixel, QPoint globalPos) {
     if (drawn_->drawnBy.lineAt(pixel.x(), pixel.y()))
         return;
-    const int level =
-        drawn_->section ? UsualLevel(*drawn_->section, drawn_->model->lines) : kGroundLevel;
+    // Over a city, things stand on the square's visible lid; on white, at the level the
+    // section's lines use most.
+    const bool onLid = city_ && city_->column(pixel.x(), pixel.y()).lidCount > 0;
+    const int level = onLid             ? city_->column(pixel.x(), pixel.y()).lidLevel
+                      : drawn_->section ? UsualLevel(*drawn_->section, drawn_->model->lines)
+                                        : kGroundLevel;
     const QString place = Latin1(BlockTriple(pixel.x(), pixel.y(), level));
     QGuiApplication::clipboard()->setText(place);
     // Once the click's events are through: each of them, passed on to the map's parents, would
     // take a tip away at once.
     QTimer::singleShot(0, this, [this, pixel, globalPos, place] {
-        mapView_->showTip(pixel, globalPos, tr("copied %1").arg(place));
+        if (tileView_->isVisible())
+            QToolTip::showText(globalPos, tr("copied %1").arg(place), tileView_);
+        else
+            mapView_->showTip(pixel, globalPos, tr("copied %1").arg(place));
     });
 }
 

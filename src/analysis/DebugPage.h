@@ -13,6 +13,8 @@
 class FileChooser;
 class MapRedraw;
 class MapView;
+class StyleFile;
+class TileMapView;
 class QCheckBox;
 class CityMap;
 class QComboBox;
@@ -64,6 +66,7 @@ public:
 
     const PixelBuffer& picture() const { return drawn_->picture; }
     MapView* mapView() const { return mapView_; }
+    TileMapView* tileView() const { return tileView_; }
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -86,6 +89,10 @@ private:
     void followText(bool on);
     void redraw();
     void describePoint(QPoint pixel, QPoint globalPos);
+    void describeSquare(QPoint block, QPoint globalPos);
+    // Whether the map is drawn over the city's tiles: a style is there, no background is
+    // chosen, and the city's look is its tiles.
+    bool drawsTiles() const;
     void showLineOf(QPoint pixel);
     void copyPlaceOf(QPoint pixel, QPoint globalPos);
 
@@ -96,9 +103,12 @@ private:
     QString backgroundFile_;                     // the file last chosen as background, for this run
     QString cityFile_;                           // the map file chosen on the page, for this run
     std::shared_ptr<const CityMap> city_;        // the city under the map; nullptr: none
+    std::shared_ptr<const StyleFile> style_;     // its style, for its tiles; nullptr: none
     QLabel* cityStatus_ = nullptr;
     QListWidget* categories_ = nullptr;
     MapView* mapView_ = nullptr;
+    TileMapView* tileView_ = nullptr;
+    QCheckBox* cityLook_ = nullptr; // the city's tiles, or its block colours
     QComboBox* zoomChoice_ = nullptr;
     QCheckBox* followText_ = nullptr;
     MapRedraw* redraw_ = nullptr;

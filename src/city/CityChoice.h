@@ -1,6 +1,7 @@
 #pragma once
 
 #include "city/CityMap.h"
+#include "city/StyleFile.h"
 
 #include <QString>
 
@@ -12,6 +13,11 @@
 struct CityChoice {
     std::shared_ptr<const CityMap> map; // nullptr: drawn on white
     QString status;                     // what the page says of it
+    // The style the map's header names (STYLE00n.G24, any letter case, beside the map file or
+    // in the game folder), to draw the city from its tiles; nullptr: none, and styleStatus says
+    // why.
+    std::shared_ptr<const StyleFile> style;
+    QString styleStatus;
 };
 
 CityChoice ChooseCity(const QString& chosenFile, const QString& gameFolder,

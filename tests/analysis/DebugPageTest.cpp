@@ -3,12 +3,14 @@
 #include "support/CityFile.h"
 #include "support/ModalWatcher.h"
 #include "support/PageHost.h"
+#include "support/StyleFileBuilder.h"
 #include "support/TestFiles.h"
 #include "support/TestMain.h"
 
 #include "script/SectionList.h"
 
 #include "analysis/MapView.h"
+#include "analysis/TileMapView.h"
 #include "bitmap/BitmapFile.h"
 #include "check/LiveCheck.h"
 #include "city/CityPicture.h"
@@ -217,7 +219,9 @@ private slots:
         QCOMPARE(page_->picture().pixel(1, 0), look(BlockType::Water));
         QCOMPARE(page_->picture().pixel(3, 0), (Rgb{0, 0, 255})); // the car, on the bridge
         QCOMPARE(page_->picture().pixel(100, 100), look(BlockType::Field));
-        QCOMPARE(find<QLabel>("cityStatus")->text(), QStringLiteral("city: NYC.CMP"));
+        QCOMPARE(find<QLabel>("cityStatus")->text(),
+                 QStringLiteral("city: NYC.CMP; no STYLE000.G24 beside the map: the city is drawn "
+                                "in its block colours"));
         QVERIFY(find<QLabel>("cityLegend")->text().contains(QStringLiteral("pavement")));
 
         auto* report = find<QLabel>("report");
@@ -244,6 +248,40 @@ private slots:
         click("btn_debug");
         QCOMPARE(page_->picture().pixel(1, 0), (Rgb{10, 80, 90}));
         QCOMPARE(find<QLabel>("cityStatus")->text(), QString());
+        Settings::shared().setGameFolder({});
+    }
+
+    // With the map's style beside it the city is drawn from its tiles, the wheel zooms, the
+    // block colours stay a choice, and a double click copies a place at the level of its lid.
+    void theCityIsDrawnFromItsStylesTilesWhenTheStyleIsThere() {
+        host_->script()->setLines(
+            {"[1]", "City, 22, nyc.cmp, 0,", "100 1 1 1 1 0", "12 (3,0,4) CAR 5 0", "-1", "-1"});
+        CityFile city = SampleCity();
+        city.lids = {{}, {1, 0, 0}}; // the water's block has lid 1
+        WriteAll(dir_->filePath("NYC.CMP"), QByteArray::fromStdString(city.bytes()));
+        WriteAll(dir_->filePath("style000.g24"),
+                 QByteArray::fromStdString(StyleFileBuilder::Plain(2).bytes()));
+        Settings::shared().setGameFolder(dir_->path());
+        click("btn_debug");
+        QCOMPARE(find<QLabel>("cityStatus")->text(),
+                 QStringLiteral("city: NYC.CMP; drawn from style000.g24"));
+        TileMapView* tiles = page_->tileView();
+        QVERIFY(tiles->isVisibleTo(page_));
+        QVERIFY(!page_->mapView()->isVisibleTo(page_));
+        QCOMPARE(tiles->viewport()->grab().toImage().pixelColor(1, 0), QColor(20, 200, 30));
+
+        const QPoint onWater(1, 0);
+        QWheelEvent wheel(onWater, tiles->viewport()->mapToGlobal(onWater), {}, {0, 120},
+                          Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(tiles->viewport(), &wheel);
+        QCOMPARE(tiles->scale(), 2);
+        QTest::mouseDClick(tiles->viewport(), Qt::LeftButton, {}, onWater); // it stayed there
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("(1,0,5)"));
+
+        find<QCheckBox>("cityLook")->setChecked(false); // block colours
+        QVERIFY(!tiles->isVisibleTo(page_));
+        QVERIFY(page_->mapView()->isVisibleTo(page_));
+        find<QCheckBox>("cityLook")->setChecked(true);
         Settings::shared().setGameFolder({});
     }
 
