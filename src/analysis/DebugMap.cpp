@@ -76,23 +76,29 @@ void DrawTriggerSquare(MapCanvas& canvas, const LineFields& fields, int column, 
     canvas.fillRect(column - *range, row - *range, column + *range, row + *range, colour);
 }
 
-void DrawLine(MapCanvas& canvas, const PlacedLine& placed, const MapCategorySet& ticked) {
+// Calls draw for each ticked category's word that the line's word is, in the map's order.
+void ForEachTickedWord(const PlacedLine& placed, const MapCategorySet& ticked,
+                       const std::function<void(MapCategory, const MapWord&, Rgb)>& draw) {
     for (const MapCategoryWords& category : DebugMapWords()) {
         if (!ticked[static_cast<std::size_t>(category.category)])
             continue;
         const Rgb colour = MapCategoryLooks()[static_cast<std::size_t>(category.category)].colour;
         for (const MapWord& word : category.words) {
-            if (placed.word != word.word)
-                continue;
-            // ParseTriple keeps each coordinate within the game's 32 bits.
-            const int column =
-                MapPosition(static_cast<std::int32_t>(placed.place.x), word.pixelUnits);
-            const int row = MapPosition(static_cast<std::int32_t>(placed.place.y), word.pixelUnits);
-            canvas.setPixel(column, row, colour);
-            if (word.word == "TRIGGER")
-                DrawTriggerSquare(canvas, *placed.fields, column, row, colour);
+            if (placed.word == word.word)
+                draw(category.category, word, colour);
         }
     }
+}
+
+void DrawLine(MapCanvas& canvas, const PlacedLine& placed, const MapCategorySet& ticked) {
+    ForEachTickedWord(placed, ticked, [&](MapCategory, const MapWord& word, Rgb colour) {
+        // ParseTriple keeps each coordinate within the game's 32 bits.
+        const int column = MapPosition(static_cast<std::int32_t>(placed.place.x), word.pixelUnits);
+        const int row = MapPosition(static_cast<std::int32_t>(placed.place.y), word.pixelUnits);
+        canvas.setPixel(column, row, colour);
+        if (word.word == "TRIGGER")
+            DrawTriggerSquare(canvas, *placed.fields, column, row, colour);
+    });
 }
 } // namespace
 
@@ -189,30 +195,22 @@ void DrawTriggerOutline(PixelBuffer& picture, const LineFields& fields, double x
 
 void DrawLineOnTiles(PixelBuffer& picture, const PlacedLine& placed, const MapCategorySet& ticked,
                      const StyleFile& style, int scale, int left, int top) {
-    for (const MapCategoryWords& category : DebugMapWords()) {
-        if (!ticked[static_cast<std::size_t>(category.category)])
-            continue;
-        const Rgb colour = MapCategoryLooks()[static_cast<std::size_t>(category.category)].colour;
-        for (const MapWord& word : category.words) {
-            if (placed.word != word.word)
-                continue;
-            const auto [cityX, cityY] = PlaceOnTiles(placed.place, word.pixelUnits, scale);
-            const double x = cityX - left, y = cityY - top;
-            const std::optional<std::int64_t> model = FieldAfterWord(placed, 1);
-            const std::optional<std::int64_t> angle = FieldAfterWord(placed, 2);
-            if (category.category == MapCategory::Cars && model && angle &&
-                DrawCar(picture, style, static_cast<int>(*model), x, y,
-                        static_cast<double>(scale) / kPixelsPerBlock, static_cast<int>(*angle)))
-                continue;
-            const int half = std::max(1, scale / 4) / 2;
-            const int side = std::max(1, scale / 4);
-            picture.fillRect(static_cast<int>(x) - half, static_cast<int>(y) - half,
-                             static_cast<int>(x) - half + side, static_cast<int>(y) - half + side,
-                             colour);
-            if (word.word == "TRIGGER")
-                DrawTriggerOutline(picture, *placed.fields, x, y, scale, colour);
-        }
-    }
+    ForEachTickedWord(placed, ticked, [&](MapCategory category, const MapWord& word, Rgb colour) {
+        const auto [cityX, cityY] = PlaceOnTiles(placed.place, word.pixelUnits, scale);
+        const double x = cityX - left, y = cityY - top;
+        const std::optional<std::int64_t> model = FieldAfterWord(placed, 1);
+        const std::optional<std::int64_t> angle = FieldAfterWord(placed, 2);
+        if (category == MapCategory::Cars && model && angle &&
+            DrawCar(picture, style, static_cast<int>(*model), x, y,
+                    static_cast<double>(scale) / kPixelsPerBlock, static_cast<int>(*angle)))
+            return;
+        const int side = std::max(1, scale / 4);
+        const int markLeft = static_cast<int>(x) - side / 2,
+                  markTop = static_cast<int>(y) - side / 2;
+        picture.fillRect(markLeft, markTop, markLeft + side, markTop + side, colour);
+        if (word.word == "TRIGGER")
+            DrawTriggerOutline(picture, *placed.fields, x, y, scale, colour);
+    });
 }
 } // namespace
 
