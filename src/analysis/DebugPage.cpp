@@ -112,7 +112,8 @@ void DebugPage::createPicture() {
     mapView_ = Named(new MapView(this), "Panel2");
     // The panel reaches the page's right edge and takes a larger page's extra size; the map
     // keeps its place at its top left.
-    mapView_->setGeometry(203, 32, kDesignedPageSize.width() - 203 - 3, 258);
+    const QRect designedPlace(203, 32, kDesignedPageSize.width() - 203 - 3, 258);
+    mapView_->setGeometry(designedPlace);
     (new PageAnchors(this))->follow(mapView_, {0, 0, 1, 1});
     mapView_->showPicture(drawn_->picture);
     connect(mapView_, &MapView::pointRested, this, &DebugPage::describePoint);
@@ -120,7 +121,7 @@ void DebugPage::createPicture() {
     connect(mapView_, &MapView::pointDoubleClicked, this, &DebugPage::copyPlaceOf);
 
     tileView_ = Named(new TileMapView(this), "tileMap");
-    tileView_->setGeometry(mapView_->geometry());
+    tileView_->setGeometry(designedPlace); // in its place, and following the page as it does
     (new PageAnchors(this))->follow(tileView_, {0, 0, 1, 1});
     tileView_->hide();
     connect(tileView_, &TileMapView::squareRested, this, &DebugPage::describeSquare);

@@ -1233,9 +1233,9 @@ private slots:
             {3, "PageControl2", {4, 59, 277, 263}}, {3, "out_obj", {290, 0, 423, 100}},
             {3, "out_act", {290, 101, 423, 100}},   {3, "out_act2", {290, 202, 423, 120}},
             {4, "GroupBox1", {0, 0, 137, 256}},     {4, "Panel1", {141, 0, 575, 256}},
-            {4, "output", {0, 262, 716, 63}},       {5, "btn_debug", {3, 3, 117, 23}},
-            {5, "drawobjects", {3, 32, 195, 130}},  {5, "Panel2", {203, 32, 510, 258}},
-            {5, "report", {1, 1, 256, 256}}};
+            {4, "output", {0, 262, 716, 63}},       {6, "btn_debug", {3, 3, 117, 23}},
+            {6, "drawobjects", {3, 32, 195, 130}},  {6, "Panel2", {203, 32, 510, 258}},
+            {6, "report", {1, 1, 256, 256}}};
         for (const auto& [page, name, rect] : designed) {
             pages->setCurrentIndex(page);
             QCOMPARE(place(name), rect);
@@ -1274,8 +1274,9 @@ private slots:
         QCOMPARE(place("Panel1").width(), 575 + extraWidth);
         QVERIFY(qAbs(place("Panel1").height() - (256 + extraHeight / 2)) <= 1);
         QCOMPARE(place("GroupBox1").width(), 137);
-        pages->setCurrentIndex(5);
+        pages->setCurrentIndex(6);
         QCOMPARE(place("Panel2"), QRect(203, 32, 510 + extraWidth, 258 + extraHeight));
+        QCOMPARE(place("tileMap"), place("Panel2"));
         QCOMPARE(place("report"), QRect(1, 1, 256, 256));
         QCOMPARE(place("drawobjects"), QRect(3, 32, 195, 130));
     }

@@ -130,7 +130,8 @@ check "Shift+F12 shows the references" test "$(md5sum <"$work/shots/8-after-f12.
     "$(md5sum <"$work/shots/9-references.png")"
 
 # The DE-bug page draws the section on white until the game's folder is known (File > Game
-# folder...), then over the city its title line names, NYC.CMP, with its water.
+# folder...), then over the city its title line names, NYC.CMP, drawn from its style's tiles,
+# with its water.
 focus_window "Misión señal.ini"
 keys ctrl+Next ctrl+Next ctrl+Next ctrl+Next ctrl+Next ctrl+Next
 sleep 2
@@ -146,10 +147,11 @@ sleep 1
 ! window_named "The game's folder" || keys Return
 sleep 3
 shot 12-debug-over-the-city
-# The pixels of the city's water colour on the screen.
+# The pixels of the city's water on the screen: the game's folder holds the style, so the water
+# is its tiles' cyan (57, 227, 228 on average), each pixel a little off it.
 water() {
-    convert "$work/shots/$1.png" -fill black +opaque "rgb(120,170,225)" -fill white \
-        -opaque "rgb(120,170,225)" -format "%[fx:round(mean*w*h)]" info:
+    convert "$work/shots/$1.png" -fuzz 20% -fill black +opaque "rgb(57,227,228)" -fill white \
+        -opaque "rgb(57,227,228)" -format "%[fx:round(mean*w*h)]" info:
 }
 before=$(water 10-debug-without-the-game)
 after=$(water 12-debug-over-the-city)
