@@ -221,3 +221,26 @@ void DrawDebugMapOnTiles(PixelBuffer& picture, const std::vector<std::string_vie
         DrawLineOnTiles(picture, placed, ticked, style, scale, left, top);
     });
 }
+
+std::optional<MarkedLine> LineMarkedAt(const ScriptSection& section,
+                                       const std::vector<std::string_view>& lines,
+                                       const MapCategorySet& ticked, int blockX, int blockY) {
+    std::optional<MarkedLine> found;
+    ForEachPlacedLine(section, lines, [&](const PlacedLine& placed) {
+        ForEachTickedWord(placed, ticked, [&](MapCategory, const MapWord& word, Rgb) {
+            const int x = MapPosition(static_cast<std::int32_t>(placed.place.x), word.pixelUnits);
+            const int y = MapPosition(static_cast<std::int32_t>(placed.place.y), word.pixelUnits);
+            if (x != blockX || y != blockY)
+                return;
+            const Field& triple = (*placed.fields)[placed.wordField - 1];
+            found =
+                MarkedLine{placed.line, triple.begin, triple.end, word.pixelUnits, placed.place};
+        });
+    });
+    return found;
+}
+
+std::string MovedPlace(const MarkedLine& marked, std::int64_t x, std::int64_t y) {
+    return "(" + std::to_string(x) + "," + std::to_string(y) + "," +
+           std::to_string(marked.place.z) + ")";
+}

@@ -9,6 +9,7 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -79,3 +80,21 @@ void DrawDebugMap(PixelBuffer& picture, const std::vector<std::string_view>& lin
 void DrawDebugMapOnTiles(PixelBuffer& picture, const std::vector<std::string_view>& lines,
                          const ScriptSection& section, const MapCategorySet& ticked,
                          const StyleFile& style, int scale, int left = 0, int top = 0);
+
+// An object line that a mark on the map stands for, and its position field: where the field
+// stands in the line, whether it counts pixels, and its coordinates.
+struct MarkedLine {
+    std::size_t line = 0;
+    std::size_t begin = 0, end = 0; // the columns of its "(x,y,z)"
+    bool pixelUnits = false;
+    Triple place;
+};
+
+// The line whose mark stands on the block among those of the ticked categories: the last in line
+// order, as the map draws the last one over the others; none on an empty block.
+std::optional<MarkedLine> LineMarkedAt(const ScriptSection& section,
+                                       const std::vector<std::string_view>& lines,
+                                       const MapCategorySet& ticked, int blockX, int blockY);
+
+// The line's position written anew at (x, y), in its own units, its z kept: "(12,40,4)".
+std::string MovedPlace(const MarkedLine& marked, std::int64_t x, std::int64_t y);

@@ -126,6 +126,8 @@ void DebugPage::createPicture() {
     tileView_->hide();
     connect(tileView_, &TileMapView::squareRested, this, &DebugPage::describeSquare);
     connect(tileView_, &TileMapView::squareDoubleClicked, this, &DebugPage::copyPlaceOf);
+    ConnectReportingErrors(tileView_, &TileMapView::squareClicked, this, &DebugPage::showLineOf);
+    ConnectReportingErrors(tileView_, &TileMapView::dragged, this, &DebugPage::moveMark);
 }
 
 // Below the legend: the map's zoom and whether it follows the text.
@@ -373,6 +375,24 @@ void DebugPage::describeSquare(QPoint block, QPoint globalPos) {
     if (column.lidCount > 0)
         text += tr("\nlid %1 at level %2").arg(column.lids[0].tile).arg(column.lidLevel);
     QToolTip::showText(globalPos, Qt::convertFromPlainText(text, Qt::WhiteSpacePre), tileView_);
+}
+
+// A mark dragged over the tiles moves its line: its position written anew where it was dropped,
+// in whole blocks or in pixels as the line's word places it, its z kept; then the map of the
+// changed script is drawn.
+void DebugPage::moveMark(QPoint from, QPoint to) {
+    const QPoint fromBlock = tileView_->blockAt(from), toBlock = tileView_->blockAt(to);
+    if (!links_.replaceInLine || !drawn_->section || fromBlock.x() < 0 || toBlock.x() < 0)
+        return;
+    const std::optional<MarkedLine> marked = LineMarkedAt(
+        *drawn_->section, drawn_->model->lines, tickedCategories(), fromBlock.x(), fromBlock.y());
+    if (!marked)
+        return;
+    const QPoint pixel = tileView_->gamePixelAt(to);
+    const std::string place = marked->pixelUnits ? MovedPlace(*marked, pixel.x(), pixel.y())
+                                                 : MovedPlace(*marked, toBlock.x(), toBlock.y());
+    links_.replaceInLine(marked->line, marked->begin, marked->end, place);
+    drawInPlace();
 }
 
 void DebugPage::copyPlaceOf(QPoint pixel, QPoint globalPos) {

@@ -39,6 +39,11 @@ public:
         std::function<const ScriptSection*(const ScriptModel&)> chosenSection;
         std::function<void(std::size_t)> showLine;  // the script, caret at a line's start
         std::function<QString()> scriptFolder = {}; // where the script lies; empty for none
+        // Columns [begin, end) of a line of the script replaced by text, as one undo step (an
+        // object dragged to another place); nothing when the page may not change the script.
+        std::function<void(std::size_t line, std::size_t begin, std::size_t end,
+                           const std::string& text)>
+            replaceInLine = {};
     };
 
     explicit DebugPage(Links links, QWidget* parent = nullptr);
@@ -90,6 +95,7 @@ private:
     void redraw();
     void describePoint(QPoint pixel, QPoint globalPos);
     void describeSquare(QPoint block, QPoint globalPos);
+    void moveMark(QPoint from, QPoint to);
     // Whether the map is drawn over the city's tiles: a style is there, no background is
     // chosen, and the city's look is its tiles.
     bool drawsTiles() const;

@@ -2,6 +2,7 @@
 
 #include "city/CityTiles.h"
 
+#include <QApplication>
 #include <QImage>
 #include <QMouseEvent>
 #include <QPainter>
@@ -93,7 +94,16 @@ void TileMapView::wheelEvent(QWheelEvent* event) {
     event->accept();
 }
 
+QPoint TileMapView::gamePixelAt(QPoint viewportPoint) const {
+    return {(horizontalScrollBar()->value() + viewportPoint.x()) * kTileSize / scale_,
+            (verticalScrollBar()->value() + viewportPoint.y()) * kTileSize / scale_};
+}
+
 void TileMapView::mousePressEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton) {
+        pressedAt_ = event->position().toPoint();
+        return;
+    }
     if (event->button() != Qt::MiddleButton)
         return QAbstractScrollArea::mousePressEvent(event);
     dragging_ = true;
@@ -116,6 +126,17 @@ void TileMapView::mouseMoveEvent(QMouseEvent* event) {
 }
 
 void TileMapView::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton && pressedAt_) {
+        const QPoint from = *pressedAt_, to = event->position().toPoint();
+        pressedAt_.reset();
+        if ((to - from).manhattanLength() < QApplication::startDragDistance()) {
+            if (const QPoint block = blockAt(from); block.x() >= 0)
+                emit squareClicked(block);
+        } else {
+            emit dragged(from, to);
+        }
+        return;
+    }
     if (event->button() == Qt::MiddleButton && dragging_) {
         dragging_ = false;
         viewport()->unsetCursor();

@@ -40,10 +40,15 @@ public:
     QPoint blockAt(QPoint viewportPoint) const;
     // Scrolls so that the block's middle is in the middle of the view.
     void centreOnBlock(int x, int y);
+    // The city's point under a point of the viewport, in game pixels (64 to a block).
+    QPoint gamePixelAt(QPoint viewportPoint) const;
 
 signals:
     void squareRested(QPoint block, QPoint globalPos);
     void squareDoubleClicked(QPoint block, QPoint globalPos);
+    void squareClicked(QPoint block);
+    // The left button dragged from one point of the viewport to another.
+    void dragged(QPoint from, QPoint to);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -59,8 +64,9 @@ private:
 
     Content content_;
     int scale_ = 1;
-    bool dragging_ = false;
+    bool dragging_ = false; // the view, with the middle button
     QPoint dragFrom_;
-    QPoint zoomAnchor_;              // where the pointer stood for the last zoom
-    std::optional<QPointF> zoomAim_; // the city's point, in blocks, that zooming keeps there
+    std::optional<QPoint> pressedAt_; // the left button's press, till it is up again
+    QPoint zoomAnchor_;               // where the pointer stood for the last zoom
+    std::optional<QPointF> zoomAim_;  // the city's point, in blocks, that zooming keeps there
 };

@@ -280,6 +280,9 @@ void MainWindow::createPages() {
         [this](const ScriptModel& model) { return chosenSection(model); },
         [this](std::size_t line) { showScriptLine(line); },
         [this] { return scriptFolder(); },
+        [this](std::size_t line, std::size_t begin, std::size_t end, const std::string& text) {
+            text_->replaceInLine(line, begin, end, text);
+        },
     };
     debugPage_ = Named(new DebugPage(debugLinks), "TabSheet5");
     addPage(Page::DebugMap, debugPage_, tr("DE-bug"));

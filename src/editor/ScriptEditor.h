@@ -84,6 +84,8 @@ public:
     // Writes the new numbers in place of the old as one undo step. Each change stays within its
     // line, so bookmarks and every mark on a line stay with it.
     void writeNumbers(const std::vector<NumberEdit>& edits);
+    // Replaces the columns [begin, end) of a line by text, as one undo step.
+    void replaceInLine(std::size_t line, std::size_t begin, std::size_t end, std::string_view text);
 
     ScriptLexer* scriptLexer() const { return lexer_; }
 

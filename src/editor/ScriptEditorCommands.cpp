@@ -99,6 +99,15 @@ void ScriptEditor::writeNumbers(const std::vector<NumberEdit>& edits) {
     endUndoAction();
 }
 
+void ScriptEditor::replaceInLine(std::size_t line, std::size_t begin, std::size_t end,
+                                 std::string_view text) {
+    const long start = positionOf(line, begin);
+    beginUndoAction();
+    SendScintilla(SCI_SETTARGETRANGE, start, start + static_cast<long>(end - begin));
+    SendScintilla(SCI_REPLACETARGET, static_cast<unsigned long>(text.size()), text.data());
+    endUndoAction();
+}
+
 void ScriptEditor::showCompletion() {
     if (isReadOnly())
         return;

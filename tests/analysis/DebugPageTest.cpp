@@ -95,6 +95,10 @@ private slots:
             [this] { return live_->currentModel(); },
             [this](const ScriptModel& model) { return chosenIn(model); },
             [this](std::size_t line) { shownLines_.push_back(line); },
+            {},
+            [this](std::size_t line, std::size_t begin, std::size_t end, const std::string& text) {
+                host_->script()->replaceInLine(line, begin, end, text);
+            },
         };
         page_ = host_->show(new DebugPage(links));
         connect(live_.get(), &LiveCheck::modelChanged, page_, &DebugPage::modelRead);
@@ -282,6 +286,41 @@ private slots:
         QVERIFY(!tiles->isVisibleTo(page_));
         QVERIFY(page_->mapView()->isVisibleTo(page_));
         find<QCheckBox>("cityLook")->setChecked(true);
+        Settings::shared().setGameFolder({});
+    }
+
+    // Over the tiles a mark dragged to another square moves its line there, in blocks or in
+    // pixels as its word places it, its z kept, as one undo step; a click shows its line.
+    void aMarkDraggedOverTheTilesMovesItsLine() {
+        host_->script()->setLines({"[1]", "City, 22, nyc.cmp, 0,", "100 1 1 1 1 0",
+                                   "12 (3,0,4) CAR 5 0", "13 (96,32,2) PARKED_PIXELS 5 0", "-1",
+                                   "-1"});
+        CityFile city = SampleCity();
+        city.lids = {{}, {1, 0, 0}};
+        WriteAll(dir_->filePath("NYC.CMP"), QByteArray::fromStdString(city.bytes()));
+        WriteAll(dir_->filePath("STYLE000.G24"),
+                 QByteArray::fromStdString(StyleFileBuilder::Plain(2).bytes()));
+        Settings::shared().setGameFolder(dir_->path());
+        click("btn_debug");
+        TileMapView* tiles = page_->tileView();
+        QWheelEvent wheel(QPoint(0, 0), tiles->viewport()->mapToGlobal(QPoint(0, 0)), {}, {0, 360},
+                          Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(tiles->viewport(), &wheel);
+        QCOMPARE(tiles->scale(), 8);
+        QTest::mousePress(tiles->viewport(), Qt::LeftButton, {}, QPoint(3 * 8 + 4, 4));
+        QTest::mouseMove(tiles->viewport(), QPoint(20 * 8 + 2, 6 * 8 + 2));
+        QTest::mouseRelease(tiles->viewport(), Qt::LeftButton, {}, QPoint(20 * 8 + 2, 6 * 8 + 2));
+        QCOMPARE(host_->script()->text(3).trimmed(), QStringLiteral("12 (20,6,4) CAR 5 0"));
+        // Pixel units: block (1, 0) holds the PARKED_PIXELS; dropped at (5 + 6/8, 2 + 2/8) blocks.
+        QTest::mousePress(tiles->viewport(), Qt::LeftButton, {}, QPoint(8 + 4, 4));
+        QTest::mouseRelease(tiles->viewport(), Qt::LeftButton, {}, QPoint(5 * 8 + 6, 2 * 8 + 2));
+        QCOMPARE(host_->script()->text(4).trimmed(),
+                 QStringLiteral("13 (368,144,2) PARKED_PIXELS 5 0"));
+        host_->script()->undo();
+        QCOMPARE(host_->script()->text(4).trimmed(),
+                 QStringLiteral("13 (96,32,2) PARKED_PIXELS 5 0"));
+        QTest::mouseClick(tiles->viewport(), Qt::LeftButton, {}, QPoint(20 * 8 + 2, 6 * 8 + 2));
+        QCOMPARE(shownLines_.back(), std::size_t{3});
         Settings::shared().setGameFolder({});
     }
 
