@@ -244,3 +244,15 @@ std::string MovedPlace(const MarkedLine& marked, std::int64_t x, std::int64_t y)
     return "(" + std::to_string(x) + "," + std::to_string(y) + "," +
            std::to_string(marked.place.z) + ")";
 }
+
+std::string NewObjectLine(NewObject kind, std::int64_t number, int blockX, int blockY, int z,
+                          int first, int second) {
+    static constexpr std::array<std::string_view, 4> kWords = {"CAR", "TELEPHONE", "POWERUP",
+                                                               "TARGET"};
+    const bool pixels = kind == NewObject::Target;
+    const int x = pixels ? blockX * kPixelsPerBlock + kPixelsPerBlock / 2 : blockX;
+    const int y = pixels ? blockY * kPixelsPerBlock + kPixelsPerBlock / 2 : blockY;
+    return std::to_string(number) + " (" + std::to_string(x) + "," + std::to_string(y) + "," +
+           std::to_string(z) + ") " + std::string(kWords[static_cast<std::size_t>(kind)]) + " " +
+           std::to_string(first) + " " + std::to_string(second);
+}

@@ -98,3 +98,9 @@ std::optional<MarkedLine> LineMarkedAt(const ScriptSection& section,
 
 // The line's position written anew at (x, y), in its own units, its z kept: "(12,40,4)".
 std::string MovedPlace(const MarkedLine& marked, std::int64_t x, std::int64_t y);
+
+// The object lines a click on a square of the map adds, placed at its block (a TARGET, placed in
+// pixels, at the block's middle) at level z: "412 (105,119,4) TELEPHONE 0 0".
+enum class NewObject { Car, Telephone, Powerup, Target };
+std::string NewObjectLine(NewObject kind, std::int64_t number, int blockX, int blockY, int z,
+                          int first = 0, int second = 0);

@@ -1,5 +1,7 @@
 #include "analysis/DebugPage.h"
 
+#include "script/LineNumbering.h"
+
 #include "adapters/CoreText.h"
 #include "adapters/Named.h"
 #include "analysis/MapPoints.h"
@@ -22,8 +24,10 @@
 #include <QFileDialog>
 #include <QFrame>
 #include <QGuiApplication>
+#include <QInputDialog>
 #include <QLabel>
 #include <QListWidget>
+#include <QMenu>
 #include <QShowEvent>
 #include <QTimer>
 #include <QToolTip>
@@ -128,6 +132,8 @@ void DebugPage::createPicture() {
     connect(tileView_, &TileMapView::squareDoubleClicked, this, &DebugPage::copyPlaceOf);
     ConnectReportingErrors(tileView_, &TileMapView::squareClicked, this, &DebugPage::showLineOf);
     ConnectReportingErrors(tileView_, &TileMapView::dragged, this, &DebugPage::moveMark);
+    ConnectReportingErrors(tileView_, &TileMapView::squareMenuAsked, this,
+                           &DebugPage::offerNewObject);
 }
 
 // Below the legend: the map's zoom and whether it follows the text.
@@ -392,6 +398,60 @@ void DebugPage::moveMark(QPoint from, QPoint to) {
     const std::string place = marked->pixelUnits ? MovedPlace(*marked, pixel.x(), pixel.y())
                                                  : MovedPlace(*marked, toBlock.x(), toBlock.y());
     links_.replaceInLine(marked->line, marked->begin, marked->end, place);
+    drawInPlace();
+}
+
+// A right click on a square offers the common objects to put there.
+void DebugPage::offerNewObject(QPoint block, QPoint globalPos) {
+    if (!links_.insertLine || !drawn_->section || !drawn_->section->number.given())
+        return;
+    QMenu menu(this);
+    menu.setObjectName(QStringLiteral("newObjectMenu"));
+    const std::pair<NewObject, QString> offered[] = {
+        {NewObject::Car, tr("Add a car here...")},
+        {NewObject::Telephone, tr("Add a telephone here")},
+        {NewObject::Powerup, tr("Add a powerup here")},
+        {NewObject::Target, tr("Add a target here")},
+    };
+    for (const auto& [kind, caption] : offered)
+        menu.addAction(caption)->setData(static_cast<int>(kind));
+    if (const QAction* chosen = menu.exec(globalPos))
+        addObject(static_cast<NewObject>(chosen->data().toInt()), block);
+}
+
+// The new line goes before the objects' -1, numbered with the section's next free object
+// number, at the level of the square's visible lid.
+void DebugPage::addObject(NewObject kind, QPoint block) {
+    const ScriptSection& section = *drawn_->section;
+    if (section.layout.objectsEnd == SectionLayout::kNoLine)
+        return;
+    int model = 0, angle = 0;
+    if (kind == NewObject::Car) {
+        QStringList models;
+        for (const StyleCar& car : style_ ? style_->cars() : std::vector<StyleCar>())
+            models << tr("model %1").arg(car.model);
+        if (models.isEmpty())
+            models << tr("model 0");
+        bool ok = false;
+        const QString chosen = QInputDialog::getItem(this, tr("Add a car"), tr("The car's model:"),
+                                                     models, 0, false, &ok);
+        if (!ok)
+            return;
+        model = chosen.section(QLatin1Char(' '), 1).toInt();
+        const QStringList angles = {tr("0: south"), tr("256: east"), tr("512: north"),
+                                    tr("768: west")};
+        const QString facing = QInputDialog::getItem(this, tr("Add a car"), tr("The way it faces:"),
+                                                     angles, 0, false, &ok);
+        if (!ok)
+            return;
+        angle = facing.section(QLatin1Char(':'), 0, 0).toInt();
+    }
+    const bool onLid = city_ && city_->column(block.x(), block.y()).lidCount > 0;
+    const int z = onLid ? city_->column(block.x(), block.y()).lidLevel
+                        : UsualLevel(section, drawn_->model->lines);
+    const std::int64_t number = NextFreeNumbers(section).object;
+    links_.insertLine(section.layout.objectsEnd,
+                      NewObjectLine(kind, number, block.x(), block.y(), z, model, angle));
     drawInPlace();
 }
 

@@ -44,6 +44,8 @@ public:
         std::function<void(std::size_t line, std::size_t begin, std::size_t end,
                            const std::string& text)>
             replaceInLine = {};
+        // A line put in before a line of the script, as one undo step.
+        std::function<void(std::size_t line, const std::string& text)> insertLine = {};
     };
 
     explicit DebugPage(Links links, QWidget* parent = nullptr);
@@ -96,6 +98,8 @@ private:
     void describePoint(QPoint pixel, QPoint globalPos);
     void describeSquare(QPoint block, QPoint globalPos);
     void moveMark(QPoint from, QPoint to);
+    void offerNewObject(QPoint block, QPoint globalPos);
+    void addObject(NewObject kind, QPoint block);
     // Whether the map is drawn over the city's tiles: a style is there, no background is
     // chosen, and the city's look is its tiles.
     bool drawsTiles() const;

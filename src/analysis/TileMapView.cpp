@@ -3,6 +3,7 @@
 #include "city/CityTiles.h"
 
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QImage>
 #include <QMouseEvent>
 #include <QPainter>
@@ -150,6 +151,11 @@ void TileMapView::mouseDoubleClickEvent(QMouseEvent* event) {
         return;
     if (const QPoint block = blockAt(event->position().toPoint()); block.x() >= 0)
         emit squareDoubleClicked(block, event->globalPosition().toPoint());
+}
+
+void TileMapView::contextMenuEvent(QContextMenuEvent* event) {
+    if (const QPoint block = blockAt(event->pos()); block.x() >= 0)
+        emit squareMenuAsked(block, event->globalPos());
 }
 
 void TileMapView::resizeEvent(QResizeEvent* event) {

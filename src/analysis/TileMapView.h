@@ -47,6 +47,7 @@ signals:
     void squareRested(QPoint block, QPoint globalPos);
     void squareDoubleClicked(QPoint block, QPoint globalPos);
     void squareClicked(QPoint block);
+    void squareMenuAsked(QPoint block, QPoint globalPos); // a right click
     // The left button dragged from one point of the viewport to another.
     void dragged(QPoint from, QPoint to);
 
@@ -57,6 +58,7 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:

@@ -283,6 +283,7 @@ void MainWindow::createPages() {
         [this](std::size_t line, std::size_t begin, std::size_t end, const std::string& text) {
             text_->replaceInLine(line, begin, end, text);
         },
+        [this](std::size_t line, const std::string& text) { text_->insertLineBefore(line, text); },
     };
     debugPage_ = Named(new DebugPage(debugLinks), "TabSheet5");
     addPage(Page::DebugMap, debugPage_, tr("DE-bug"));

@@ -86,6 +86,8 @@ public:
     void writeNumbers(const std::vector<NumberEdit>& edits);
     // Replaces the columns [begin, end) of a line by text, as one undo step.
     void replaceInLine(std::size_t line, std::size_t begin, std::size_t end, std::string_view text);
+    // Puts a line of text in before the line, as one undo step.
+    void insertLineBefore(std::size_t line, std::string_view text);
 
     ScriptLexer* scriptLexer() const { return lexer_; }
 

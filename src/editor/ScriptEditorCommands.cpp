@@ -108,6 +108,14 @@ void ScriptEditor::replaceInLine(std::size_t line, std::size_t begin, std::size_
     endUndoAction();
 }
 
+void ScriptEditor::insertLineBefore(std::size_t line, std::string_view text) {
+    const std::string eol = eolMode() == EolWindows ? "\r\n" : eolMode() == EolMac ? "\r" : "\n";
+    const std::string inserted = std::string(text) + eol;
+    beginUndoAction();
+    SendScintilla(SCI_INSERTTEXT, positionOf(line, 0), inserted.c_str());
+    endUndoAction();
+}
+
 void ScriptEditor::showCompletion() {
     if (isReadOnly())
         return;

@@ -21,11 +21,13 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QFile>
 #include <QFrame>
 #include <QHelpEvent>
 #include <QLabel>
 #include <QListWidget>
+#include <QMenu>
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTextDocumentFragment>
@@ -98,6 +100,9 @@ private slots:
             {},
             [this](std::size_t line, std::size_t begin, std::size_t end, const std::string& text) {
                 host_->script()->replaceInLine(line, begin, end, text);
+            },
+            [this](std::size_t line, const std::string& text) {
+                host_->script()->insertLineBefore(line, text);
             },
         };
         page_ = host_->show(new DebugPage(links));
@@ -321,6 +326,27 @@ private slots:
                  QStringLiteral("13 (96,32,2) PARKED_PIXELS 5 0"));
         QTest::mouseClick(tiles->viewport(), Qt::LeftButton, {}, QPoint(20 * 8 + 2, 6 * 8 + 2));
         QCOMPARE(shownLines_.back(), std::size_t{3});
+
+        // A right click on the water's square (1, 0), its lid at level 5, adds a telephone line
+        // before the objects' -1, numbered with the section's next free object number.
+        QTimer chooser;
+        connect(&chooser, &QTimer::timeout, [&chooser] {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            if (!menu || !menu->isVisible())
+                return;
+            chooser.stop();
+            QTest::keyClick(menu, Qt::Key_Down);
+            QTest::keyClick(menu, Qt::Key_Down);
+            QTest::keyClick(menu, Qt::Key_Return);
+        });
+        chooser.start(20);
+        QContextMenuEvent menuAsked(QContextMenuEvent::Mouse, QPoint(8 + 4, 4),
+                                    tiles->viewport()->mapToGlobal(QPoint(8 + 4, 4)));
+        QApplication::sendEvent(tiles->viewport(), &menuAsked);
+        QCOMPARE(host_->script()->text(5).trimmed(), QStringLiteral("14 (1,0,5) TELEPHONE 0 0"));
+        QCOMPARE(host_->script()->text(6).trimmed(), QStringLiteral("-1"));
+        host_->script()->undo();
+        QCOMPARE(host_->script()->text(5).trimmed(), QStringLiteral("-1"));
         Settings::shared().setGameFolder({});
     }
 
