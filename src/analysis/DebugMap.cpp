@@ -7,6 +7,7 @@
 #include "text/ByteText.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 // A command word of the script model, placed as its template says: in blocks or in pixels.
@@ -193,6 +194,25 @@ void DrawTriggerOutline(PixelBuffer& picture, const LineFields& fields, double x
     picture.fillRect(right - 1, top, right, bottom, colour);
 }
 
+// A ped, seen from above: a head on a pair of shoulders, a quarter of a block across, in the
+// category's colour with a dark rim, so that it reads on any tile.
+void DrawPedFigure(PixelBuffer& picture, double x, double y, int scale, Rgb colour) {
+    const double across = scale / 4.0, head = across / 3;
+    const Rgb rim{40, 40, 0};
+    const int reach = static_cast<int>(across / 2) + 2;
+    for (int py = static_cast<int>(y) - reach; py <= static_cast<int>(y) + reach; ++py) {
+        for (int px = static_cast<int>(x) - reach; px <= static_cast<int>(x) + reach; ++px) {
+            const double dx = px + 0.5 - x, dy = py + 0.5 - y;
+            const double shoulders = std::hypot(dx / (across / 2), dy / (across / 4));
+            const double inHead = std::hypot(dx, dy) / head;
+            if (inHead <= 1 || shoulders <= 1)
+                picture.setPixel(px, py, inHead <= 1 ? Rgb{230, 190, 150} : colour);
+            else if (inHead <= 1.4 || shoulders <= 1.25)
+                picture.setPixel(px, py, rim);
+        }
+    }
+}
+
 void DrawLineOnTiles(PixelBuffer& picture, const PlacedLine& placed, const MapCategorySet& ticked,
                      const StyleFile& style, int scale, int left, int top) {
     ForEachTickedWord(placed, ticked, [&](MapCategory category, const MapWord& word, Rgb colour) {
@@ -204,6 +224,10 @@ void DrawLineOnTiles(PixelBuffer& picture, const PlacedLine& placed, const MapCa
             DrawCar(picture, style, static_cast<int>(*model), x, y,
                     static_cast<double>(scale) / kPixelsPerBlock, static_cast<int>(*angle)))
             return;
+        if (category == MapCategory::Peds && scale >= 16) {
+            DrawPedFigure(picture, x, y, scale, colour);
+            return;
+        }
         const int side = std::max(1, scale / 4);
         const int markLeft = static_cast<int>(x) - side / 2,
                   markTop = static_cast<int>(y) - side / 2;

@@ -73,7 +73,8 @@ void DrawDebugMap(PixelBuffer& picture, const std::vector<std::string_view>& lin
                   MapLineTable* drawnBy = nullptr);
 
 // The same over a picture of the whole city drawn from the style's tiles at `scale` pixels a
-// block (DrawCityTiles): each mark a square of a quarter block (a pixel at least) at its place,
+// block (DrawCityTiles): each mark a square of a quarter block (a pixel at least) at its place
+// (from 16 pixels a block a ped is a small figure of that size: a head on its shoulders),
 // blocks at their middle and pixel units where they fall; a car line whose model the style has
 // drawn as the style's sprite of that car, turned to the line's angle; a TRIGGER's square as its
 // outline. The picture's pixel (0, 0) is the city's (left, top) at that scale.

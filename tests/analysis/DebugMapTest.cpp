@@ -205,7 +205,8 @@ TEST(DebugMapTest, OnTheTilesCarsAreTheirSpritesAndTheRestMarks) {
     const StyleFile style = StyleFile::Read(StyleFileBuilder::OneCar().bytes(), "STYLE.G24");
     const IndexedScript script(std::vector<std::string>{
         "[1]", "Test City, 22, nyc.cmp, 0,", "100 1 1 1 1 0", "1 (2,1,4) CAR 5 256",
-        "2 (4,1,4) CAR 6 0", "3 (1,3,4) TELEPHONE 0 0", "4 (96,160,2) PARKED_PIXELS 5 512", "-1"});
+        "2 (4,1,4) CAR 6 0", "3 (1,3,4) TELEPHONE 0 0", "4 (96,160,2) PARKED_PIXELS 5 512",
+        "5 (224,224,4) PED 1 0", "-1"});
     PixelBuffer picture(6 * 64, 4 * 64, kWhite);
     DrawDebugMapOnTiles(picture, script.lines, script.section(), kAll, style, 64);
     const Rgb nose{10, 190, 31}, body{20, 190, 31};
@@ -219,4 +220,8 @@ TEST(DebugMapTest, OnTheTilesCarsAreTheirSpritesAndTheRestMarks) {
     // Pixel units where they fall: (96, 160) is (1.5, 2.5) blocks; facing north, the nose up.
     EXPECT_EQ(picture.pixel(96, 160 - 3), nose);
     EXPECT_EQ(picture.pixel(96, 160 + 3), body);
+    // A ped is a small figure: its head at its place, its shoulders in the peds' colour.
+    EXPECT_EQ(picture.pixel(224, 224), (Rgb{230, 190, 150}));
+    EXPECT_EQ(picture.pixel(224 + 6, 224), kOlive);
+    EXPECT_EQ(picture.pixel(224, 224 + 7), kWhite);
 }
