@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Times tessary-cli on game text files: fxt-decode of a generated 64 MB file against cat of the
-# same file, and broken-refs of a generated 100,000-line script against a generated 1 MB file.
+# Times tessary-cli on game text files: fxt-decode of a generated 64 MB file to a file against cat
+# of the same file to a file, and broken-refs of a generated 100,000-line script against a generated 1 MB file.
 # Needs hyperfine (Debian package hyperfine). Usage: bench/fxt-vs-tools.sh [path/to/tessary-cli]
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
@@ -25,9 +25,10 @@ game_text 1048576 > "$work/small.txt"
 awk 'BEGIN { printf "[1]\r\n"; for (i = 0; i < 100000; i++) printf "%d BRIEF 0 %d 0 0 %d\r\n", i, i + 1, i }' \
     > "$work/script.ini"
 
-hyperfine --warmup 2 --runs 10 --export-markdown "$work/decode.md" \
-    -n "tessary-cli fxt-decode (64 MB)" "$cli fxt-decode $work/big.fxt > /dev/null" \
-    -n "cat (64 MB)" "cat $work/big.fxt > /dev/null"
+# Both write a file, as an author's decode does: to /dev/null a write costs nothing.
+hyperfine --warmup 3 --runs 30 --export-markdown "$work/decode.md" \
+    -n "tessary-cli fxt-decode (64 MB, to a file)" "$cli fxt-decode $work/big.fxt > $work/decoded.txt" \
+    -n "cat (64 MB, to a file)" "cat $work/big.fxt > $work/copied.fxt"
 hyperfine --warmup 2 --runs 10 --export-markdown "$work/scan.md" \
     -n "tessary-cli broken-refs (100,000 lines, 1 MB)" \
     "$cli broken-refs $work/script.ini $work/small.fxt > /dev/null"

@@ -85,9 +85,13 @@ void Complete(const CliArgs& args, std::ostream& out) {
     WriteLines(out, kept);
 }
 
+// Read and written a mebibyte at a time, as cat does, so that the system's calls, not the decoder,
+// are few (the text is the same whatever the block size).
 void FxtDecode(const CliArgs& args, std::ostream& out) {
+    constexpr std::size_t kDecodeBlock = std::size_t{1} << 20;
     FileReadStream source(args.positional[0]);
-    DecodeFXTStream(source, [&out](std::string_view block) { WriteBytes(out, block); });
+    DecodeFXTStream(
+        source, [&out](std::string_view block) { WriteBytes(out, block); }, kDecodeBlock);
 }
 
 void FxtEncode(const CliArgs& args, std::ostream& out) {
