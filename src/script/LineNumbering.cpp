@@ -224,6 +224,35 @@ std::optional<std::string> NumberSection(const ScriptSection& section,
     return std::nullopt;
 }
 
+// The section's declarations found by number at once, for the questions asked once for every field:
+// a walk over the section for each would grow with the square of its length. The first of a
+// number is the one found, as ScriptSection::declaration finds it.
+class Declarations {
+public:
+    explicit Declarations(const ScriptSection& section) : section_(section) {
+        for (const LineKind kind : {LineKind::Object, LineKind::Action}) {
+            auto& first = first_[static_cast<std::size_t>(kind)];
+            const auto& declared = section.declaredLines(kind);
+            for (std::size_t k = declared.size(); k-- > 0;)
+                first[static_cast<std::size_t>(declared[k].number)] = static_cast<std::int32_t>(k);
+        }
+    }
+
+    const DeclaredLine* find(LineKind kind, std::int64_t number) const {
+        if (number < 0 || number > kLastLineNumber)
+            return nullptr;
+        const std::int32_t k =
+            first_[static_cast<std::size_t>(kind)][static_cast<std::size_t>(number)];
+        return k < 0 ? nullptr : &section_.declaredLines(kind)[static_cast<std::size_t>(k)];
+    }
+
+private:
+    const ScriptSection& section_;
+    std::array<std::vector<std::int32_t>, 2> first_{
+        std::vector<std::int32_t>(kLastLineNumber + 1, -1),
+        std::vector<std::int32_t>(kLastLineNumber + 1, -1)};
+};
+
 // The place of the declaration among the section's lines of its kind.
 std::size_t PlaceOf(const ScriptSection& section, const DeclaredLine& declared) {
     return static_cast<std::size_t>(&declared - section.declaredLines(declared.kind).data());
@@ -237,8 +266,9 @@ std::optional<std::string> FollowNames(const ScriptSection& section, const NewNu
         taken[static_cast<std::size_t>(kind)].insert(Of(numbers, kind).begin(),
                                                      Of(numbers, kind).end());
     std::vector<std::string> clashes; // every field naming a missing number a line would take
+    const Declarations declarations(section);
     for (const NamingField& field : section.naming) {
-        const DeclaredLine* named = section.declaration(field.names(), field.number);
+        const DeclaredLine* named = declarations.find(field.names(), field.number);
         if (!named) {
             if (taken[static_cast<std::size_t>(field.names())].contains(field.number))
                 clashes.push_back("the " + std::string(field.field().name) + " on " +
@@ -270,8 +300,9 @@ std::optional<std::string> FollowNames(const ScriptSection& section, const NewNu
 // The numbers that fields name and no line of the section declares.
 std::int64_t HighestMissingNumber(const ScriptSection& section) {
     std::int64_t highest = -1;
+    const Declarations declarations(section);
     for (const NamingField& field : section.naming) {
-        if (!section.declaration(field.names(), field.number))
+        if (!declarations.find(field.names(), field.number))
             highest = std::max(highest, field.number);
     }
     return highest;
