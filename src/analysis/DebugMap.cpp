@@ -69,10 +69,18 @@ struct MapCanvas {
     }
 };
 
-void DrawTriggerSquare(MapCanvas& canvas, const LineFields& fields, int column, int row,
-                       Rgb colour) {
+// A TRIGGER's range, its last field, from 1 to 128; none for another.
+std::optional<int> TriggerRange(const LineFields& fields) {
     const auto range = ToInteger(fields.last.text);
     if (!range || *range < 1 || *range > kLargestTriggerRange)
+        return std::nullopt;
+    return *range;
+}
+
+void DrawTriggerSquare(MapCanvas& canvas, const LineFields& fields, int column, int row,
+                       Rgb colour) {
+    const std::optional<int> range = TriggerRange(fields);
+    if (!range)
         return;
     canvas.fillRect(column - *range, row - *range, column + *range, row + *range, colour);
 }
@@ -181,8 +189,8 @@ std::optional<std::int64_t> FieldAfterWord(const PlacedLine& placed, std::size_t
 
 void DrawTriggerOutline(PixelBuffer& picture, const LineFields& fields, double x, double y,
                         int scale, Rgb colour) {
-    const auto range = ToInteger(fields.last.text);
-    if (!range || *range < 1 || *range > kLargestTriggerRange)
+    const std::optional<int> range = TriggerRange(fields);
+    if (!range)
         return;
     const int left = static_cast<int>(x) - *range * scale,
               right = static_cast<int>(x) + *range * scale;

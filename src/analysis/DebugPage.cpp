@@ -316,6 +316,15 @@ void DebugPage::drawInPlace() {
     drawAt(std::move(model), section);
 }
 
+// The page's own change to the script drawn at once, over the city and background already read:
+// the next change reads the lines this one made.
+void DebugPage::drawChangedText() {
+    std::shared_ptr<const ScriptModel> model = links_.model();
+    const ScriptSection* section = links_.chosenSection(*model);
+    redraw_->cancel();
+    show(DrawSection(std::move(model), section, background_, tickedCategories()));
+}
+
 // The section's map, or white without one.
 void DebugPage::drawAt(std::shared_ptr<const ScriptModel> model, const ScriptSection* section) {
     stale_ = false;
@@ -398,7 +407,7 @@ void DebugPage::moveMark(QPoint from, QPoint to) {
     const std::string place = marked->pixelUnits ? MovedPlace(*marked, pixel.x(), pixel.y())
                                                  : MovedPlace(*marked, toBlock.x(), toBlock.y());
     links_.replaceInLine(marked->line, marked->begin, marked->end, place);
-    drawInPlace();
+    drawChangedText();
 }
 
 // A right click on a square offers the common objects to put there.
@@ -452,7 +461,7 @@ void DebugPage::addObject(NewObject kind, QPoint block) {
     const std::int64_t number = NextFreeNumbers(section).object;
     links_.insertLine(section.layout.objectsEnd,
                       NewObjectLine(kind, number, block.x(), block.y(), z, model, angle));
-    drawInPlace();
+    drawChangedText();
 }
 
 void DebugPage::copyPlaceOf(QPoint pixel, QPoint globalPos) {

@@ -81,6 +81,7 @@ protected:
 private:
     void drawAt(std::shared_ptr<const ScriptModel> model, const ScriptSection* section);
     void drawInPlace();
+    void drawChangedText();
     void createButtons();
     void createCategories();
     void createLegend();

@@ -110,8 +110,9 @@ void MainWindow::startWorking() {
             startNewFile(arguments_[1]);
     }
     fixer_->resetCommandWords();
-    gameTexts_->reload();
-    fixer_->loadLastFxtFile();
+    fixer_->loadLastFxtFile(); // reads the game texts with the file it loads
+    if (gameTexts_->set().empty())
+        gameTexts_->reload();
 }
 
 // The reference pages take long to lay out and the window's first sight does not show them: they

@@ -2,9 +2,10 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
-// The numbers of a Windows bitmap's headers: size bytes at `at`, the lowest first.
-inline std::uint32_t ReadLittleEndian(const std::string& bytes, std::size_t at, int size) {
+// The numbers of the game's and Windows' file headers: size bytes at `at`, the lowest first.
+inline std::uint32_t ReadLittleEndian(std::string_view bytes, std::size_t at, int size) {
     std::uint32_t value = 0;
     for (int i = size - 1; i >= 0; --i)
         value = value << 8 | static_cast<std::uint8_t>(bytes[at + static_cast<std::size_t>(i)]);

@@ -1,5 +1,6 @@
 #include "city/CityMap.h"
 
+#include "bitmap/LittleEndian.h"
 #include "errors/Exceptions.h"
 #include "text/ByteText.h"
 
@@ -12,13 +13,6 @@ constexpr std::size_t kBlockSize = 8;
 constexpr std::size_t kLocationSize = 108;
 constexpr std::size_t kZoneSize = 35;
 constexpr std::size_t kZoneNameSize = 30;
-
-std::uint32_t Little(std::string_view bytes, std::size_t at, std::size_t size) {
-    std::uint32_t value = 0;
-    for (std::size_t i = size; i > 0; --i)
-        value = (value << 8) | static_cast<unsigned char>(bytes[at + i - 1]);
-    return value;
-}
 
 std::string Place(int x, int y) {
     return "(" + std::to_string(x) + "," + std::to_string(y) + ")";
@@ -50,9 +44,11 @@ CityMap CityMap::Read(std::string_view bytes, std::string_view name) {
     if (bytes.size() < kHeaderSize + kBaseSize)
         throw refuse("it is " + std::to_string(bytes.size()) +
                      " bytes long, shorter than a map's header and base");
-    const std::uint64_t routes = Little(bytes, 8, 4), objects = Little(bytes, 12, 4),
-                        columns = Little(bytes, 16, 4), blocks = Little(bytes, 20, 4),
-                        zones = Little(bytes, 24, 4);
+    const std::uint64_t routes = ReadLittleEndian(bytes, 8, 4),
+                        objects = ReadLittleEndian(bytes, 12, 4),
+                        columns = ReadLittleEndian(bytes, 16, 4),
+                        blocks = ReadLittleEndian(bytes, 20, 4),
+                        zones = ReadLittleEndian(bytes, 24, 4);
     const std::uint64_t total =
         kHeaderSize + kBaseSize + columns + blocks + objects + routes + kLocationSize + zones;
     if (total != bytes.size())
@@ -74,11 +70,11 @@ CityMap CityMap::Read(std::string_view bytes, std::string_view name) {
     map.styleNumber_ = static_cast<unsigned char>(bytes[4]);
     for (int y = 0; y < kCitySize; ++y) {
         for (int x = 0; x < kCitySize; ++x) {
-            const std::size_t at =
-                Little(bytes, kHeaderSize + 4 * (static_cast<std::size_t>(y) * kCitySize + x), 4);
+            const std::size_t at = ReadLittleEndian(
+                bytes, kHeaderSize + 4 * (static_cast<std::size_t>(y) * kCitySize + x), 4);
             if (at + 2 > parts.columns.size())
                 throw refuse("the column of block " + Place(x, y) + " lies outside the file");
-            const std::uint32_t height = Little(parts.columns, at, 2);
+            const std::uint32_t height = ReadLittleEndian(parts.columns, at, 2);
             if (height > kCityLevels)
                 throw refuse("the column of block " + Place(x, y) +
                              " is taller than the map: " + std::to_string(height) +
@@ -89,12 +85,12 @@ CityMap CityMap::Read(std::string_view bytes, std::string_view name) {
             CityColumn& column = map.columns_[static_cast<std::size_t>(y) * kCitySize + x];
             bool seen = false;
             for (std::size_t i = 0; i < stored; ++i) {
-                const std::uint32_t number = Little(parts.columns, at + 2 + 2 * i, 2);
+                const std::uint32_t number = ReadLittleEndian(parts.columns, at + 2 + 2 * i, 2);
                 if (number >= blockCount)
                     throw refuse("block " + Place(x, y) + " names block " + std::to_string(number) +
                                  ", beyond the file's " + std::to_string(blockCount) + " blocks");
                 const std::string_view block = parts.blocks.substr(number * kBlockSize, kBlockSize);
-                const std::uint32_t typeMap = Little(block, 0, 2);
+                const std::uint32_t typeMap = ReadLittleEndian(block, 0, 2);
                 const BlockType type = TypeOf(typeMap);
                 map.noteTiles(block);
                 if (const auto lid = static_cast<std::uint8_t>(block[7]); lid != 0) {

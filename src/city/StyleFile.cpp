@@ -1,5 +1,6 @@
 #include "city/StyleFile.h"
 
+#include "bitmap/LittleEndian.h"
 #include "errors/Exceptions.h"
 
 #include <cstdio>
@@ -17,15 +18,8 @@ constexpr std::size_t kSpriteDelta = 6;
 constexpr std::size_t kObjectRecord = 20;
 constexpr int kCarRemaps = 12;
 
-std::uint32_t Little(std::string_view bytes, std::size_t at, std::size_t size) {
-    std::uint32_t value = 0;
-    for (std::size_t i = size; i > 0; --i)
-        value = (value << 8) | static_cast<unsigned char>(bytes[at + i - 1]);
-    return value;
-}
-
 std::int32_t Signed16(std::string_view bytes, std::size_t at) {
-    return static_cast<std::int16_t>(Little(bytes, at, 2));
+    return static_cast<std::int16_t>(ReadLittleEndian(bytes, at, 2));
 }
 
 // The header's sizes, by their place in it.
@@ -68,10 +62,10 @@ StyleFile StyleFile::Read(std::string bytes, std::string_view name) {
     const std::string_view all = bytes;
     if (all.size() < kHeaderBytes)
         throw refuse("it is " + Number(all.size()) + " bytes long, shorter than a style's header");
-    if (Little(all, 0, 4) != kVersion)
-        throw refuse("its version is " + Number(Little(all, 0, 4)) + ", not 336");
+    if (ReadLittleEndian(all, 0, 4) != kVersion)
+        throw refuse("its version is " + Number(ReadLittleEndian(all, 0, 4)) + ", not 336");
     const auto field = [&all](int k) -> std::uint64_t {
-        return Little(all, 4 + 4 * k, 4);
+        return ReadLittleEndian(all, 4 + 4 * k, 4);
     };
     const Sizes size{field(0),  field(1),  field(2),  field(3),  field(4),
                      field(5),  field(6),  field(7),  field(8),  field(9),
@@ -132,7 +126,7 @@ StyleFile StyleFile::Read(std::string bytes, std::string_view name) {
     const std::string_view numbers = all.substr(at, size.spriteNumbers);
 
     for (std::uint64_t k = 0; k < virtualPalettes; ++k) {
-        const std::uint32_t physical = Little(all, style.indexStart_ + 2 * k, 2);
+        const std::uint32_t physical = ReadLittleEndian(all, style.indexStart_ + 2 * k, 2);
         if (physical >= static_cast<std::uint32_t>(style.physicalPalettes_))
             throw refuse("its palette index names palette " + Number(physical) + " of " +
                          Number(style.physicalPalettes_));
@@ -200,10 +194,10 @@ StyleFile StyleFile::Read(std::string bytes, std::string_view name) {
         made.width = static_cast<unsigned char>(sprites[start]);
         made.height = static_cast<unsigned char>(sprites[start + 1]);
         made.deltas = static_cast<unsigned char>(sprites[start + 2]);
-        made.palette = static_cast<int>(Little(sprites, start + 6, 2));
+        made.palette = static_cast<int>(ReadLittleEndian(sprites, start + 6, 2));
         made.x = static_cast<unsigned char>(sprites[start + 8]);
         made.y = static_cast<unsigned char>(sprites[start + 9]);
-        made.page = static_cast<int>(Little(sprites, start + 10, 2));
+        made.page = static_cast<int>(ReadLittleEndian(sprites, start + 10, 2));
         const std::string which = "sprite " + Number(style.sprites_.size());
         const std::uint64_t end = static_cast<std::uint64_t>(made.page) * kSpritePage +
                                   static_cast<std::uint64_t>(made.y + made.height) * 256;
@@ -214,8 +208,8 @@ StyleFile StyleFile::Read(std::string bytes, std::string_view name) {
                          Number(style.spritePalettes_) + " sprite palettes");
         for (int d = 0; d < made.deltas; ++d) {
             const std::size_t delta = sprite.take(kSpriteDelta, refuse);
-            const std::uint64_t deltaSize = Little(sprites, delta, 2);
-            const std::uint64_t offset = Little(sprites, delta + 2, 4);
+            const std::uint64_t deltaSize = ReadLittleEndian(sprites, delta, 2);
+            const std::uint64_t offset = ReadLittleEndian(sprites, delta + 2, 4);
             if (offset + deltaSize > size.spriteGraphics)
                 throw refuse(which + " has a delta outside the sprite graphics");
         }
@@ -227,7 +221,7 @@ StyleFile StyleFile::Read(std::string bytes, std::string_view name) {
     int first = 0;
     for (std::size_t g = 0; g < kSpriteGroups; ++g) {
         style.groupStarts_[g] = first;
-        style.groupCounts_[g] = static_cast<int>(Little(numbers, 2 * g, 2));
+        style.groupCounts_[g] = static_cast<int>(ReadLittleEndian(numbers, 2 * g, 2));
         first += style.groupCounts_[g];
     }
     if (first != static_cast<int>(style.sprites_.size()))
@@ -239,7 +233,7 @@ StyleFile StyleFile::Read(std::string bytes, std::string_view name) {
 
 int StyleFile::index(int virtualPalette) const {
     return static_cast<int>(
-        Little(bytes_, indexStart_ + 2 * static_cast<std::size_t>(virtualPalette), 2));
+        ReadLittleEndian(bytes_, indexStart_ + 2 * static_cast<std::size_t>(virtualPalette), 2));
 }
 
 Rgb StyleFile::colour(int palette, std::uint8_t c) const {

@@ -19,10 +19,6 @@ const FieldTemplate* TemplateFieldOf(const PartAt& at) {
     const LineTemplate& form = at.objectLine ? at.command->object : at.command->action;
     return at.field < form.maxFields ? &form.fields[at.field] : nullptr;
 }
-
-bool EqualNoCase(std::string_view a, std::string_view b) {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), EqualAsciiNoCase);
-}
 } // namespace
 
 std::vector<Field> TextNumberFields(std::string_view line, std::string_view commandWords) {
@@ -77,7 +73,7 @@ std::vector<TextNumberUse> TextNumberUses(const std::vector<std::string_view>& l
             !std::any_of(name.begin(), name.end(), [](char c) { return c >= 'A'; }))
             continue;
         for (const Field& field : TextNumberFields(lines[k], commandWords)) {
-            if (EqualNoCase(field.text, name))
+            if (field.text.size() == name.size() && StartsWithAsciiNoCase(field.text, name))
                 uses.push_back({k, field});
         }
     }
