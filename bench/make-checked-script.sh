@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # Writes a well-formed mission script of about N lines (default 1,000,000), in sections of 2,000
-# object and 2,000 action lines that name one another:  bench/make-checked-script.sh FILE [N]
+# object and 2,000 action lines (or PER of each) that name one another:
+#   bench/make-checked-script.sh FILE [N] [PER]
 set -euo pipefail
 file=$1
 count=${2:-1000000}
-awk -v n="$count" 'BEGIN {
-    per = 2000
+per=${3:-2000}
+awk -v n="$count" -v per="$per" 'BEGIN {
     for (written = 0; written < n; ) {
         printf "[%d]\r\nBenchmark City, 22, nyc.cmp, 0,\r\n100 1 1 1 1 0\r\n", ++section
         for (i = 0; i < per; i += 4) {

@@ -41,6 +41,21 @@ Vice City
 -1
 INI
 printf '[1000]\nHello\n[1005]\nthere\n' >"$work/text.txt"
+# A script long enough to be checked in runs, with slips, comments that silence some of them and
+# comments beyond its last line, kept in its comments file.
+"$here/bench/make-checked-script.sh" "$work/long.ini" 200000
+awk 'BEGIN { srand(3) }
+{
+    sub(/\r$/, ""); r = rand()
+    if (r < 0.002) sub(/CAR/, "CRA")
+    else if (r < 0.004) { sub(/KILL_PED/, "KILL_PAD"); $0 = $0 " // tessary: ignore unknown-word" }
+    else if (r < 0.05) $0 = $0 " // a note on line " NR
+    print
+}
+END { print "// after the last line"; print ""; print "// and another" }' "$work/long.ini" \
+    >"$work/long.txt"
+mkdir -p "$work/long"
+"$old" split "$work/long.txt" "$work/long/mission.ini"
 
 same=0
 different=0
@@ -93,6 +108,11 @@ done
 run map-background map "$work/broken.ini" 1 map.bmp --background "$work/background.bmp"
 run map-no-background map "$work/broken.ini" 1 map.bmp --background "$work/missing.bmp"
 run check-rules check --list-rules
+long=$work/long/mission.ini
+run check-long check "$long"
+run check-long-json check "$long" --format json
+run check-long-fxt check "$long" --fxt "$work/game.fxt"
+run check-long-alone check "$long" --no-comments
 run split-accented split "$work/text.txt" "MISSIÓN2.INI"
 run split-cyrillic split "$work/text.txt" "миссия.ini"
 run split-cjk split "$work/text.txt" "任务.ini"
@@ -102,6 +122,7 @@ if [ -n "$city" ]; then
     run city city "$city" city.bmp --blocks blocks.txt --zones zones.txt
     run map-city map "$work/broken.ini" 1 map.bmp --city "$city"
     run check-city check "$work/broken.ini" --city "$city"
+    run check-long-city check "$long" --city "$city"
 fi
 # A language server session: the client's messages, framed, and the end of its input.
 frame() { printf 'Content-Length: %d\r\n\r\n%s' "${#1}" "$1"; }

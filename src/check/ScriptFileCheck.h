@@ -4,12 +4,12 @@
 #include "script/ScriptIndex.h"
 
 #include "check/ScriptChecker.h"
+#include "check/ScriptRuns.h"
 #include "check/TextReferenceWarnings.h"
 
 #include <cstdint>
 #include <optional>
 #include <string>
-#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -21,23 +21,20 @@ struct ScriptFileCheck {
     std::vector<std::pair<std::size_t, SectionNumber>> sectionNumbers; // by the header's line
 };
 
-// Checks a script file as it is read, a piece at a time, so that a long file needs little
-// memory; a long regular file is read in runs of whole sections, one for each core, side by side.
-// With `textNumbers` (which has read no line yet), the lines are also given to a copy of it.
-// Throws what reading the file throws.
-ScriptFileCheck CheckScriptFile(const std::string& path,
-                                const std::optional<TextNumberReferences>& textNumbers = {});
+// Checks a script as it is read, a piece at a time, so that a long one needs little memory; a long
+// regular mission file is read in runs of whole sections, one for each core, side by side, each
+// run with the lines of the comments file that stand beside its own, merged as opening the script
+// merges them. With `textNumbers` (which has read no line yet), the lines are also given to a
+// copy of it; with `cities`, cars and telephones are also checked against the city each section
+// is played on. Throws what reading the files throws.
+ScriptFileCheck CheckScriptFiles(const ScriptPaths& paths,
+                                 const std::optional<TextNumberReferences>& textNumbers = {},
+                                 const CityLookup& cities = {});
 
-// The same for a text held whole (a script merged with its comments); with `cities`, its cars and
-// telephones are also checked against the city each section is played on.
-ScriptFileCheck CheckScriptText(std::string_view text,
-                                const std::optional<TextNumberReferences>& textNumbers = {},
-                                const CityLookup& cities = {});
-
-// The same in up to `runs` runs, whatever the file's size.
-ScriptFileCheck CheckScriptFileInRuns(const std::string& path,
-                                      const std::optional<TextNumberReferences>& textNumbers,
-                                      std::size_t runs);
+// The same in up to `runs` runs, whatever the mission's size.
+ScriptFileCheck CheckScriptFilesInRuns(const ScriptPaths& paths,
+                                       const std::optional<TextNumberReferences>& textNumbers,
+                                       std::size_t runs);
 
 // A file is read in runs from this size on: below it a second thread costs more than it saves.
 inline constexpr std::uint64_t kBytesForRuns = std::uint64_t{4} << 20;

@@ -7,17 +7,12 @@
 #include "check/TextReferenceWarnings.h"
 #include "city/CityFiles.h"
 #include "cli/Commands.h"
-#include "cli/ScriptInput.h"
-#include "document/FileBytes.h"
-#include "document/FileNames.h"
 #include "document/ScriptFiles.h"
 #include "fxt/DefaultCommandWords.h"
 #include "fxt/FXTConv.h"
 #include "platform/Files.h"
-#include "platform/Paths.h"
 
 #include <algorithm>
-#include <filesystem>
 #include <iomanip>
 #include <iostream>
 #include <nlohmann/json.hpp>
@@ -45,13 +40,13 @@ struct CheckInput {
     std::optional<std::string> cityPath;
 
     bool fromStandardInput() const { return path == kStandardInput; }
-    std::string readablePath() const { return fromStandardInput() ? kStandardInputPath : path; }
 
-    // The comments file beside the script holds its "// tessary: ignore" comments.
-    bool readsComments() const {
-        std::error_code ec;
-        return withComments && !fromStandardInput() &&
-               std::filesystem::exists(NativePath(CommentsFileName(path)), ec);
+    // The script as the window opens it: with the comments file beside it, which holds its
+    // "// tessary: ignore" comments.
+    ScriptPaths files() const {
+        if (fromStandardInput())
+            return {kStandardInputPath, std::nullopt};
+        return {path, withComments ? CommentsFileToRead(path) : std::nullopt};
     }
 };
 
@@ -66,24 +61,16 @@ std::string ReadGameText(const std::string& fxtPath) {
     });
 }
 
-// The script as the window holds it: with a comments file beside it, its comments on its lines.
-std::string WholeScript(const CheckInput& input) {
-    return ReadForCheck([&input] {
-        if (!input.readsComments())
-            return ReadFileBytes(input.readablePath());
-        const ScriptBytes bytes = ReadScript(input.path);
-        return MergeComments(bytes.mission, bytes.commentsText());
-    });
-}
-
-// With city map files, every section is checked as played on the city its title names: the
-// whole text is held. A map that sections name and that is not there is said once.
+// With city map files, every section is checked as played on the city its title names. A map
+// that sections name and that is not there is said once.
 ScriptFileCheck CheckOnCity(const CheckInput& input,
                             const std::optional<TextNumberReferences>& textNumbers) {
     CityFiles cities = ReadForCheck([&input] { return CityFiles(*input.cityPath); });
-    ScriptFileCheck check =
-        CheckScriptText(WholeScript(input), textNumbers,
-                        [&cities](std::string_view title) { return cities.cityFor(title); });
+    ScriptFileCheck check = ReadForCheck([&] {
+        return CheckScriptFiles(input.files(), textNumbers, [&cities](std::string_view title) {
+            return cities.cityFor(title);
+        });
+    });
     for (const auto& [name, why] : cities.missing())
         std::cerr << "tessary-cli: warning: sections are played on " << name << ": " << why
                   << "; their streets are not checked\n";
@@ -98,9 +85,7 @@ std::vector<Diagnostic> Findings(const CheckInput& input) {
         textNumbers.emplace(DefaultCommandWordText(), names);
     ScriptFileCheck check =
         input.cityPath ? CheckOnCity(input, textNumbers)
-        : input.readsComments()
-            ? CheckScriptText(WholeScript(input), textNumbers)
-            : ReadForCheck([&] { return CheckScriptFile(input.readablePath(), textNumbers); });
+                       : ReadForCheck([&] { return CheckScriptFiles(input.files(), textNumbers); });
     if (!check.textNumbers)
         return std::move(check.findings);
     return MergedInLineOrder(std::move(check.findings), check.textNumbers->warnings());

@@ -1,5 +1,6 @@
 #include "document/ScriptFiles.h"
 
+#include "document/CommentMerge.h"
 #include "document/CommentSplit.h"
 #include "document/FileBytes.h"
 #include "document/FileNames.h"
@@ -60,26 +61,7 @@ template <typename Out>
 void MergeInto(std::string_view mission, std::string_view comments, Out& out) {
     FileLineCursor missionLines(mission);
     FileLineCursor commentLines(comments);
-    std::string_view line, comment;
-    while (missionLines.next(line)) {
-        out.append(line);
-        if (commentLines.next(comment))
-            out.append(CommentPart(comment));
-        out.push_back('\n');
-    }
-    // Comments beyond the last mission line; blank ones count only before a later comment.
-    std::size_t blanks = 0;
-    while (commentLines.next(comment)) {
-        const std::string_view part = CommentPart(comment);
-        if (part.empty()) {
-            ++blanks;
-            continue;
-        }
-        for (; blanks > 0; --blanks)
-            out.push_back('\n');
-        out.append(part);
-        out.push_back('\n');
-    }
+    MergeCommentLines(missionLines, commentLines, out);
 }
 } // namespace
 
@@ -108,13 +90,20 @@ ScriptFileTexts SplitComments(std::string_view text, LineBreak lineBreak) {
     return files;
 }
 
+std::optional<std::string> CommentsFileToRead(const std::string& missionPath) {
+    std::string commentsPath = CommentsFileName(missionPath);
+    if (!IsRegularFile(commentsPath) || IsOwnCommentsFile(missionPath, commentsPath))
+        return std::nullopt;
+    return commentsPath;
+}
+
 ScriptBytes ScriptFiles::Read(const std::string& missionPath) {
     ScriptBytes bytes{ReadFileBytes(missionPath), std::nullopt, std::nullopt};
-    const std::string commentsPath = CommentsFileName(missionPath);
-    if (!IsRegularFile(commentsPath) || IsOwnCommentsFile(missionPath, commentsPath))
+    const std::optional<std::string> commentsPath = CommentsFileToRead(missionPath);
+    if (!commentsPath)
         return bytes;
     try {
-        bytes.comments = ReadFileBytes(commentsPath);
+        bytes.comments = ReadFileBytes(*commentsPath);
         lineBreak_ = LineBreakOf(*bytes.comments);
     } catch (const EFOpenError& error) {
         bytes.commentsError = error.what();

@@ -55,6 +55,10 @@ private:
     LineBreak lineBreak_ = LineBreak::CrLf;
 };
 
+// The comments file that reading the mission reads: the one beside it when that is a regular
+// file other than the mission itself; nothing otherwise.
+std::optional<std::string> CommentsFileToRead(const std::string& missionPath);
+
 // Each mission line followed by the comment part of the comments line of the same number, and
 // LF. Comments lines beyond the last mission line become lines holding just their comment, up
 // to the last one that holds a comment, so no comment is lost.

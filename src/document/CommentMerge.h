@@ -1,0 +1,48 @@
+#pragma once
+
+#include "document/CommentSplit.h"
+
+#include <cstddef>
+#include <string_view>
+
+// How a mission file's lines and its comments file's lines are put back together, for any walk
+// over their lines (a cursor over bytes held, a reader of a file) and any output with append()
+// and push_back().
+
+// A mission line followed by the comment part of the comments line of the same number (when
+// there is one), and LF.
+template <typename Out>
+void AppendMergedLine(Out& out, std::string_view line, const std::string_view* comment) {
+    out.append(line);
+    if (comment)
+        out.append(CommentPart(*comment));
+    out.push_back('\n');
+}
+
+// The comments lines beyond the last mission line, each a line of its own: blank ones count
+// only before a later comment, so the merged text ends with its last comment.
+template <typename CommentLines, typename Out>
+void AppendCommentsBeyond(CommentLines& comments, Out& out) {
+    std::size_t blanks = 0;
+    for (std::string_view comment; comments.next(comment);) {
+        const std::string_view part = CommentPart(comment);
+        if (part.empty()) {
+            ++blanks;
+            continue;
+        }
+        for (; blanks > 0; --blanks)
+            out.push_back('\n');
+        out.append(part);
+        out.push_back('\n');
+    }
+}
+
+// Every mission line merged with its comment, then the comments beyond them.
+template <typename MissionLines, typename CommentLines, typename Out>
+void MergeCommentLines(MissionLines& mission, CommentLines& comments, Out& out) {
+    for (std::string_view line, comment; mission.next(line);) {
+        const bool hasComment = comments.next(comment);
+        AppendMergedLine(out, line, hasComment ? &comment : nullptr);
+    }
+    AppendCommentsBeyond(comments, out);
+}
