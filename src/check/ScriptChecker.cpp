@@ -29,6 +29,11 @@ bool IsSectionHeader(const LineFields& fields) {
     return fields.count == 1 && !fields.unclosedBrace && IsHeaderText(fields[0].text);
 }
 
+// The number "[n]" gives its section; -1 for one too long to read, which numbers no section.
+std::int64_t HeaderNumber(std::string_view headerText) {
+    return ParseWholeNumber(headerText.substr(1, headerText.size() - 2)).value_or(-1);
+}
+
 // The line's text from the start of its first field to the end of its last.
 std::string_view FieldsText(const LineFields& fields) {
     const char* const first = fields[0].text.data();
@@ -454,9 +459,8 @@ void ScriptChecker::startSection(std::size_t line, const Field& header) {
     place_ = Place::Title;
     sawHeader_ = true;
     if (IsHeaderText(header.text))
-        current_.number = {
-            ParseWholeNumber(header.text.substr(1, header.text.size() - 2)).value_or(-1),
-            static_cast<TextPlace>(header.begin), static_cast<TextPlace>(header.end)};
+        current_.number = {HeaderNumber(header.text), static_cast<TextPlace>(header.begin),
+                           static_cast<TextPlace>(header.end)};
 }
 
 // The section read so far ends before `line`, where the next one starts.
@@ -531,23 +535,59 @@ std::optional<std::size_t> SectionStartFrom(const std::vector<std::string_view>&
     return std::nullopt;
 }
 
-// The lines [first, last) where each starts a section or the text, and ends one or the text.
-// They are read as a reading of the whole text reads them: the header at `last` ends the last of
-// them, and the section it starts is left to the run that begins there.
-ScriptIndex IndexRun(const std::vector<std::string_view>& lines, std::size_t first,
-                     std::size_t last, const std::atomic<bool>* stop, const CityLookup& cities) {
-    ScriptIndex index;
+// The lines [first, last) where each starts a section or the text, and ends one or the text,
+// each section read handed to take, which may move it away: the checker starts the next one
+// afresh. They are read as a reading of the whole text reads them: the
+// header at `last` ends the last of them, and the section it starts is left to the run that
+// begins there.
+template <typename Take>
+void ReadRun(const std::vector<std::string_view>& lines, std::size_t first, std::size_t last,
+             const std::atomic<bool>* stop, const CityLookup& cities, const Take& take) {
     ScriptChecker checker(
-        [&index, &lines, last](ScriptSection& section) {
+        [&take, &lines, last](ScriptSection& section) {
             if (section.begin < last || lines.empty())
-                index.append(section);
+                take(section);
         },
         first);
     checker.useCities(cities);
     if (AddLines(checker, lines, stop, first, last) && last < lines.size())
         checker.addLine(lines[last]);
     checker.finish();
+}
+
+ScriptIndex IndexRun(const std::vector<std::string_view>& lines, std::size_t first,
+                     std::size_t last, const std::atomic<bool>* stop, const CityLookup& cities) {
+    ScriptIndex index;
+    ReadRun(lines, first, last, stop, cities,
+            [&index](const ScriptSection& section) { index.append(section); });
     return index;
+}
+
+// The lines that hold a header alone on them: each starts a section whatever comes before it.
+std::vector<std::size_t> HeaderLines(const std::vector<std::string_view>& lines) {
+    std::vector<std::size_t> headers;
+    for (std::size_t line = 0; line < lines.size(); ++line) {
+        if (lines[line].find('[') != std::string_view::npos && StartsSection(lines[line]))
+            headers.push_back(line);
+    }
+    return headers;
+}
+
+// Whether the lines [first, last) hold a numbered section's start other than a plain header at
+// `first`: a numbered section starts only on a line with its "[n]".
+bool HoldsOtherHeaders(const std::vector<std::string_view>& lines, std::size_t first,
+                       std::size_t last, bool startsAtPlainHeader) {
+    for (std::size_t line = startsAtPlainHeader ? first + 1 : first; line < last; ++line) {
+        if (lines[line].find('[') != std::string_view::npos)
+            return true;
+    }
+    return false;
+}
+
+// A header alone on its line whose number can be read: the section it starts is numbered.
+bool IsPlainNumberedHeader(std::string_view line) {
+    const LineFields fields = SplitLineFields(line);
+    return IsSectionHeader(fields) && HeaderNumber(fields[0].text) >= 0;
 }
 
 // A text is read in one run for each core, of at least this many lines.
@@ -595,6 +635,42 @@ std::vector<Diagnostic> CheckScript(const std::vector<std::string_view>& lines,
 ScriptIndex IndexScript(const std::vector<std::string_view>& lines, const std::atomic<bool>* stop,
                         const CityLookup& cities) {
     return IndexScriptInRuns(lines, RunsFor(lines.size()), stop, cities);
+}
+
+std::vector<std::size_t> NumberedSectionBegins(const std::vector<std::string_view>& lines) {
+    std::vector<std::size_t> bounds = HeaderLines(lines);
+    if (bounds.empty() || bounds.front() != 0)
+        bounds.insert(bounds.begin(), 0); // the lines before the first header
+    bounds.push_back(lines.size());
+    std::vector<std::size_t> begins;
+    for (std::size_t run = 0; run + 1 < bounds.size(); ++run) {
+        const std::size_t first = bounds[run], last = bounds[run + 1];
+        const bool plainHeader = first < lines.size() && IsPlainNumberedHeader(lines[first]);
+        if (!HoldsOtherHeaders(lines, first, last, plainHeader)) {
+            if (plainHeader)
+                begins.push_back(first);
+            continue;
+        }
+        ReadRun(lines, first, last, nullptr, {}, [&begins](const ScriptSection& section) {
+            if (section.number.given())
+                begins.push_back(section.begin);
+        });
+    }
+    return begins;
+}
+
+ScriptIndex IndexSectionsAround(const std::vector<std::string_view>& lines, std::size_t line) {
+    std::size_t first = std::min(line, lines.size());
+    while (first > 0 && !StartsSection(lines[first]))
+        --first;
+    std::size_t last = std::min(line + 1, lines.size());
+    while (last < lines.size() && !StartsSection(lines[last]))
+        ++last;
+    // A few sections: their entries are kept where the checker made them, not copied.
+    std::vector<ScriptSection> sections;
+    ReadRun(lines, first, last, nullptr, {},
+            [&sections](ScriptSection& section) { sections.push_back(std::move(section)); });
+    return ScriptIndex(std::move(sections));
 }
 
 // Sections depend on nothing outside their own lines: runs of whole sections are read apart, each

@@ -165,6 +165,16 @@ std::vector<Diagnostic> CheckScript(const std::vector<std::string_view>& lines,
 ScriptIndex IndexScript(const std::vector<std::string_view>& lines,
                         const std::atomic<bool>* stop = nullptr, const CityLookup& cities = {});
 
+// Where each section that its header numbers begins, in line order: the sections a section list
+// of the index of the lines names, found without keeping what they hold. A numbered section
+// starts only on a line with its "[n]", and a header alone on its line starts one whatever comes
+// before it, so only the lines between two such headers that hold another "[" are read.
+std::vector<std::size_t> NumberedSectionBegins(const std::vector<std::string_view>& lines);
+
+// The index of the whole sections around `line`, from the header alone on its line at or before
+// it (or the start) up to the next one (or the end), read as a reading of all the lines reads them.
+ScriptIndex IndexSectionsAround(const std::vector<std::string_view>& lines, std::size_t line);
+
 // The same read in up to `runs` runs of whole sections at once.
 ScriptIndex IndexScriptInRuns(const std::vector<std::string_view>& lines, std::size_t runs,
                               const std::atomic<bool>* stop = nullptr,

@@ -1,18 +1,13 @@
 #pragma once
 
 #include "document/FileChunks.h"
+#include "document/ScriptFiles.h"
 
 #include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
-
-// The files a script is read from: the mission and, when it has one, its comments file.
-struct ScriptPaths {
-    std::string mission;
-    std::optional<std::string> comments;
-};
 
 // What one run of a reading in runs reads: whole sections of the mission, and the line after them
 // (the next run's header, which ends the run's last section); and where the comments line of the

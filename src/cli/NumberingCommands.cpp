@@ -31,8 +31,9 @@ int Renumber(const CliArgs& args, std::ostream& out) {
     if (plan.refused())
         throw ETessaryError("section " + args.positional[1] +
                             " is not renumbered: " + plan.refusal);
-    const std::string text = WithNumberEdits(*chosen.text, chosen.lines, plan.edits);
-    out.write(text.data(), static_cast<std::streamsize>(text.size()));
+    WriteWithNumberEdits(*chosen.text, chosen.lines, plan.edits, [&out](std::string_view piece) {
+        out.write(piece.data(), static_cast<std::streamsize>(piece.size()));
+    });
     std::cerr << RenumberReport(plan) << "\n";
     return 0;
 }

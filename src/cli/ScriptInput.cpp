@@ -20,11 +20,13 @@ ScriptBytes ReadScript(const std::string& missionPath) {
 }
 
 ChosenSection ChooseSection(const CliArgs& args) {
-    const ScriptBytes bytes = ReadScript(args.positional[0]);
+    const std::string& path = args.positional[0];
+    const ScriptPaths files = path == "-" ? ScriptPaths{kStandardInputPath, std::nullopt}
+                                          : ScriptPaths{path, CommentsFileToRead(path)};
     ChosenSection section;
-    section.text =
-        std::make_unique<const std::string>(MergeComments(bytes.mission, bytes.commentsText()));
-    section.lines = FileLineViews(*section.text);
+    auto text = std::make_unique<std::string>();
+    section.lines = ReadMergedScript(files, *text);
+    section.text = std::move(text);
     // Plain digits: "0x1" and " 1" are no section numbers, whatever the game's reader takes.
     const std::string& given = args.positional[1];
     const auto number = given.find_first_not_of("0123456789") == std::string::npos && !given.empty()
@@ -32,13 +34,18 @@ ChosenSection ChooseSection(const CliArgs& args) {
                             : std::nullopt;
     if (!number)
         throw UsageError("'" + given + "' is not a section number");
-    section.index = std::make_unique<const ScriptIndex>(IndexScript(section.lines));
-    std::vector<ListedSection> sections = ListSections(*section.index, section.lines);
-    if (*number < 1 || static_cast<std::size_t>(*number) > sections.size())
+    // Only the chosen section and those beside it are read whole.
+    const std::vector<std::size_t> begins = NumberedSectionBegins(section.lines);
+    if (*number < 1 || static_cast<std::size_t>(*number) > begins.size())
         throw ETessaryError("there is no section " + args.positional[1] + ": " +
-                            args.positional[0] + " has " + std::to_string(sections.size()) +
-                            (sections.size() == 1 ? " section" : " sections"));
-    section.listed = std::move(sections[static_cast<std::size_t>(*number) - 1]);
+                            args.positional[0] + " has " + std::to_string(begins.size()) +
+                            (begins.size() == 1 ? " section" : " sections"));
+    const std::size_t begin = begins[static_cast<std::size_t>(*number) - 1];
+    section.index = std::make_unique<const ScriptIndex>(IndexSectionsAround(section.lines, begin));
+    for (ListedSection& listed : ListSections(*section.index, section.lines)) {
+        if (listed.section->begin == begin)
+            section.listed = std::move(listed);
+    }
     return section;
 }
 

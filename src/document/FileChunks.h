@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -25,6 +26,8 @@ public:
 
     // The next piece, which lasts until the next call; false after the last one.
     bool next(std::string_view& piece);
+    // The file's size when it is a regular file.
+    std::optional<std::uint64_t> size() const { return file_.size(); }
 
 private:
     void growForAnotherRead();
@@ -51,6 +54,7 @@ public:
         : chunks_(path, maxBytes, range) {}
 
     bool next(std::string_view& line);
+    std::optional<std::uint64_t> size() const { return chunks_.size(); }
 
 private:
     LineChunkReader chunks_;

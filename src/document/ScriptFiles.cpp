@@ -3,6 +3,7 @@
 #include "document/CommentMerge.h"
 #include "document/CommentSplit.h"
 #include "document/FileBytes.h"
+#include "document/FileChunks.h"
 #include "document/FileNames.h"
 #include "errors/Exceptions.h"
 #include "platform/Paths.h"
@@ -75,6 +76,51 @@ std::string MergeComments(std::string_view mission, std::string_view comments) {
 void MergeComments(std::string_view mission, std::string_view comments, const TextSink& write) {
     PieceWriter out(write);
     MergeInto(mission, comments, out);
+}
+
+namespace {
+// Merged lines appended to a text, each noted as a view as its LF (the one character the merge
+// pushes) ends it. The text holds them all without moving when it was given room enough.
+class MergedLines {
+public:
+    MergedLines(std::string& text, std::vector<std::string_view>& lines)
+        : text_(text), lines_(lines) {}
+
+    void append(std::string_view piece) { text_.append(piece); }
+    void push_back(char lineFeed) {
+        lines_.emplace_back(text_.data() + start_, text_.size() - start_);
+        text_.push_back(lineFeed);
+        start_ = text_.size();
+    }
+
+private:
+    std::string& text_;
+    std::vector<std::string_view>& lines_;
+    std::size_t start_ = 0;
+};
+} // namespace
+
+std::vector<std::string_view> ReadMergedScript(const ScriptPaths& paths, std::string& text) {
+    FileLineReader mission(paths.mission);
+    std::optional<FileLineReader> comments;
+    if (paths.comments)
+        comments.emplace(*paths.comments);
+    // A merged line is never longer than its two lines with their breaks.
+    const std::uint64_t bound =
+        mission.size().value_or(0) + (comments ? comments->size().value_or(0) : 0) + 1;
+    text.clear();
+    text.reserve(bound);
+    const std::size_t room = text.capacity();
+    std::vector<std::string_view> lines;
+    lines.reserve(bound / 24); // a line of the game's script is about 30 bytes long
+    MergedLines out(text, lines);
+    FileLineCursor noComments{std::string_view()};
+    if (comments)
+        MergeCommentLines(mission, *comments, out);
+    else
+        MergeCommentLines(mission, noComments, out);
+    // A file that grew while read, or one whose size was not known, may have moved the text.
+    return text.capacity() == room ? lines : FileLineViews(text);
 }
 
 ScriptFileTexts SplitComments(std::string_view text, LineBreak lineBreak) {

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // A mission file and its comments file as read from disk.
 struct ScriptBytes {
@@ -17,6 +18,12 @@ struct ScriptBytes {
     std::string_view commentsText() const {
         return comments ? std::string_view(*comments) : std::string_view();
     }
+};
+
+// The files a script is read from: the mission and, when it has one, its comments file.
+struct ScriptPaths {
+    std::string mission;
+    std::optional<std::string> comments;
 };
 
 // What opening a mission file gives.
@@ -63,6 +70,11 @@ std::optional<std::string> CommentsFileToRead(const std::string& missionPath);
 // LF. Comments lines beyond the last mission line become lines holding just their comment, up
 // to the last one that holds a comment, so no comment is lost.
 std::string MergeComments(std::string_view mission, std::string_view comments);
+
+// The same text read from the files a piece at a time, so that neither is held beside it, into
+// text; its lines, views into it, are noted on the way. Throws EFOpenError as reading either file
+// does.
+std::vector<std::string_view> ReadMergedScript(const ScriptPaths& paths, std::string& text);
 
 // The same text handed to write in pieces, for texts too long to hold twice.
 using TextSink = std::function<void(std::string_view piece)>;

@@ -419,19 +419,17 @@ std::string RenumberReport(const NumberingPlan& plan) {
     return report;
 }
 
-std::string WithNumberEdits(std::string_view text, const std::vector<std::string_view>& lines,
-                            const std::vector<NumberEdit>& edits) {
-    std::string result;
-    result.reserve(text.size() + edits.size() * 2);
+void WriteWithNumberEdits(std::string_view text, const std::vector<std::string_view>& lines,
+                          const std::vector<NumberEdit>& edits,
+                          const std::function<void(std::string_view)>& write) {
     std::size_t copied = 0;
     for (const NumberEdit& edit : edits) {
         const auto start = static_cast<std::size_t>(lines[edit.line].data() - text.data());
-        result.append(text.substr(copied, start + edit.begin - copied));
-        result.append(std::to_string(edit.number));
+        write(text.substr(copied, start + edit.begin - copied));
+        write(std::to_string(edit.number));
         copied = start + edit.end;
     }
-    result.append(text.substr(copied));
-    return result;
+    write(text.substr(copied));
 }
 
 FreeNumbers NextFreeNumbers(const ScriptSection& section) {

@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -67,9 +68,10 @@ std::int64_t MphonePhoneCount(const LineFields& fields);
 // "412 lines and 980 references renumbered, 3 references to missing lines left".
 std::string RenumberReport(const NumberingPlan& plan);
 
-// The text with the plan's edits made; `lines` are views into it.
-std::string WithNumberEdits(std::string_view text, const std::vector<std::string_view>& lines,
-                            const std::vector<NumberEdit>& edits);
+// The text with the plan's edits made, handed to write in pieces; `lines` are views into it.
+void WriteWithNumberEdits(std::string_view text, const std::vector<std::string_view>& lines,
+                          const std::vector<NumberEdit>& edits,
+                          const std::function<void(std::string_view)>& write);
 
 // The numbers after the highest object and action line numbers of the section (0 where it has
 // none): new lines numbered from them clash with none of its own.

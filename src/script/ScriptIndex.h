@@ -36,6 +36,8 @@ struct DeclaredLine {
     LineKind kind = LineKind::Object;
     std::uint8_t commandId = kUnknownWord;
 
+    bool operator==(const DeclaredLine&) const = default;
+
     // nullptr: a word the checker does not know.
     const CommandTemplate* command() const {
         return commandId == kUnknownWord ? nullptr : &CommandTemplateById(commandId);
@@ -56,6 +58,8 @@ struct NamingField {
     // section asks it of every field.
     LineKind named = LineKind::Object;
     std::int64_t number = 0; // as written, which may be no line's number
+
+    bool operator==(const NamingField&) const = default;
 
     // What the word's template says of it.
     const FieldTemplate& field() const {

@@ -10,6 +10,8 @@ bool EndsWithLineBreak(std::string_view bytes) {
 
 std::vector<std::string_view> FileLineViews(std::string_view bytes) {
     std::vector<std::string_view> lines;
+    // One line for each LF, and the last: a long text's views are not copied as they grow.
+    lines.reserve(static_cast<std::size_t>(std::count(bytes.begin(), bytes.end(), '\n')) + 1);
     ForEachFileLine(bytes, [&lines](std::string_view line) { lines.push_back(line); });
     return lines;
 }

@@ -28,15 +28,15 @@ public:
     bool next(std::string_view& line) {
         if (p_ >= end_)
             return false;
-        if (!lf_ || lf_ < p_) {
-            const auto* lf = static_cast<const char*>(std::memchr(p_, '\n', end_ - p_));
-            lf_ = lf ? lf : end_;
-        }
+        if (!lf_ || lf_ < p_)
+            lf_ = Find('\n');
+        if (!cr_ || cr_ < p_)
+            cr_ = Find('\r'); // once for a text without CR, whose lines then need no look for one
         const bool crlf = lf_ < end_ && lf_ > p_ && lf_[-1] == '\r';
         const char* const contentEnd = crlf ? lf_ - 1 : lf_;
-        if (const auto* cr = static_cast<const char*>(std::memchr(p_, '\r', contentEnd - p_))) {
-            line = std::string_view(p_, cr - p_); // a lone CR
-            p_ = cr + 1;
+        if (cr_ < contentEnd) {
+            line = std::string_view(p_, cr_ - p_); // a lone CR
+            p_ = cr_ + 1;
             return true;
         }
         line = std::string_view(p_, contentEnd - p_);
@@ -45,9 +45,16 @@ public:
     }
 
 private:
+    // The first `c` at or after p_, or end_ when there is none.
+    const char* Find(char c) const {
+        const auto* found = static_cast<const char*>(std::memchr(p_, c, end_ - p_));
+        return found ? found : end_;
+    }
+
     const char* p_;
     const char* end_;
     const char* lf_ = nullptr; // the next LF at or after p_, or end_ when there is none
+    const char* cr_ = nullptr; // the next CR at or after p_, or end_ when there is none
 };
 
 // Calls take(line) with a view of every line of the file's bytes, in order.

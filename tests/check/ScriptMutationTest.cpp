@@ -1,7 +1,10 @@
 // Well-formed generated scripts, each broken in one place by one kind of slip: the checker
 // reports the slip at the broken line with the rule that describes it, and says little else.
+#include "script/SectionList.h"
+
 #include "check/ScriptChecker.h"
 
+#include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
 #include <random>
@@ -386,6 +389,47 @@ TEST(ScriptMutation, eachSlipAddsAtMostThreeFindings) {
             mutate(script, random);
             const std::vector<Diagnostic> found = CheckLines(Texts(script));
             EXPECT_LE(found.size(), before + kMostAdded) << name << ":\n" << Joined(Texts(script));
+        }
+    }
+}
+
+// The numbered sections of a script, found without reading them whole, are those its index lists,
+// and each is read alone as the whole reading reads it: whatever slip the script holds, and with
+// headers in braces, too long to number, glued to a list's end or missing.
+TEST(ScriptMutation, numberedSectionsAreFoundAsTheIndexListsThem) {
+    const std::vector<std::vector<std::string>> oddScripts = {
+        {"intro [1]", "[2] Bank job", "[3]", "Three", "1 1 1 1 1 1", "-1", "-1", "{4}", "Four"},
+        {"[1]", "One", "1 1 1 1 1 1", "-1", "-1[2]", "Two", "[99999999999999999999]", "Big"},
+        {"[1]", "One", "1 1 1 1 1 1", "-1", "-1", "[2] stray", "Two", "1 1 1 1 1 1", "-1", "-1"},
+        {"[1]", "One", "1 1 1 1 1 1", "-1", "-1", "x", "[5] Five, 22, nyc.cmp, 0,", "1 1 1 1 1 1"},
+        {"\xEF\xBB\xBF[1]", "One", "1 1 1 1 1 1", "-1", "-1", "[2]"}};
+    std::vector<std::vector<std::string>> scripts = oddScripts;
+    std::mt19937 random(19);
+    for (const auto& [name, mutate] : Mutations()) {
+        for (int round = 0; round < 10; ++round) {
+            Generated script = GenerateScript(random);
+            mutate(script, random);
+            scripts.push_back(Texts(script));
+        }
+    }
+    for (const std::vector<std::string>& text : scripts) {
+        const std::vector<std::string_view> lines(text.begin(), text.end());
+        const ScriptIndex whole = IndexScript(lines);
+        std::vector<std::size_t> listed;
+        for (const ListedSection& section : ListSections(whole, lines))
+            listed.push_back(section.section->begin);
+        ASSERT_EQ(NumberedSectionBegins(lines), listed) << Joined(text);
+        for (const ListedSection& section : ListSections(whole, lines)) {
+            const ScriptIndex around = IndexSectionsAround(lines, section.section->begin);
+            const auto alone = std::find_if(
+                around.sections().begin(), around.sections().end(), [&](const ScriptSection& s) {
+                    return s.begin == section.section->begin && s.number.given();
+                });
+            ASSERT_NE(alone, around.sections().end()) << Joined(text);
+            EXPECT_EQ(alone->end, section.section->end) << Joined(text);
+            EXPECT_EQ(alone->findings, section.section->findings) << Joined(text);
+            EXPECT_EQ(alone->declared, section.section->declared) << Joined(text);
+            EXPECT_EQ(alone->naming, section.section->naming) << Joined(text);
         }
     }
 }

@@ -57,7 +57,10 @@ struct Indexed {
     }
     const ScriptSection& section() const { return index.sections().back(); }
     std::string after(const NumberingPlan& plan) const {
-        return WithNumberEdits(text, views, plan.edits);
+        std::string edited;
+        WriteWithNumberEdits(text, views, plan.edits,
+                             [&edited](std::string_view piece) { edited += piece; });
+        return edited;
     }
 
     std::string text;
