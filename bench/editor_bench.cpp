@@ -1,6 +1,6 @@
-// Times the script editor on a generated script of 200,000 lines: opening it with the lexer on
-// and painting its last page, then one keystroke that opens a brace comment near the top and one
-// far down, then Replace All of 10,000 matches and its Undo.
+// Times the script editor on a generated script of 200,000 lines: the first jump to its end and
+// the next, opening it with the lexer on and painting its last page, then one keystroke that opens
+// a brace comment near the top and one far down, then Replace All of 10,000 matches and its Undo.
 // Run it with QT_QPA_PLATFORM=offscreen; it prints the figures.
 #include "editor/ScriptEditor.h"
 #include "editor/ScriptLexer.h"
@@ -41,6 +41,35 @@ std::string ScriptWithCars() {
     return text;
 }
 
+// Ctrl+End in a script just opened, its first page painted: the text up to the last page is
+// styled then, unless it can wait; then the same jump again.
+void TimeJumpsToTheEnd(const std::string& script) {
+    ScriptEditor editor;
+    editor.resize(720, 380);
+    editor.show();
+    editor.setBytes(script);
+    editor.grab();
+    for (const char* which : {"first", "next"}) {
+        editor.setCursorPosition(0, 0);
+        editor.grab();
+        QElapsedTimer timer;
+        timer.start();
+        QKeyEvent end(QEvent::KeyPress, Qt::Key_End, Qt::ControlModifier);
+        QApplication::sendEvent(&editor, &end);
+        editor.grab();
+        const double jumped = static_cast<double>(timer.nsecsElapsed()) / 1e6;
+        // The page is coloured once the lines before it are, while the window is idle.
+        const long pageEnd = editor.SendScintilla(QsciScintilla::SCI_GETLENGTH);
+        while (editor.SendScintilla(QsciScintilla::SCI_GETENDSTYLED) < pageEnd)
+            QApplication::processEvents();
+        editor.grab();
+        std::printf("the %s Ctrl+End in 200,000 lines and repaint: %.1f ms (line %d), the page "
+                    "coloured: %.1f ms\n",
+                    which, jumped, editor.firstVisibleLine(),
+                    static_cast<double>(timer.nsecsElapsed()) / 1e6);
+    }
+}
+
 void TimeReplaceAll(ScriptEditor& editor) {
     editor.setBytes(ScriptWithCars());
     editor.setCursorPosition(100'000, 0);
@@ -64,6 +93,7 @@ int main(int argc, char* argv[]) {
     editor.resize(720, 380);
     editor.show();
     const std::string script = GeneratedScript(200'000);
+    TimeJumpsToTheEnd(script);
 
     QElapsedTimer timer;
     timer.start();

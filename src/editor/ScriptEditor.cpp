@@ -189,6 +189,9 @@ void ScriptEditor::setUpLook() {
     // The horizontal scroll bar follows the longest line shown instead of a fixed width.
     SendScintilla(SCI_SETSCROLLWIDTH, 1);
     SendScintilla(SCI_SETSCROLLWIDTHTRACKING, 1);
+    // A jump far into a long script shows its page at once: the lines before it are coloured a
+    // few thousand at a time while the window is idle, and the page as they reach it.
+    SendScintilla(SCI_SETIDLESTYLING, SC_IDLESTYLING_TOVISIBLE);
 }
 
 void ScriptEditor::setUpEditing() {

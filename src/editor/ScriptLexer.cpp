@@ -81,29 +81,37 @@ QFont ScriptLexer::defaultFont(int style) const {
     return font;
 }
 
+// The lines that hold start and end and those between are styled in one message, from a style for
+// each byte: a message for each token cost more than reading the tokens does.
 void ScriptLexer::styleText(int start, int end) {
     QsciScintilla* ed = editor();
     if (!ed)
         return;
     const long firstLine = ed->SendScintilla(QsciScintilla::SCI_LINEFROMPOSITION, start);
     const long lastLine = ed->SendScintilla(QsciScintilla::SCI_LINEFROMPOSITION, end);
+    const long length = ed->SendScintilla(QsciScintilla::SCI_GETLENGTH);
     const auto* text =
         reinterpret_cast<const char*>(ed->SendScintilla(QsciScintilla::SCI_GETCHARACTERPOINTER));
     bool open =
         firstLine > 0 && ed->SendScintilla(QsciScintilla::SCI_GETLINESTATE, firstLine - 1) != 0;
-    const long lineStart = ed->SendScintilla(QsciScintilla::SCI_POSITIONFROMLINE, firstLine);
-    startStyling(static_cast<int>(lineStart));
+    const long rangeStart = ed->SendScintilla(QsciScintilla::SCI_POSITIONFROMLINE, firstLine);
+    styles_.clear();
+    long from = rangeStart;
     for (long line = firstLine; line <= lastLine; ++line) {
-        const long from = ed->SendScintilla(QsciScintilla::SCI_POSITIONFROMLINE, line);
         long to = ed->SendScintilla(QsciScintilla::SCI_POSITIONFROMLINE, line + 1);
         if (to < from)
-            to = ed->SendScintilla(QsciScintilla::SCI_GETLENGTH);
+            to = length;
         const std::string_view lineText(text + from, static_cast<std::size_t>(to - from));
-        const LineTokens tokens = TokenizeLine(lineText, open);
-        for (const Token& token : tokens.tokens)
-            setStyling(static_cast<int>(token.length), StyleOf(token.kind));
-        open = tokens.braceCommentOpen;
+        TokenizeLine(lineText, open, tokens_);
+        for (const Token& token : tokens_)
+            styles_.append(token.length, static_cast<char>(StyleOf(token.kind)));
         ed->SendScintilla(QsciScintilla::SCI_SETLINESTATE, line, open ? 1 : 0);
+        from = to;
         ++linesStyled_;
     }
+    startStyling(static_cast<int>(rangeStart));
+    ed->SendScintilla(QsciScintilla::SCI_SETSTYLINGEX, styles_.size(), styles_.data());
+    constexpr std::size_t kKeptRoom = std::size_t{1} << 16; // what a few pages need
+    if (styles_.capacity() > kKeptRoom)
+        std::string().swap(styles_);
 }

@@ -1,6 +1,11 @@
 #pragma once
 
+#include "editor/Tokenizer.h"
+
 #include <Qsci/qscilexercustom.h>
+
+#include <string>
+#include <vector>
 
 // Colours the script editor's text from the core tokenizer: comments bold italic teal on aqua,
 // command words bold, numbers navy, everything else plain. Each line keeps, as its line state,
@@ -26,4 +31,6 @@ public:
 
 private:
     long long linesStyled_ = 0;
+    std::vector<Token> tokens_; // the line's, kept for their room
+    std::string styles_;        // one for each byte styled
 };

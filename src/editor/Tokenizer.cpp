@@ -5,7 +5,9 @@
 
 #include <algorithm>
 #include <string>
+#include <string_view>
 #include <unordered_set>
+#include <vector>
 
 namespace {
 bool IsLetter(char c) {
@@ -70,32 +72,41 @@ private:
 } // namespace
 
 bool IsCommandWord(std::string_view word) {
-    static const std::unordered_set<std::string> words = [] {
-        std::unordered_set<std::string> set;
+    static const std::vector<std::string> upper = [] {
+        std::vector<std::string> all;
         for (std::string_view w : CommandWords())
-            set.insert(UpperAscii(w));
-        return set;
+            all.push_back(UpperAscii(w));
+        return all;
     }();
-    return words.contains(UpperAscii(word));
+    static const std::unordered_set<std::string_view> words(upper.begin(), upper.end());
+    // No command word is this long; a shorter word is put in capitals without taking memory.
+    constexpr std::size_t kLongest = 32;
+    if (word.size() > kLongest)
+        return false;
+    char capitals[kLongest];
+    std::transform(word.begin(), word.end(), capitals, [](char c) {
+        return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+    });
+    return words.contains(std::string_view(capitals, word.size()));
 }
 
-LineTokens TokenizeLine(std::string_view line, bool braceCommentOpen) {
-    LineTokens result;
+void TokenizeLine(std::string_view line, bool& braceCommentOpen, std::vector<Token>& tokens) {
+    tokens.clear();
     const LineScanner scan(line);
     std::size_t at = 0;
     const auto add = [&](std::size_t end, TokenClass kind) {
         if (end > at)
-            result.tokens.push_back({at, end - at, kind});
+            tokens.push_back({at, end - at, kind});
         at = end;
     };
     if (braceCommentOpen)
-        add(scan.braceCommentEnd(0, result.braceCommentOpen), TokenClass::Comment);
+        add(scan.braceCommentEnd(0, braceCommentOpen), TokenClass::Comment);
     while (at < line.size()) {
         const char c = line[at];
-        if (line.substr(at).starts_with("//")) {
+        if (c == '/' && at + 1 < line.size() && line[at + 1] == '/') {
             add(line.size(), TokenClass::Comment);
         } else if (c == '{') {
-            add(scan.braceCommentEnd(at + 1, result.braceCommentOpen), TokenClass::Comment);
+            add(scan.braceCommentEnd(at + 1, braceCommentOpen), TokenClass::Comment);
         } else if (IsLetter(c)) {
             const std::size_t end = scan.wordEnd(at);
             add(end, IsCommandWord(line.substr(at, end - at)) ? TokenClass::CommandWord
@@ -114,5 +125,4 @@ LineTokens TokenizeLine(std::string_view line, bool braceCommentOpen) {
             add(at + 1, TokenClass::Symbol);
         }
     }
-    return result;
 }

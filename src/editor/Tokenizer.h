@@ -14,14 +14,10 @@ struct Token {
     bool operator==(const Token&) const = default;
 };
 
-struct LineTokens {
-    std::vector<Token> tokens;
-    bool braceCommentOpen = false; // a "{" comment runs on into the next line
-};
-
-// The tokens of one line. braceCommentOpen says whether a "{" comment of an earlier line is
-// still open at its start; the result says whether one is open at its end.
-LineTokens TokenizeLine(std::string_view line, bool braceCommentOpen);
+// The tokens of one line, into tokens (which keeps its room from line to line). braceCommentOpen
+// says whether a "{" comment of an earlier line is still open at the line's start, and is set to
+// whether one is open at its end.
+void TokenizeLine(std::string_view line, bool& braceCommentOpen, std::vector<Token>& tokens);
 
 // Whether word is one of the script's command words, letters compared without regard to case.
 bool IsCommandWord(std::string_view word);

@@ -288,7 +288,8 @@ private slots:
         QCOMPARE(StyleAt(*editor_, 10, 0), int(ScriptLexer::Comment));
         editor_->setCursorPosition(4999, 0);
         editor_->grab();
-        QCOMPARE(StyleAt(*editor_, 4999, 0), int(ScriptLexer::Comment)); // carried to the end
+        // Carried to the end, as the lines before the page are coloured while the editor is idle.
+        QTRY_COMPARE(StyleAt(*editor_, 4999, 0), int(ScriptLexer::Comment));
     }
 
     void completion_data() {

@@ -2,20 +2,22 @@
 
 #include <gtest/gtest.h>
 #include <string>
+#include <vector>
 
 namespace {
 // The line's tokens written as "text:class" with classes C (comment), K (command word),
 // I (identifier), N (number), S (string), _ (space), Y (symbol); then "|" and "{" when a brace
 // comment is still open at the end.
 std::string Describe(std::string_view line, bool open = false) {
-    const LineTokens result = TokenizeLine(line, open);
+    std::vector<Token> tokens;
+    TokenizeLine(line, open, tokens);
     std::string text;
-    for (const Token& token : result.tokens) {
+    for (const Token& token : tokens) {
         static const char kClass[] = {'C', 'K', 'I', 'N', 'S', '_', 'Y'};
         text += std::string(line.substr(token.start, token.length)) + ":" +
                 kClass[static_cast<int>(token.kind)] + " ";
     }
-    if (result.braceCommentOpen)
+    if (open)
         text += "|{";
     return text;
 }
