@@ -3,7 +3,8 @@
 // editor's repaint. Words are typed at an author's pace (a key every 120 ms, a pause of 600 ms
 // after each word, so that checks and recovery writes run while typing goes on), into a section
 // in the middle of the script and on a new line at its end.
-// Run it with QT_QPA_PLATFORM=offscreen; it prints the median and the longest time.
+// Run it with QT_QPA_PLATFORM=offscreen; it prints the median and the longest time, and the
+// window's memory after opening and after the keys.
 #include "WindowBench.h"
 
 #include "app/Application.h"
@@ -65,7 +66,7 @@ double TimeKey(ScriptEditor& editor, PaintCounter& counter, int key) {
 void TypeWords(ScriptEditor& editor, PaintCounter& counter, std::vector<double>& times) {
     const QString words[] = {QStringLiteral("check"), QStringLiteral("the"), QStringLiteral("car"),
                              QStringLiteral("again")};
-    for (int round = 0; round < 5; ++round) {
+    for (int round = 0; round < 13; ++round) {
         for (const QString& word : words) {
             for (const QChar c : word) {
                 times.push_back(TimeKey(editor, counter, Qt::Key_A + (c.unicode() - 'a')));
@@ -106,14 +107,22 @@ int main(int argc, char* argv[]) {
     std::vector<double> middle;
     editor->setCursorPosition(editor->lines() / 2, 0);
     QTest::qWait(500); // the author sees the place before typing there: it is styled and painted
+    const double opened = ResidentMiB();
     TypeWords(*editor, counter, middle);
     Report("typing in the middle of the script", middle);
+    QTest::qWait(1000); // the last key's check and model are read
+    const double afterMiddle = ResidentMiB();
 
     std::vector<double> end;
     editor->setCursorPosition(editor->lines() - 1, 0);
     TimeKey(*editor, counter, Qt::Key_Return);
     TypeWords(*editor, counter, end);
     Report("typing on a new last line", end);
+    QTest::qWait(1000);
+    std::printf("memory: %.0f MiB after opening, %.0f MiB after %zu keys in the middle (%.2f "
+                "times), %.0f MiB after %zu more at the end (%.2f times)\n",
+                opened, afterMiddle, middle.size(), afterMiddle / opened, ResidentMiB(), end.size(),
+                ResidentMiB() / opened);
     editor->setModified(false);
     return 0;
 }

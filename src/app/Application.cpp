@@ -1,6 +1,7 @@
 #include "app/Application.h"
 
 #include "errors/ErrorReport.h"
+#include "platform/Memory.h"
 
 #include <QDir>
 #include <QIcon>
@@ -16,6 +17,7 @@ QIcon ApplicationIcon() {
 } // namespace
 
 Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
+    ReturnLargeBlocksWhenFreed(); // each edit makes a copy of the text for the live check
     setOrganizationName(QStringLiteral("Tessary"));
     setApplicationName(QStringLiteral("Tessary"));
     // No display name: the toolkit would append it to every window title.

@@ -2,6 +2,7 @@
 
 #include "lsp/Framing.h"
 #include "lsp/LanguageServer.h"
+#include "platform/Memory.h"
 #include "platform/StandardStreams.h"
 
 #include <deque>
@@ -51,6 +52,7 @@ void ReadOn(MessageReader& reader, std::deque<MessageReader::Read>& queue, Langu
 }
 
 int Serve(const CliArgs&, std::ostream& out) {
+    ReturnLargeBlocksWhenFreed(); // each change makes a copy of the document's text
     LanguageServer server(
         [](const std::string& line) { std::cerr << "tessary-cli lsp: " << line << '\n'; });
     MessageReader reader(ReadStandardInput, kMaxBody);
