@@ -4,7 +4,7 @@
 // after each word, so that checks and recovery writes run while typing goes on), into a section
 // in the middle of the script and on a new line at its end.
 // Run it with QT_QPA_PLATFORM=offscreen; it prints the median and the longest time, and the
-// window's memory after opening and after the keys.
+// window's memory after opening and after the keys; before them, the jumps to the script's end.
 #include "WindowBench.h"
 
 #include "app/Application.h"
@@ -53,11 +53,12 @@ protected:
 };
 
 // One key, from its press until the editor has painted it; in milliseconds.
-double TimeKey(ScriptEditor& editor, PaintCounter& counter, int key) {
+double TimeKey(ScriptEditor& editor, PaintCounter& counter, int key,
+               Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
     QElapsedTimer timer;
     timer.start();
     const int paintsBefore = counter.paints;
-    QTest::keyClick(&editor, static_cast<Qt::Key>(key), Qt::NoModifier);
+    QTest::keyClick(&editor, static_cast<Qt::Key>(key), modifiers);
     while (counter.paints == paintsBefore && timer.elapsed() < 2000)
         QCoreApplication::processEvents(QEventLoop::AllEvents);
     return static_cast<double>(timer.nsecsElapsed()) / 1e6;
@@ -103,6 +104,15 @@ int main(int argc, char* argv[]) {
     editor->setFocus();
     PaintCounter counter;
     editor->viewport()->installEventFilter(&counter);
+
+    const double firstEnd = TimeKey(*editor, counter, Qt::Key_End, Qt::ControlModifier);
+    QTest::qWait(500);
+    TimeKey(*editor, counter, Qt::Key_Home, Qt::ControlModifier);
+    QTest::qWait(500);
+    const double nextEnd = TimeKey(*editor, counter, Qt::Key_End, Qt::ControlModifier);
+    std::printf(
+        "Ctrl+End to the script's last page, painted: the first %.1f ms, the next %.1f ms\n",
+        firstEnd, nextEnd);
 
     std::vector<double> middle;
     editor->setCursorPosition(editor->lines() / 2, 0);

@@ -8,7 +8,6 @@
 #include <algorithm>
 #include <map>
 #include <optional>
-#include <set>
 
 namespace {
 
@@ -261,16 +260,23 @@ std::size_t PlaceOf(const ScriptSection& section, const DeclaredLine& declared) 
 // The renumbered fields, or why one cannot follow its line.
 std::optional<std::string> FollowNames(const ScriptSection& section, const NewNumbers& numbers,
                                        NumberingPlan& plan) {
-    std::array<std::set<std::int64_t>, 2> taken; // the new numbers, by kind
-    for (const LineKind kind : {LineKind::Object, LineKind::Action})
-        taken[static_cast<std::size_t>(kind)].insert(Of(numbers, kind).begin(),
-                                                     Of(numbers, kind).end());
+    // The new numbers, by kind: each is 0 to kLastLineNumber, as NumberSection made sure.
+    std::array<std::vector<bool>, 2> taken{std::vector<bool>(kLastLineNumber + 1),
+                                           std::vector<bool>(kLastLineNumber + 1)};
+    for (const LineKind kind : {LineKind::Object, LineKind::Action}) {
+        for (const std::int64_t number : Of(numbers, kind))
+            taken[static_cast<std::size_t>(kind)][static_cast<std::size_t>(number)] = true;
+    }
+    const auto isTaken = [&taken](LineKind kind, std::int64_t number) {
+        return number >= 0 && number <= kLastLineNumber &&
+               taken[static_cast<std::size_t>(kind)][static_cast<std::size_t>(number)];
+    };
     std::vector<std::string> clashes; // every field naming a missing number a line would take
     const Declarations declarations(section);
     for (const NamingField& field : section.naming) {
         const DeclaredLine* named = declarations.find(field.names(), field.number);
         if (!named) {
-            if (taken[static_cast<std::size_t>(field.names())].contains(field.number))
+            if (isTaken(field.names(), field.number))
                 clashes.push_back("the " + std::string(field.field().name) + " on " +
                                   TextLine(field.line) + " names " +
                                   LineName(field.names(), field.number));
