@@ -27,7 +27,7 @@ namespace {
 constexpr int kRuns = 21;
 
 // A section of `lines` lines: cars, peds, triggers and counters, and actions naming them and
-// jumping on; the first `carNames` CHECK_CARs name its first car.
+// jumping on; the first `carNames` CHECK_CARs name its car 4.
 void AddSection(std::string& text, int number, int lines, int carNames) {
     const auto add = [&text](const std::string& line) {
         text.append(line).push_back('\n');
@@ -47,7 +47,7 @@ void AddSection(std::string& text, int number, int lines, int carNames) {
     }
     add("-1");
     for (int i = 0; i < count; i += 4) {
-        const int car = i / 4 < carNames ? 0 : i;
+        const int car = i / 4 < carNames ? 4 : i; // line 0 keeps its number: 4 is renamed
         add(n(1000 + i) + " CHECK_CAR " + n(car) + " " + n(1001 + i) + " " + n(1000 + i) + " -1 0");
         add(n(1001 + i) + " KILL_PED " + n(i + 1) + " 0 " + n(1002 + i) + " 0 100");
         add(n(1002 + i) + " DECCOUNT " + n(i + 3) + " 0 " + n(1003 + i) + " 0 0");
@@ -145,21 +145,24 @@ void TimeOutline(Window& w) {
 void TimeRenumbering(Window& w) {
     const auto model = w.live.currentModel();
     const ScriptSection& large = model->index.sections().back();
-    const DeclaredLine& car = large.declaredLines(LineKind::Object).front();
+    const DeclaredLine& car = *large.declaration(LineKind::Object, 4);
     const auto undo = [&w] {
         w.editor.undo();
         w.live.currentModel();
     };
-    std::printf("rename of a car with %zu references, planned and written: %.3f ms\n",
+    std::string renamed;
+    std::printf("rename of a car with %zu references, planned and written: %.3f ms",
                 FieldsNaming(large, LineKind::Object, car.number).size(),
                 MedianMilliseconds(
-                    [&w, &car] {
+                    [&w, &car, &renamed] {
                         const auto now = w.live.currentModel();
                         const NumberingPlan plan = PlanRename(
                             now->index, now->lines, *now->index.declarationOn(car.line), "30000");
                         w.editor.writeNumbers(plan.edits);
+                        renamed = plan.refused() ? plan.refusal : RenumberReport(plan);
                     },
                     undo));
+    std::printf(" (%s)\n", renamed.c_str());
     // From 3 in steps of 3, as ten thousand lines of each kind leave no room for steps of 10.
     const RenumberSteps steps{3, 3};
     std::string report;
