@@ -113,6 +113,10 @@ run check-long check "$long"
 run check-long-json check "$long" --format json
 run check-long-fxt check "$long" --fxt "$work/game.fxt"
 run check-long-alone check "$long" --no-comments
+for n in 1 30 0 999; do
+    run "renumber-long-$n" renumber "$long" $n --start 1 --step 1
+done
+INPUT=$work/broken.ini run renumber-stdin renumber - 2
 run split-accented split "$work/text.txt" "MISSIÓN2.INI"
 run split-cyrillic split "$work/text.txt" "миссия.ini"
 run split-cjk split "$work/text.txt" "任务.ini"

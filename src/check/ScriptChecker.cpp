@@ -637,25 +637,28 @@ ScriptIndex IndexScript(const std::vector<std::string_view>& lines, const std::a
     return IndexScriptInRuns(lines, RunsFor(lines.size()), stop, cities);
 }
 
+void AddNumberedSectionBegins(const std::vector<std::string_view>& lines, std::size_t first,
+                              std::size_t last, std::vector<std::size_t>& begins) {
+    const bool plainHeader = first < lines.size() && IsPlainNumberedHeader(lines[first]);
+    if (!HoldsOtherHeaders(lines, first, last, plainHeader)) {
+        if (plainHeader)
+            begins.push_back(first);
+        return;
+    }
+    ReadRun(lines, first, last, nullptr, {}, [&begins](const ScriptSection& section) {
+        if (section.number.given())
+            begins.push_back(section.begin);
+    });
+}
+
 std::vector<std::size_t> NumberedSectionBegins(const std::vector<std::string_view>& lines) {
     std::vector<std::size_t> bounds = HeaderLines(lines);
     if (bounds.empty() || bounds.front() != 0)
         bounds.insert(bounds.begin(), 0); // the lines before the first header
     bounds.push_back(lines.size());
     std::vector<std::size_t> begins;
-    for (std::size_t run = 0; run + 1 < bounds.size(); ++run) {
-        const std::size_t first = bounds[run], last = bounds[run + 1];
-        const bool plainHeader = first < lines.size() && IsPlainNumberedHeader(lines[first]);
-        if (!HoldsOtherHeaders(lines, first, last, plainHeader)) {
-            if (plainHeader)
-                begins.push_back(first);
-            continue;
-        }
-        ReadRun(lines, first, last, nullptr, {}, [&begins](const ScriptSection& section) {
-            if (section.number.given())
-                begins.push_back(section.begin);
-        });
-    }
+    for (std::size_t run = 0; run + 1 < bounds.size(); ++run)
+        AddNumberedSectionBegins(lines, bounds[run], bounds[run + 1], begins);
     return begins;
 }
 

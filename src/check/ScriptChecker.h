@@ -171,6 +171,12 @@ ScriptIndex IndexScript(const std::vector<std::string_view>& lines,
 // before it, so only the lines between two such headers that hold another "[" are read.
 std::vector<std::size_t> NumberedSectionBegins(const std::vector<std::string_view>& lines);
 
+// The same for the lines [first, last) alone, which start at a header alone on its line (or at
+// the text's start) and end before the next (or at the text's end, or at `lines`' end, when a
+// reading of the text a run at a time holds no more of it): the begins are added to `begins`.
+void AddNumberedSectionBegins(const std::vector<std::string_view>& lines, std::size_t first,
+                              std::size_t last, std::vector<std::size_t>& begins);
+
 // The index of the whole sections around `line`, from the header alone on its line at or before
 // it (or the start) up to the next one (or the end), read as a reading of all the lines reads them.
 ScriptIndex IndexSectionsAround(const std::vector<std::string_view>& lines, std::size_t line);

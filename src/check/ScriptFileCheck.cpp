@@ -134,20 +134,12 @@ ScriptFileCheck CheckRuns(const ScriptPaths& paths, const std::vector<ScriptRun>
     return whole;
 }
 
-// The mission's size; both files are opened first, to say at once when one cannot be read.
-std::optional<std::uint64_t> MissionSize(const ScriptPaths& paths) {
-    const std::optional<std::uint64_t> size = InputFile(paths.mission).size();
-    if (paths.comments) {
-        const InputFile comments(*paths.comments);
-    }
-    return size;
-}
 } // namespace
 
 ScriptFileCheck CheckScriptFiles(const ScriptPaths& paths,
                                  const std::optional<TextNumberReferences>& textNumbers,
                                  const CityLookup& cities) {
-    const std::optional<std::uint64_t> size = MissionSize(paths);
+    const std::optional<std::uint64_t> size = OpenScriptFiles(paths);
     const std::size_t runs =
         size && *size >= kBytesForRuns ? std::min<std::size_t>(UsableProcessors(), 8) : 1;
     return CheckRuns(paths, PlanRuns(paths, size, runs), textNumbers, cities);
@@ -156,5 +148,5 @@ ScriptFileCheck CheckScriptFiles(const ScriptPaths& paths,
 ScriptFileCheck CheckScriptFilesInRuns(const ScriptPaths& paths,
                                        const std::optional<TextNumberReferences>& textNumbers,
                                        std::size_t runs) {
-    return CheckRuns(paths, PlanRuns(paths, MissionSize(paths), runs), textNumbers, {});
+    return CheckRuns(paths, PlanRuns(paths, OpenScriptFiles(paths), runs), textNumbers, {});
 }

@@ -6,10 +6,14 @@
 #include "check/ScriptChecker.h"
 #include "cli/CliArgs.h"
 #include "cli/ScriptInput.h"
+#include "cli/SectionRun.h"
 #include "errors/Exceptions.h"
 #include "text/ByteText.h"
 
+#include <algorithm>
 #include <iostream>
+#include <stdexcept>
+#include <variant>
 
 namespace {
 std::int64_t NumberOption(const CliArgs& args, const std::string& name, std::int64_t shipped) {
@@ -22,18 +26,59 @@ std::int64_t NumberOption(const CliArgs& args, const std::string& name, std::int
     return *number;
 }
 
-int Renumber(const CliArgs& args, std::ostream& out) {
-    const ChosenSection chosen = ChooseSection(args);
+RenumberSteps StepsOf(const CliArgs& args) {
     const RenumberSteps shipped;
-    const RenumberSteps steps{NumberOption(args, "--start", shipped.start),
-                              NumberOption(args, "--step", shipped.step)};
-    const NumberingPlan plan = PlanRenumber(chosen.lines, chosen.section(), steps);
+    return {NumberOption(args, "--start", shipped.start),
+            NumberOption(args, "--step", shipped.step)};
+}
+
+void Write(std::ostream& out, std::string_view piece) {
+    out.write(piece.data(), static_cast<std::streamsize>(piece.size()));
+}
+
+// The whole script held, as the standard input must be, and as a refusal is said: naming lines
+// of the whole text.
+int RenumberHeld(const CliArgs& args, std::ostream& out) {
+    const ChosenSection chosen = ChooseSection(args);
+    const NumberingPlan plan = PlanRenumber(chosen.lines, chosen.section(), StepsOf(args));
     if (plan.refused())
         throw ETessaryError("section " + args.positional[1] +
                             " is not renumbered: " + plan.refusal);
-    WriteWithNumberEdits(*chosen.text, chosen.lines, plan.edits, [&out](std::string_view piece) {
-        out.write(piece.data(), static_cast<std::streamsize>(piece.size()));
-    });
+    WriteWithNumberEdits(*chosen.text, chosen.lines, plan.edits,
+                         [&out](std::string_view piece) { Write(out, piece); });
+    std::cerr << RenumberReport(plan) << "\n";
+    return 0;
+}
+
+// The chosen section's numbered section among the sections read around it.
+const ScriptSection& SectionAt(const ScriptIndex& index, std::size_t begin) {
+    for (const ScriptSection& section : index.sections()) {
+        if (section.begin == begin && section.number.given())
+            return section;
+    }
+    throw std::logic_error("a numbered section is read where its run starts");
+}
+
+// A script file is read twice, a run of sections at a time: once to find the section and plan
+// its numbers, once to write the text with them; only the section's run is held.
+int Renumber(const CliArgs& args, std::ostream& out) {
+    if (args.positional[0] == "-")
+        return RenumberHeld(args, out);
+    const ScriptPaths files = ScriptFilesOf(args.positional[0]);
+    OpenScriptFiles(files); // a file that cannot be read is said before the arguments are read
+    const std::int32_t number = SectionNumberOf(args);
+    std::variant<SectionRun, std::size_t> found =
+        FindSectionRun(files, static_cast<std::size_t>(std::max(number, 0)));
+    if (const std::size_t* sections = std::get_if<std::size_t>(&found))
+        throw NoSuchSection(args, *sections);
+    const SectionRun& run = std::get<SectionRun>(found);
+    const RenumberSteps steps = StepsOf(args);
+    const ScriptIndex index = IndexSectionsAround(run.lines, run.sectionBegin);
+    const NumberingPlan plan = PlanRenumber(run.lines, SectionAt(index, run.sectionBegin), steps);
+    if (plan.refused())
+        return RenumberHeld(args, out);
+    WriteWithRunEdited(files, run, plan.edits,
+                       [&out](std::string_view piece) { Write(out, piece); });
     std::cerr << RenumberReport(plan) << "\n";
     return 0;
 }

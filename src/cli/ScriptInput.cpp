@@ -19,14 +19,13 @@ ScriptBytes ReadScript(const std::string& missionPath) {
     return bytes;
 }
 
-ChosenSection ChooseSection(const CliArgs& args) {
-    const std::string& path = args.positional[0];
-    const ScriptPaths files = path == "-" ? ScriptPaths{kStandardInputPath, std::nullopt}
-                                          : ScriptPaths{path, CommentsFileToRead(path)};
-    ChosenSection section;
-    auto text = std::make_unique<std::string>();
-    section.lines = ReadMergedScript(files, *text);
-    section.text = std::move(text);
+ScriptPaths ScriptFilesOf(const std::string& path) {
+    if (path == "-")
+        return {kStandardInputPath, std::nullopt};
+    return {path, CommentsFileToRead(path)};
+}
+
+std::int32_t SectionNumberOf(const CliArgs& args) {
     // Plain digits: "0x1" and " 1" are no section numbers, whatever the game's reader takes.
     const std::string& given = args.positional[1];
     const auto number = given.find_first_not_of("0123456789") == std::string::npos && !given.empty()
@@ -34,13 +33,26 @@ ChosenSection ChooseSection(const CliArgs& args) {
                             : std::nullopt;
     if (!number)
         throw UsageError("'" + given + "' is not a section number");
+    return *number;
+}
+
+ETessaryError NoSuchSection(const CliArgs& args, std::size_t sections) {
+    return ETessaryError("there is no section " + args.positional[1] + ": " + args.positional[0] +
+                         " has " + std::to_string(sections) +
+                         (sections == 1 ? " section" : " sections"));
+}
+
+ChosenSection ChooseSection(const CliArgs& args) {
+    ChosenSection section;
+    auto text = std::make_unique<std::string>();
+    section.lines = ReadMergedScript(ScriptFilesOf(args.positional[0]), *text);
+    section.text = std::move(text);
+    const std::int32_t number = SectionNumberOf(args);
     // Only the chosen section and those beside it are read whole.
     const std::vector<std::size_t> begins = NumberedSectionBegins(section.lines);
-    if (*number < 1 || static_cast<std::size_t>(*number) > begins.size())
-        throw ETessaryError("there is no section " + args.positional[1] + ": " +
-                            args.positional[0] + " has " + std::to_string(begins.size()) +
-                            (begins.size() == 1 ? " section" : " sections"));
-    const std::size_t begin = begins[static_cast<std::size_t>(*number) - 1];
+    if (number < 1 || static_cast<std::size_t>(number) > begins.size())
+        throw NoSuchSection(args, begins.size());
+    const std::size_t begin = begins[static_cast<std::size_t>(number) - 1];
     section.index = std::make_unique<const ScriptIndex>(IndexSectionsAround(section.lines, begin));
     for (ListedSection& listed : ListSections(*section.index, section.lines)) {
         if (listed.section->begin == begin)

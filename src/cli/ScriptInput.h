@@ -4,8 +4,10 @@
 #include "script/SectionList.h"
 
 #include "document/ScriptFiles.h"
+#include "platform/FileErrors.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <initializer_list>
 #include <memory>
 #include <string>
@@ -17,6 +19,16 @@ struct CliArgs;
 // The mission file and its comments file; a comments file that cannot be read is an error.
 // "-" is the standard input, a script without comments file.
 ScriptBytes ReadScript(const std::string& missionPath);
+
+// The files of the script at a path that a command names: "-" is the standard input, without
+// comments file.
+ScriptPaths ScriptFilesOf(const std::string& path);
+
+// The section number that the arguments MISSION N give: plain digits, or a usage error.
+std::int32_t SectionNumberOf(const CliArgs& args);
+
+// Why the arguments MISSION N name no section of a script that has `sections`.
+ETessaryError NoSuchSection(const CliArgs& args, std::size_t sections);
 
 // The opened script's text (its comments merged, as the editor opens it), its lines, their
 // index and the n-th section of its list (1-based).

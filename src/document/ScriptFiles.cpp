@@ -5,6 +5,7 @@
 #include "document/FileBytes.h"
 #include "document/FileChunks.h"
 #include "document/FileNames.h"
+#include "document/InputFile.h"
 #include "errors/Exceptions.h"
 #include "platform/Paths.h"
 #include "platform/ReplaceFiles.h"
@@ -76,6 +77,14 @@ std::string MergeComments(std::string_view mission, std::string_view comments) {
 void MergeComments(std::string_view mission, std::string_view comments, const TextSink& write) {
     PieceWriter out(write);
     MergeInto(mission, comments, out);
+}
+
+std::optional<std::uint64_t> OpenScriptFiles(const ScriptPaths& paths) {
+    const std::optional<std::uint64_t> size = InputFile(paths.mission).size();
+    if (paths.comments) {
+        const InputFile comments(*paths.comments);
+    }
+    return size;
 }
 
 namespace {

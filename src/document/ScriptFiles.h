@@ -2,6 +2,7 @@
 
 #include "text/LineFile.h"
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -25,6 +26,10 @@ struct ScriptPaths {
     std::string mission;
     std::optional<std::string> comments;
 };
+
+// Opens the files, as reading them does, to say at once when one cannot be read (EFOpenError);
+// the mission's size when it is a regular file.
+std::optional<std::uint64_t> OpenScriptFiles(const ScriptPaths& paths);
 
 // What opening a mission file gives.
 struct OpenedScript {

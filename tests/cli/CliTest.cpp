@@ -32,6 +32,7 @@
 #include <QTreeWidget>
 #include <QUrl>
 
+#include <array>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -895,6 +896,36 @@ private slots:
                             "pass 32767: the object lines from 32767 in steps of 10 "
                             "would end at 32777\n"));
         QCOMPARE(RunCli({"renumber", path("renumber.ini"), "1", "--step", "ten"}).exitCode, 2);
+    }
+
+    // The script is read a run of sections at a time: the sections before and after the chosen
+    // one, a section whose header is glued to a list's end and the comments beyond the last line
+    // come out as merge writes them.
+    void renumber_aSectionAmongOthers_leavesTheRestAsMergeWritesIt() {
+        WriteAll(path("three.ini"), "[1]\r\nOne\r\n1 1 1 1 1 1\r\n5 (1,1,4) CAR 1 0\r\n-1\r\n"
+                                    "-1[9]\r\nNine\r\n1 1 1 1 1 1\r\n-1\r\n-1\r\n[3]\r\nThree\r\n"
+                                    "1 1 1 1 1 1\r\n7 (1,1,4) CAR 1 0\r\n-1\r\n"
+                                    "20 CHECK_CAR 7 20 0 -1 0\r\n-1\r\n");
+        WriteAll(path("three.comments"),
+                 "// first\n" + QByteArray(12, '\n') + "// the car\n\n\n\n\n// after\n");
+        const QByteArray merged = RunCli({"merge", path("three.ini")}).out;
+        QVERIFY(merged.endsWith("-1\n\n// after\n"));
+        const QList<std::array<QByteArray, 3>> renumbered = {
+            {"1", "\n5 (1,1,4)", "\n100 (1,1,4)"},
+            {"2", "", ""}, // [9], which has no lines to number
+            {"3", "\n7 (1,1,4) CAR 1 0// the car\n-1\n20 CHECK_CAR 7 20",
+             "\n100 (1,1,4) CAR 1 0// the car\n-1\n100 CHECK_CAR 100 100"}};
+        for (const auto& [section, before, after] : renumbered) {
+            const CliResult result =
+                RunCli({"renumber", path("three.ini"), QString::fromUtf8(section), "--start", "100",
+                        "--step", "5"});
+            QCOMPARE(result.exitCode, 0);
+            QCOMPARE(result.out,
+                     before.isEmpty() ? merged : QByteArray(merged).replace(before, after));
+        }
+        QCOMPARE(RunCli({"renumber", path("three.ini"), "4"}).err,
+                 "tessary-cli: there is no section 4: " + path("three.ini").toUtf8() +
+                     " has 3 sections\n");
     }
 
     void flow_printsTheSectionAsAGraph() {
