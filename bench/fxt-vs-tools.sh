@@ -25,11 +25,29 @@ game_text 1048576 > "$work/small.txt"
 awk 'BEGIN { printf "[1]\r\n"; for (i = 0; i < 100000; i++) printf "%d BRIEF 0 %d 0 0 %d\r\n", i, i + 1, i }' \
     > "$work/script.ini"
 
-# Both write a file, as an author's decode does: to /dev/null a write costs nothing.
-hyperfine --warmup 3 --runs 30 --export-markdown "$work/decode.md" \
-    -n "tessary-cli fxt-decode (64 MB, to a file)" "$cli fxt-decode $work/big.fxt > $work/decoded.txt" \
-    -n "cat (64 MB, to a file)" "cat $work/big.fxt > $work/copied.fxt"
+# Both write a file, as an author's decode does: to /dev/null a write costs nothing. The two run
+# in turns, 40 pairs, as the machine's writing back of earlier files weighs on whichever runs
+# then: the medians of each and of the pairs' ratios.
+python3 - "$cli" "$work" <<'PY'
+import statistics, subprocess, sys, time
+cli, work = sys.argv[1:]
+commands = {"fxt-decode": [cli, "fxt-decode", f"{work}/big.fxt"], "cat": ["cat", f"{work}/big.fxt"]}
+outputs = {"fxt-decode": f"{work}/decoded.txt", "cat": f"{work}/copied.fxt"}
+times = {name: [] for name in commands}
+for run in range(43):
+    for name, command in commands.items():
+        with open(outputs[name], "wb") as out:
+            start = time.perf_counter()
+            subprocess.run(command, stdout=out, check=True)
+            if run >= 3:  # the first runs fill the caches
+                times[name].append(time.perf_counter() - start)
+decode, cat = times["fxt-decode"], times["cat"]
+ratio = statistics.median(d / c for d, c in zip(decode, cat))
+print(f"64 MB to a file, medians of 40 runs in turns: fxt-decode "
+      f"{statistics.median(decode) * 1000:.1f} ms, cat {statistics.median(cat) * 1000:.1f} ms, "
+      f"{ratio:.2f} times (the median of the pairs)")
+PY
 hyperfine --warmup 2 --runs 10 --export-markdown "$work/scan.md" \
     -n "tessary-cli broken-refs (100,000 lines, 1 MB)" \
     "$cli broken-refs $work/script.ini $work/small.fxt > /dev/null"
-cat "$work/decode.md" "$work/scan.md"
+cat "$work/scan.md"

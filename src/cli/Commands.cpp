@@ -18,6 +18,7 @@
 #include "cli/NumberingCommands.h"
 #include "cli/ScriptInput.h"
 #include "cli/StyleCommand.h"
+#include "document/BackgroundWriter.h"
 #include "document/FileBytes.h"
 #include "document/FileChunks.h"
 #include "document/FileNames.h"
@@ -87,11 +88,14 @@ void Complete(const CliArgs& args, std::ostream& out) {
 
 // Read and written a mebibyte at a time, as cat does, so that the system's calls, not the decoder,
 // are few (the text is the same whatever the block size).
+// The next block is decoded while the last one is written.
 void FxtDecode(const CliArgs& args, std::ostream& out) {
     constexpr std::size_t kDecodeBlock = std::size_t{1} << 20;
     FileReadStream source(args.positional[0]);
+    BackgroundWriter writer([&out](std::string_view block) { WriteBytes(out, block); });
     DecodeFXTStream(
-        source, [&out](std::string_view block) { WriteBytes(out, block); }, kDecodeBlock);
+        source, [&writer](std::string_view block) { writer.write(block); }, kDecodeBlock);
+    writer.finish();
 }
 
 void FxtEncode(const CliArgs& args, std::ostream& out) {

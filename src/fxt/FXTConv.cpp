@@ -12,13 +12,18 @@ constexpr std::uint8_t kWriterHeaderBase = 0x63;
 
 enum class Mark : std::uint8_t { Unseen, Candidate, Rejected };
 
-// Stored bytes to plain ones where they stand: the offset off, an entry end to a line feed.
-// Written plainly so that the compiler turns it into vector code.
-void DecodeRun(std::uint8_t* bytes, std::size_t count, std::uint8_t offset) {
-    for (std::size_t j = 0; j < count; ++j) {
-        const auto d = static_cast<std::uint8_t>(bytes[j] - offset);
-        bytes[j] = d == 0 ? std::uint8_t('\n') : d;
-    }
+// A stored byte as plain text: the offset off, an entry end to a line feed.
+std::uint8_t DecodedByte(std::uint8_t stored, std::uint8_t offset) {
+    const auto d = static_cast<std::uint8_t>(stored - offset);
+    return d == 0 ? std::uint8_t('\n') : d;
+}
+
+// Stored bytes decoded into plain ones elsewhere, in one pass. Written plainly so that the
+// compiler turns it into vector code.
+void DecodeRun(const std::uint8_t* __restrict stored, std::size_t count,
+               std::uint8_t* __restrict plain, std::uint8_t offset) {
+    for (std::size_t j = 0; j < count; ++j)
+        plain[j] = DecodedByte(stored[j], offset);
 }
 } // namespace
 
@@ -85,10 +90,11 @@ void FxtConversion::startReading(ByteStream& stream, const std::uint8_t* block, 
 
 int FxtConversion::ConvertReadStream(ByteStream& stream, char* buffer, int bufSize) {
     const std::uint64_t start = stream.Position();
-    const std::size_t n = stream.Read(buffer, static_cast<std::size_t>(bufSize));
+    stored_.resize(static_cast<std::size_t>(bufSize));
+    std::uint8_t* const bytes = stored_.data();
+    const std::size_t n = stream.Read(reinterpret_cast<char*>(bytes), stored_.size());
     if (n == 0)
         return 0;
-    auto* bytes = reinterpret_cast<std::uint8_t*>(buffer);
     if (start == 0)
         startReading(stream, bytes, n);
     if (readHeader_) {
@@ -98,22 +104,20 @@ int FxtConversion::ConvertReadStream(ByteStream& stream, char* buffer, int bufSi
     // The walk. The byte after an escape is taken as it is (an escaped byte is never itself an
     // escape, so every plain byte 0x01-0xFF reads back as written); an escape that ends the
     // block carries into the first byte of the next one. The runs between escapes are decoded
-    // where they stand and moved down over the escape bytes dropped before them.
+    // into the caller's buffer, the escapes left out.
+    auto* const plain = reinterpret_cast<std::uint8_t*>(buffer);
     const std::uint8_t offset = FOffset;
     const auto escape = static_cast<std::uint8_t>(kEscapeDecoded + offset);
     std::size_t i = 0, k = 0;
     if (FEscapePending) {
-        bytes[0] = static_cast<std::uint8_t>(bytes[0] + kEscapeShift);
-        DecodeRun(bytes, 1, offset);
-        i = k = 1;
+        plain[k++] = DecodedByte(static_cast<std::uint8_t>(bytes[0] + kEscapeShift), offset);
+        i = 1;
     }
     FEscapePending = false;
     while (i < n) {
         const auto* found = static_cast<const std::uint8_t*>(std::memchr(bytes + i, escape, n - i));
         const std::size_t runEnd = found ? static_cast<std::size_t>(found - bytes) : n;
-        DecodeRun(bytes + i, runEnd - i, offset);
-        if (k != i)
-            std::memmove(bytes + k, bytes + i, runEnd - i);
+        DecodeRun(bytes + i, runEnd - i, plain + k, offset);
         k += runEnd - i;
         i = runEnd;
         if (i == n)
@@ -122,9 +126,7 @@ int FxtConversion::ConvertReadStream(ByteStream& stream, char* buffer, int bufSi
             FEscapePending = true;
             break;
         }
-        bytes[i + 1] = static_cast<std::uint8_t>(bytes[i + 1] + kEscapeShift);
-        DecodeRun(bytes + i + 1, 1, offset);
-        bytes[k++] = bytes[i + 1];
+        plain[k++] = DecodedByte(static_cast<std::uint8_t>(bytes[i + 1] + kEscapeShift), offset);
         i += 2;
     }
     return static_cast<int>(k);

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // The format's constants, shared by the block codec and the whole-file reader (GameTextFile).
 namespace fxt {
@@ -59,6 +60,7 @@ private:
                                 const std::string& stored);
 
     bool readHeader_ = false;            // the file being read has eight bytes for the header
+    std::vector<std::uint8_t> stored_;   // reading: a block as the file stores it
     std::array<std::uint8_t, 8> head_{}; // writing: the first stored bytes, before the header
     bool headerWritten_ = false;
 };
