@@ -97,6 +97,12 @@ void WriteSarifRules(std::ostream& out) {
         out << separator << "            {\"id\": \"" << rule.name
             << "\", \"shortDescription\": {\"text\": ";
         WriteJsonString(out, rule.summary);
+        out << "}, \"fullDescription\": {\"text\": ";
+        WriteJsonString(out, UnmarkedText(rule.description) + ".");
+        out << "}, \"help\": {\"text\": ";
+        WriteJsonString(out, RuleHelpText(rule));
+        out << ", \"markdown\": ";
+        WriteJsonString(out, RuleHelpMarkdown(rule));
         out << "}, \"defaultConfiguration\": {\"level\": \""
             << (rule.severity.starts_with("error") ? "error" : rule.severity) << "\"}}";
         separator = ",\n";
@@ -152,7 +158,10 @@ void WriteDiagnosticsJson(std::ostream& out, const std::vector<ScriptFindings>& 
 
 void WriteDiagnosticsSarif(std::ostream& out, const std::vector<ScriptFindings>& scripts,
                            std::string_view version) {
-    out << "{\n  \"version\": \"2.1.0\",\n  \"runs\": [{\n    \"tool\": {\"driver\": {\n"
+    out << "{\n  \"$schema\": "
+           "\"https://docs.oasis-open.org/sarif/sarif/v2.1.0/errata01/os/schemas/"
+           "sarif-schema-2.1.0.json\",\n"
+           "  \"version\": \"2.1.0\",\n  \"runs\": [{\n    \"tool\": {\"driver\": {\n"
            "        \"name\": \"tessary-cli\",\n        \"version\": \"";
     out << version << "\",\n        \"rules\": [";
     WriteSarifRules(out);

@@ -126,8 +126,14 @@ CheckInput InputOf(const CliArgs& args, const std::string& path) {
 void ListRulesJson(std::ostream& out) {
     nlohmann::json rules = nlohmann::json::array();
     for (const CheckRule& rule : CheckRules())
-        rules.push_back(
-            {{"name", rule.name}, {"severity", rule.severity}, {"summary", rule.summary}});
+        rules.push_back({{"name", rule.name},
+                         {"severity", rule.severity},
+                         {"summary", rule.summary},
+                         {"description", UnmarkedText(rule.description) + "."},
+                         {"example",
+                          {{"where", ExamplePlaceName(rule.example.place)},
+                           {"slip", rule.example.slip},
+                           {"mend", rule.example.mend}}}});
     out << rules.dump(2) << '\n';
 }
 

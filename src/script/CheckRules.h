@@ -1,14 +1,30 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 #include <vector>
 
-// Every rule of the script checker: the name its findings carry, how severe they are and what it
-// finds, for --list-rules, SARIF output and the README's tables.
+// Where a rule's example stands in a small well-formed section: its header line, its settings
+// line, at the end of its object list or of its action list, or in place of its closing -1 (with
+// what follows it).
+enum class ExamplePlace { Header, Settings, Objects, Actions, End };
+
+// A slip that a rule finds and the same lines mended, lines separated by LF.
+struct RuleExample {
+    ExamplePlace place = ExamplePlace::Objects;
+    std::string_view slip;
+    std::string_view mend;
+};
+
+// Every rule of the script checker: the name its findings carry, how severe they are, what it
+// finds in a line and at length (`code` marked as Markdown marks it) and an example, for
+// --list-rules, SARIF output, the README's tables and the rules' manual page.
 struct CheckRule {
     std::string_view name;
     std::string_view severity; // "error", "warning", "note", or "error or warning" by the field
     std::string_view summary;  // one line
+    std::string_view description;
+    RuleExample example;
 };
 
 // In the order the README lists them: the errors, the warnings, then the notes.
@@ -16,3 +32,13 @@ const std::vector<CheckRule>& CheckRules();
 
 // nullptr for a name that is no rule.
 const CheckRule* FindCheckRule(std::string_view name);
+
+// Where an example stands, as its help says it: "at the end of the object list", ...
+std::string_view ExamplePlaceName(ExamplePlace place);
+
+// A text marked as Markdown marks code, without the marks.
+std::string UnmarkedText(std::string_view marked);
+
+// A rule's help: what it finds, then its example's slip and mend, as Markdown and as plain text.
+std::string RuleHelpMarkdown(const CheckRule& rule);
+std::string RuleHelpText(const CheckRule& rule);

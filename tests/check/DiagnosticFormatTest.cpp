@@ -1,6 +1,9 @@
 #include "check/DiagnosticFormat.h"
 
+#include "script/CheckRules.h"
+
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 #include <sstream>
 
 namespace {
@@ -84,6 +87,29 @@ TEST(DiagnosticFormat, sarifNamesTheScriptByAUri) {
         EXPECT_NE(out.str().find("{\"uri\": \"" + std::string(c.uri) + "\"}"), std::string::npos)
             << c.path << "\n"
             << out.str();
+    }
+}
+
+// The log names its schema, and each rule carries its help: what it finds at length, and its
+// example's slip and mend, as text and as Markdown.
+TEST(DiagnosticFormat, sarifRulesCarryTheirHelp) {
+    std::ostringstream out;
+    WriteDiagnosticsSarif(out, "m.ini", kFound, "1.0");
+    const nlohmann::json log = nlohmann::json::parse(out.str());
+    EXPECT_EQ(log["$schema"], "https://docs.oasis-open.org/sarif/sarif/v2.1.0/errata01/os/schemas/"
+                              "sarif-schema-2.1.0.json");
+    const nlohmann::json& rules = log["runs"][0]["tool"]["driver"]["rules"];
+    ASSERT_EQ(rules.size(), CheckRules().size());
+    for (std::size_t i = 0; i < rules.size(); ++i) {
+        const CheckRule& rule = CheckRules()[i];
+        const std::string mend(rule.example.mend.substr(0, rule.example.mend.find('\n')));
+        EXPECT_EQ(rules[i]["id"], std::string(rule.name));
+        EXPECT_FALSE(rules[i]["fullDescription"]["text"].get<std::string>().empty()) << rule.name;
+        EXPECT_NE(rules[i]["help"]["text"].get<std::string>().find(mend), std::string::npos)
+            << rule.name;
+        EXPECT_NE(rules[i]["help"]["markdown"].get<std::string>().find("```\n" + mend),
+                  std::string::npos)
+            << rule.name;
     }
 }
 } // namespace

@@ -1,23 +1,17 @@
 #!/bin/sh
-# The README's rule tables list every rule of the checker, each on one line of its own.
-# usage: readme-rules.sh TESSARY_CLI README
+# The README's rule tables are the ones the rule table makes, as tessary-cli-docs writes them.
+# usage: readme-rules.sh TESSARY_CLI_DOCS README
 set -eu
-cli=$1
+docs=$1
 readme=$2
-status=0
-rules=$("$cli" check --list-rules | cut -d' ' -f1)
-for rule in $rules; do
-    rows=$(grep -c "^| \`$rule\` |" "$readme" || true)
-    if [ "$rows" -lt 1 ]; then
-        echo "FAIL: the README has no table row for the rule $rule"
-        status=1
-    fi
-done
-for rule in $(grep -o '^| `[a-z-]*` |' "$readme" | cut -d'`' -f2 | sort -u); do
-    if ! echo "$rules" | grep -qx "$rule"; then
-        echo "FAIL: the README lists $rule, which is no rule"
-        status=1
-    fi
-done
-[ $status -eq 0 ] && echo "every rule has its row in the README"
-exit $status
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+"$docs" readme-rules "$work/made.md"
+sed -n '/^<!-- the rule tables: tessary-cli-docs readme-rules -->$/,/^<!-- end of the rule tables -->$/p' \
+    "$readme" | sed '1d;$d' >"$work/readme.md"
+if ! diff -u "$work/made.md" "$work/readme.md"; then
+    echo "FAIL: the README's rule tables are not the rule table's; write them again with"
+    echo "  tessary-cli-docs readme-rules OUT, and put OUT between the marks"
+    exit 1
+fi
+echo "the README's rule tables are the rule table's"
