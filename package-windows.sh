@@ -23,6 +23,7 @@ find "$out" -iname '*.exe' -o -iname '*.dll' | xargs x86_64-w64-mingw32-strip --
 # Text files with CR LF, as every Windows editor shows them.
 crlf() { sed 's/$/\r/'; }
 sed "s/@VERSION@/$version/g" data/windows/README.txt | crlf >"$out/README.txt"
+cp README.md "$out/README.md" # what a SARIF log of tessary-cli.exe points to for its rules
 sed 's|on Debian systems in /usr/share/common-licenses/GPL-3|in GPL-3.txt beside this file|' LICENSE |
     crlf >"$out/LICENSE.txt"
 grep -q 'GPL-3.txt beside this file' "$out/LICENSE.txt" # the licence names its text's file

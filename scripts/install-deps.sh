@@ -23,7 +23,11 @@ windows_toolkit_packages=(cmake ninja-build g++-mingw-w64-x86-64-posix dpkg-dev 
 
 packages=("${run_packages[@]}")
 case "${1:-run}" in
-test) packages+=("${test_packages[@]}") ;;
+test)
+    packages+=("${test_packages[@]}")
+    # npm installs the tools the tests take from its registry; a machine may have its own.
+    command -v npm >/dev/null || packages+=(nodejs npm)
+    ;;
 package) packages+=("${package_packages[@]}") ;;
 windows) packages=("${windows_packages[@]}") ;;
 windows-toolkit) packages=("${windows_toolkit_packages[@]}") ;;

@@ -91,11 +91,19 @@ std::string PathUri(std::string_view path) {
     return uri;
 }
 
-void WriteSarifRules(std::ostream& out) {
+// The README's section that tells of every rule.
+constexpr std::string_view kRulesSection = "#the-script-checker";
+
+void WriteSarifRules(std::ostream& out, const std::optional<std::string>& readmeUri) {
     const char* separator = "\n";
     for (const CheckRule& rule : CheckRules()) {
-        out << separator << "            {\"id\": \"" << rule.name
-            << "\", \"shortDescription\": {\"text\": ";
+        out << separator << "            {\"id\": \"" << rule.name << "\", ";
+        if (readmeUri) {
+            out << "\"helpUri\": ";
+            WriteJsonString(out, *readmeUri + std::string(kRulesSection));
+            out << ", ";
+        }
+        out << "\"shortDescription\": {\"text\": ";
         WriteJsonString(out, rule.summary);
         out << "}, \"fullDescription\": {\"text\": ";
         WriteJsonString(out, UnmarkedText(rule.description) + ".");
@@ -157,14 +165,22 @@ void WriteDiagnosticsJson(std::ostream& out, const std::vector<ScriptFindings>& 
 }
 
 void WriteDiagnosticsSarif(std::ostream& out, const std::vector<ScriptFindings>& scripts,
-                           std::string_view version) {
+                           std::string_view version, const std::optional<std::string>& readme) {
+    const std::optional<std::string> readmeUri =
+        readme ? std::optional(PathUri(*readme)) : std::nullopt;
     out << "{\n  \"$schema\": "
            "\"https://docs.oasis-open.org/sarif/sarif/v2.1.0/errata01/os/schemas/"
            "sarif-schema-2.1.0.json\",\n"
            "  \"version\": \"2.1.0\",\n  \"runs\": [{\n    \"tool\": {\"driver\": {\n"
            "        \"name\": \"tessary-cli\",\n        \"version\": \"";
-    out << version << "\",\n        \"rules\": [";
-    WriteSarifRules(out);
+    out << version << "\",\n";
+    if (readmeUri) {
+        out << "        \"informationUri\": ";
+        WriteJsonString(out, *readmeUri);
+        out << ",\n";
+    }
+    out << "        \"rules\": [";
+    WriteSarifRules(out, readmeUri);
     out << "\n        ]\n    }},\n    \"results\": [";
     const char* separator = "\n";
     for (const ScriptFindings& script : scripts) {

@@ -2,6 +2,7 @@
 
 #include "script/Diagnostic.h"
 
+#include <optional>
 #include <ostream>
 #include <string>
 #include <string_view>
@@ -26,10 +27,12 @@ struct ScriptFindings {
 // script text in a message is read as Latin-1, every byte outside ASCII as \u00XX.
 void WriteDiagnosticsJson(std::ostream& out, const std::vector<ScriptFindings>& scripts);
 
-// A SARIF 2.1.0 log of one run of the tool `version`: every rule of the checker with its id and
-// short description, and each finding with its script, rule, level, message and region.
+// A SARIF 2.1.0 log of one run of the tool `version`: every rule of the checker with its id, its
+// short and full descriptions and its help, and each finding with its script, rule, level,
+// message and region. With `readme`, the path of the file that tells of the tool and its rules:
+// the tool's informationUri, and each rule's helpUri at its section on the rules.
 void WriteDiagnosticsSarif(std::ostream& out, const std::vector<ScriptFindings>& scripts,
-                           std::string_view version);
+                           std::string_view version, const std::optional<std::string>& readme = {});
 
 // The same for one script.
 void WriteDiagnosticsJson(std::ostream& out, std::string_view path,

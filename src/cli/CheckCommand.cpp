@@ -11,6 +11,7 @@
 #include "fxt/DefaultCommandWords.h"
 #include "fxt/FXTConv.h"
 #include "platform/Files.h"
+#include "platform/Paths.h"
 
 #include <algorithm>
 #include <iomanip>
@@ -137,6 +138,23 @@ void ListRulesJson(std::ostream& out) {
     out << rules.dump(2) << '\n';
 }
 
+// The README that tells of every rule, as installed with the program: beside it on Windows, in
+// the doc folder of its prefix elsewhere (a build keeps a copy there too).
+std::optional<std::string> InstalledReadme() {
+    const std::string program = ProgramFile();
+    if (program.empty())
+        return std::nullopt;
+#ifdef _WIN32
+    const std::string readme = PathBeside(program, "README.md");
+#else
+    const std::string readme = FolderPart(FolderPart(program)) + "/share/doc/tessary/README.md";
+#endif
+    const std::optional<FileStatus> status = StatusOf(readme);
+    if (!status || status->kind != FileStatus::Kind::Regular)
+        return std::nullopt;
+    return readme;
+}
+
 // 3 for a script that cannot be read, 1 for one with an error (or a warning, with --werror).
 int StatusOf(const std::vector<Diagnostic>& found, bool werror) {
     const bool failing = std::any_of(found.begin(), found.end(), [werror](const Diagnostic& d) {
@@ -184,7 +202,7 @@ int Check(const CliArgs& args, std::ostream& out) {
     if (format == "json")
         WriteDiagnosticsJson(out, scripts);
     else if (format == "sarif")
-        WriteDiagnosticsSarif(out, scripts, TESSARY_VERSION);
+        WriteDiagnosticsSarif(out, scripts, TESSARY_VERSION, InstalledReadme());
     else
         for (const ScriptFindings& script : scripts)
             WriteDiagnosticLines(out, script.path, script.findings);

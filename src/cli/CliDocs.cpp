@@ -1,5 +1,7 @@
 #include "cli/CliDocs.h"
 
+#include "script/CheckRules.h"
+
 #include "cli/CommandTable.h"
 
 #include <regex>
@@ -237,4 +239,68 @@ std::string CliBashCompletion() {
     }
     return std::string(kCompletionStart) + names + std::string(kCompletionMiddle) + cases +
            std::string(kCompletionEnd);
+}
+
+namespace {
+// Roff for a text with `code` marked as Markdown marks it: the code in bold.
+std::string RoffMarked(std::string_view text) {
+    std::string roff;
+    bool code = false;
+    for (std::string_view rest = text; !rest.empty();) {
+        const std::size_t mark = rest.find('`');
+        const std::string_view part = rest.substr(0, mark);
+        if (!part.empty())
+            roff += (code ? "\\fB" : "") + Roff(part) + (code ? "\\fR" : "");
+        if (mark == std::string_view::npos)
+            break;
+        code = !code;
+        rest.remove_prefix(mark + 1);
+    }
+    return roff;
+}
+
+// An example's lines, as they stand in the script, indented; a byte order mark named.
+std::string RoffExample(std::string_view lines) {
+    constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+    if (lines.empty())
+        return ".RS 4\n(no line)\n.RE\n";
+    std::string roff = ".RS 4\n.EX\n";
+    for (std::string_view rest = lines; !rest.empty();) {
+        std::string_view line = rest.substr(0, rest.find('\n'));
+        rest.remove_prefix(std::min(rest.size(), line.size() + 1));
+        if (line.starts_with(kByteOrderMark)) {
+            roff += "\\fI(a UTF\\-8 byte order mark)\\fR";
+            line.remove_prefix(kByteOrderMark.size());
+        }
+        roff += Roff(line) + "\n";
+    }
+    return roff + ".EE\n.RE\n";
+}
+
+constexpr std::string_view kRulesDescription = R"(.SH DESCRIPTION
+\fBtessary\-cli check\fR and the window's live check report what they find in a mission script
+as findings of these rules, each with its name in brackets. An \fBerror\fR is what the game
+refuses or what cannot mean anything, a \fBwarning\fR what is legal but most likely wrong, and a
+\fBnote\fR tells of lines the game never runs. A comment \fB// tessary: ignore\fR \fIRULE\fR[,\fIRULE\fR]
+silences those rules on its line, and on a section's header line in the whole section;
+\fBcheck \-\-disable\fR \fIRULES\fR leaves their findings out.
+.PP
+Each rule's example stands in a small section that is otherwise well formed.
+.SH RULES
+)";
+} // namespace
+
+std::string RulesManPage(std::string_view version, std::string_view date) {
+    std::string page = ".TH TESSARY\\-RULES 7 \"" + std::string(date) + "\" \"Tessary " +
+                       std::string(version) + "\" \"Tessary\"\n.ad l\n";
+    page += ".SH NAME\ntessary\\-rules \\- what the mission script checker finds\n";
+    page += kRulesDescription;
+    for (const CheckRule& rule : CheckRules()) {
+        page += ".TP\n\\fB" + Roff(rule.name) + "\\fR (" + Roff(rule.severity) + ")\n" +
+                RoffMarked(Sentence(rule.description)) + "\n";
+        page += ".RS\n.PP\nFor example, " + Roff(ExamplePlaceName(rule.example.place)) + ":\n";
+        page += RoffExample(rule.example.slip) + ".PP\nmended:\n" + RoffExample(rule.example.mend) +
+                ".RE\n";
+    }
+    return page + ".SH SEE ALSO\n.BR tessary (1),\n.BR tessary\\-cli (1)\n";
 }

@@ -1,32 +1,43 @@
-// Writes tessary-cli's manual page or bash completion script, made from its command table, at
-// build time, or the README's rule tables from the rule table.
-// Usage: tessary-cli-docs man|bash-completion|readme-rules OUT [DATE]
+// Writes tessary-cli's manual page or bash completion script, made from its command table, and
+// the rules' manual page and the README's rule tables, made from the rule table, at build time.
+// Usage: tessary-cli-docs man|rules-man OUT DATE | bash-completion|readme-rules OUT
 #include "cli/CliDocs.h"
 #include "cli/RuleDocs.h"
 
-#include <cstring>
 #include <fstream>
 #include <iostream>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace {
+// The document of that kind; nothing for a kind there is none of, or a page without its date.
+std::optional<std::string> Document(std::string_view kind, const char* date) {
+    if (kind == "bash-completion")
+        return CliBashCompletion();
+    if (kind == "readme-rules")
+        return ReadmeRuleTables();
+    if (!date)
+        return std::nullopt;
+    if (kind == "man")
+        return CliManPage(TESSARY_VERSION, date);
+    if (kind == "rules-man")
+        return RulesManPage(TESSARY_VERSION, date);
+    return std::nullopt;
+}
+} // namespace
 
 int main(int argc, char* argv[]) {
-    const bool known = argc >= 3 && (std::strcmp(argv[1], "man") == 0 ||
-                                     std::strcmp(argv[1], "bash-completion") == 0 ||
-                                     std::strcmp(argv[1], "readme-rules") == 0);
-    if (!known) {
-        std::cerr << "usage: tessary-cli-docs man OUT DATE | bash-completion OUT | readme-rules "
-                     "OUT\n";
+    const std::optional<std::string> text =
+        argc >= 3 ? Document(argv[1], argc >= 4 ? argv[3] : nullptr) : std::nullopt;
+    if (!text) {
+        std::cerr
+            << "usage: tessary-cli-docs man|rules-man OUT DATE | bash-completion|readme-rules "
+               "OUT\n";
         return 2;
     }
-    const bool man = std::strcmp(argv[1], "man") == 0;
-    if (man && argc < 4) {
-        std::cerr << "tessary-cli-docs: the manual page needs a date\n";
-        return 2;
-    }
-    const std::string text = man ? CliManPage(TESSARY_VERSION, argv[3])
-                             : std::strcmp(argv[1], "readme-rules") == 0 ? ReadmeRuleTables()
-                                                                         : CliBashCompletion();
     std::ofstream out(argv[2], std::ios::binary);
-    out << text;
+    out << *text;
     if (!out.flush()) {
         std::cerr << "tessary-cli-docs: cannot write " << argv[2] << '\n';
         return 1;

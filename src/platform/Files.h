@@ -49,6 +49,8 @@ bool RemoveFile(const std::string& path);
 void KeepRunningWhenWritesFail();
 
 std::uint64_t CurrentProcessId();
+// The path of the running program's own file; empty when the system does not say.
+std::string ProgramFile();
 bool IsProcessRunning(std::uint64_t processId);
 // The processors this process may run on (its affinity, which a container or `taskset` limits),
 // at least 1.

@@ -8,6 +8,15 @@
 #include <thread>
 #include <unistd.h>
 
+std::string ProgramFile() {
+    std::string path(4096, '\0');
+    const ssize_t length = readlink("/proc/self/exe", path.data(), path.size());
+    if (length <= 0 || static_cast<std::size_t>(length) >= path.size())
+        return {};
+    path.resize(static_cast<std::size_t>(length));
+    return path;
+}
+
 std::optional<FileStatus> StatusOf(const std::string& path) {
     struct stat status {};
     if (::stat(path.c_str(), &status) != 0)

@@ -17,6 +17,15 @@ std::uint64_t Joined(DWORD high, DWORD low) {
 }
 } // namespace
 
+std::string ProgramFile() {
+    std::wstring path(32768, L'\0');
+    const DWORD length = GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()));
+    if (length == 0 || length >= path.size())
+        return {};
+    path.resize(length);
+    return Utf8Of(path);
+}
+
 std::optional<FileStatus> StatusOf(const std::string& path) {
     if (path == kStandardInputPath)
         return FileStatus{}; // read as a pipe is, to its end

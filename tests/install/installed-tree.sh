@@ -18,7 +18,7 @@ id=org.tessary.Tessary
 for file in bin/tessary bin/tessary-cli \
     share/applications/$id.desktop share/mime/packages/$id.xml share/metainfo/$id.metainfo.xml \
     share/icons/hicolor/scalable/apps/$id.svg \
-    share/man/man1/tessary.1.gz share/man/man1/tessary-cli.1.gz \
+    share/man/man1/tessary.1.gz share/man/man1/tessary-cli.1.gz share/man/man7/tessary-rules.7.gz \
     share/bash-completion/completions/tessary-cli \
     share/doc/tessary/README.md share/doc/tessary/LICENSE share/doc/tessary/copyright \
     share/doc/tessary/changelog.gz; do
@@ -43,13 +43,16 @@ update-mime-database share/mime 2>/dev/null || fail "update-mime-database"
 grep -qx "80:text/x-gta-mission:mission.ini" share/mime/globs2 ||
     fail "mission.ini is not a case-insensitive glob: $(grep mission share/mime/globs2)"
 
-# Both manual pages render without a warning; tessary-cli's names every command and gives each
-# its exit statuses.
-for page in tessary tessary-cli; do
-    MANWIDTH=80 man --warnings -l share/man/man1/$page.1.gz >$page.txt 2>man-errors.txt ||
+# The manual pages render without a warning; tessary-cli's names every command and gives each
+# its exit statuses, the rules' page every rule.
+for page in man1/tessary man1/tessary-cli man7/tessary-rules; do
+    MANWIDTH=80 man --warnings -l share/man/$page.[17].gz >${page#*/}.txt 2>man-errors.txt ||
         fail "man -l $page"
     [ -s man-errors.txt ] && fail "man $page: $(cat man-errors.txt)"
-    grep -q "^NAME" $page.txt || fail "man $page renders no NAME section"
+    grep -q "^NAME" ${page#*/}.txt || fail "man $page renders no NAME section"
+done
+for rule in $(bin/tessary-cli check --list-rules | cut -d' ' -f1); do
+    grep -qE "^       $rule \(" tessary-rules.txt || fail "man tessary-rules lacks $rule"
 done
 commands=$(bin/tessary-cli --help | sed -n 's/^.*tessary-cli \([a-z][a-z-]*\)\( .*\)\{0,1\}$/\1/p')
 [ -n "$commands" ] || fail "no commands in tessary-cli --help"
