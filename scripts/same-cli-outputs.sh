@@ -71,6 +71,11 @@ run() {
         (cd "$work/$which/$name" && "$tool" "$@" <"${INPUT:-/dev/null}" >stdout 2>stderr
             echo $? >status)
     done
+    # A SARIF log names the README installed with the tool it comes from: its place differs.
+    for which in old new; do
+        sed -i 's|"\(informationUri\|helpUri\)": "[^"]*"|"\1": "README"|g' \
+            "$work/$which/$name/stdout"
+    done
     if diff -r "$work/old/$name" "$work/new/$name" >/dev/null; then
         same=$((same + 1))
     else

@@ -1,7 +1,9 @@
-// Writes tessary-cli's manual page or bash completion script, made from its command table, and
-// the rules' manual page and the README's rule tables, made from the rule table, at build time.
-// Usage: tessary-cli-docs man|rules-man OUT DATE | bash-completion|readme-rules OUT
+// Writes tessary-cli's manual page or bash completion script and the editors' syntax files, made
+// from the command table, and the rules' manual page and the README's rule tables, made from the
+// rule table, at build time.
+// Usage: tessary-cli-docs man|rules-man OUT DATE | bash-completion|readme-rules|vim-syntax OUT
 #include "cli/CliDocs.h"
+#include "cli/EditorSyntax.h"
 #include "cli/RuleDocs.h"
 
 #include <fstream>
@@ -17,6 +19,8 @@ std::optional<std::string> Document(std::string_view kind, const char* date) {
         return CliBashCompletion();
     if (kind == "readme-rules")
         return ReadmeRuleTables();
+    if (kind == "vim-syntax")
+        return VimSyntax();
     if (!date)
         return std::nullopt;
     if (kind == "man")

@@ -21,7 +21,10 @@ for file in bin/tessary bin/tessary-cli \
     share/man/man1/tessary.1.gz share/man/man1/tessary-cli.1.gz share/man/man7/tessary-rules.7.gz \
     share/bash-completion/completions/tessary-cli \
     share/doc/tessary/README.md share/doc/tessary/LICENSE share/doc/tessary/copyright \
-    share/doc/tessary/changelog.gz; do
+    share/doc/tessary/changelog.gz \
+    share/vim/vimfiles/syntax/gta-mission.vim share/vim/vimfiles/ftdetect/gta-mission.vim \
+    share/vim/vimfiles/ftplugin/gta-mission.vim share/nvim/site/syntax/gta-mission.vim \
+    share/nvim/site/ftdetect/gta-mission.vim share/nvim/site/ftplugin/gta-mission.vim; do
     [ -s "$file" ] || fail "$file is not installed"
 done
 for size in 16 22 24 32 48 64 128 256; do

@@ -1,0 +1,11 @@
+#pragma once
+
+#include <string>
+
+// Syntax files for the editors authors keep, made from the command table so that they know
+// every command word as the checker does: what the script editor colours (headers and the title
+// line after them, line numbers, the words of object lines and of action lines, positions,
+// numbers, "//" and "{}" comments).
+
+// Vim's and Neovim's syntax file, syntax/gta-mission.vim.
+std::string VimSyntax();
