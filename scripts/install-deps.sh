@@ -7,10 +7,11 @@ run_packages=(cmake ninja-build g++ qt6-base-dev libqscintilla2-qt6-dev nlohmann
     librsvg2-bin gzip fonts-wine fonts-liberation)
 # The validators of the installed files, man to show the manual pages, Neovim and Emacs with
 # eglot, real clients of the language server, clang-format for the layout of the sources, and the
-# pre-commit framework with git, which run the project's hook.
+# pre-commit framework with git, which run the project's hook, and the KSyntaxHighlighting tools,
+# which read the Kate syntax file.
 test_packages=(googletest libgtest-dev libbenchmark-dev desktop-file-utils appstream
     libxml2-utils shared-mime-info man-db file lld neovim emacs-nox elpa-eglot clang-format
-    pre-commit git)
+    pre-commit git libkf5syntaxhighlighting-tools)
 package_packages=(dpkg-dev file)
 # The cross-compiler for Windows (its POSIX-threads variant), GoogleTest's sources to build for it,
 # Wine to run what it builds, a screen with a window manager and the tools that type into it and

@@ -73,7 +73,7 @@ run() {
     done
     # A SARIF log names the README installed with the tool it comes from: its place differs.
     for which in old new; do
-        sed -i 's|"\(informationUri\|helpUri\)": "[^"]*"|"\1": "README"|g' \
+        sed -i 's#"\(informationUri\|helpUri\)": "[^"]*"#"\1": "README"#g' \
             "$work/$which/$name/stdout"
     done
     if diff -r "$work/old/$name" "$work/new/$name" >/dev/null; then

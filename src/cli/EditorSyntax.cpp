@@ -80,3 +80,79 @@ std::string VimSyntax() {
     return std::string(kVimHead) + VimKeywords("gtaMissionObjectWord", WordsOf(true)) +
            VimKeywords("gtaMissionActionWord", WordsOf(false)) + std::string(kVimBody);
 }
+
+namespace {
+// `<list>` of the words, one `<item>` a line.
+std::string KateList(std::string_view name, const std::set<std::string_view>& words) {
+    std::string list = "    <list name=\"" + std::string(name) + "\">\n";
+    for (const std::string_view word : words)
+        list += "      <item>" + std::string(word) + "</item>\n";
+    return list + "    </list>\n";
+}
+
+constexpr std::string_view kKateHead = R"xml(<?xml version="1.0" encoding="UTF-8"?>
+<!DOCTYPE language>
+<!-- The mission script (mission.ini) of the classic top-down GTA and its London add-on. Made by
+     tessary-cli-docs from Tessary's command table: every command word the checker knows. -->
+<language name="GTA Mission" section="Scripts" version="1" kateversion="5.0"
+          extensions="mission.ini;MISSION.INI;Mission.ini" mimetype="text/x-gta-mission"
+          casesensitive="0" author="Tessary" license="GPL-3.0-or-later">
+  <highlighting>
+)xml";
+
+constexpr std::string_view kKateBody = R"xml(    <contexts>
+      <context name="Line" attribute="Normal" lineEndContext="#stay">
+        <RegExpr attribute="Header" context="After Header" String="^\s*\[\d+\](?=\s*(//.*)?$)"/>
+        <RegExpr attribute="List End" String="^\s*-1(?=\s*(//.*)?$)"/>
+        <RegExpr attribute="Line Number" String="^\s*-?\d+\b"/>
+        <Detect2Chars attribute="Comment" context="Comment" char="/" char1="/"/>
+        <DetectChar attribute="Comment" context="Brace Comment" char="{"/>
+        <RegExpr attribute="Position" String="\(\s*-?\d+\s*,\s*-?\d+\s*,\s*-?\d+\s*\)"/>
+        <keyword attribute="Object Word" String="object words"/>
+        <keyword attribute="Action Word" String="action words"/>
+        <RegExpr attribute="Number" String="-?\b\d+\b"/>
+      </context>
+      <context name="Comment" attribute="Comment" lineEndContext="#pop"/>
+      <context name="Brace Comment" attribute="Comment" lineEndContext="#stay">
+        <DetectChar attribute="Comment" context="#pop" char="}"/>
+      </context>
+      <!-- A header alone on its line, then the section's title line: words there are no commands.
+           A line's end switches contexts until one stays, so the title's context stays there
+           and ends with its text instead (or at once on a blank line). -->
+      <context name="After Header" attribute="Normal" lineEndContext="#pop!Title">
+        <Detect2Chars attribute="Comment" context="Header Comment" char="/" char1="/"/>
+      </context>
+      <context name="Header Comment" attribute="Comment" lineEndContext="#pop#pop!Title"/>
+      <context name="Title" attribute="Title" lineEndContext="#stay" lineEmptyContext="#pop"
+               fallthrough="true" fallthroughContext="#pop">
+        <RegExpr attribute="Title" context="#pop" String="[^/\s][^/]*(/[^/]+)*"/>
+      </context>
+    </contexts>
+    <itemDatas>
+      <itemData name="Normal" defStyleNum="dsNormal"/>
+      <itemData name="Comment" defStyleNum="dsComment"/>
+      <itemData name="Header" defStyleNum="dsPreprocessor"/>
+      <itemData name="Title" defStyleNum="dsInformation"/>
+      <itemData name="Line Number" defStyleNum="dsOthers"/>
+      <itemData name="List End" defStyleNum="dsControlFlow"/>
+      <itemData name="Object Word" defStyleNum="dsDataType"/>
+      <itemData name="Action Word" defStyleNum="dsKeyword"/>
+      <itemData name="Position" defStyleNum="dsVariable"/>
+      <itemData name="Number" defStyleNum="dsDecVal"/>
+    </itemDatas>
+  </highlighting>
+  <general>
+    <comments>
+      <comment name="singleLine" start="//"/>
+      <comment name="multiLine" start="{" end="}"/>
+    </comments>
+    <keywords casesensitive="0" weakDeliminator="_"/>
+  </general>
+</language>
+)xml";
+} // namespace
+
+std::string KateSyntax() {
+    return std::string(kKateHead) + KateList("object words", WordsOf(true)) +
+           KateList("action words", WordsOf(false)) + std::string(kKateBody);
+}

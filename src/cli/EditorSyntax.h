@@ -9,3 +9,7 @@
 
 // Vim's and Neovim's syntax file, syntax/gta-mission.vim.
 std::string VimSyntax();
+
+// KSyntaxHighlighting's definition, for Kate, KDevelop and the other editors that use it:
+// org.kde.syntax-highlighting/syntax/gta-mission.xml.
+std::string KateSyntax();

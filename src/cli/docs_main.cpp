@@ -1,7 +1,8 @@
 // Writes tessary-cli's manual page or bash completion script and the editors' syntax files, made
 // from the command table, and the rules' manual page and the README's rule tables, made from the
 // rule table, at build time.
-// Usage: tessary-cli-docs man|rules-man OUT DATE | bash-completion|readme-rules|vim-syntax OUT
+// Usage: tessary-cli-docs man|rules-man OUT DATE |
+// bash-completion|readme-rules|vim-syntax|kate-syntax OUT
 #include "cli/CliDocs.h"
 #include "cli/EditorSyntax.h"
 #include "cli/RuleDocs.h"
@@ -21,6 +22,8 @@ std::optional<std::string> Document(std::string_view kind, const char* date) {
         return ReadmeRuleTables();
     if (kind == "vim-syntax")
         return VimSyntax();
+    if (kind == "kate-syntax")
+        return KateSyntax();
     if (!date)
         return std::nullopt;
     if (kind == "man")

@@ -11,19 +11,7 @@ trap 'rm -rf "$work"' EXIT
 mkdir -p "$work/rt/syntax"
 cp "$syntax" "$work/rt/syntax/gta-mission.vim"
 cp -r "$plugin/ftdetect" "$plugin/ftplugin" "$work/rt/"
-printf '%s\r\n' \
-    '[1] // the bank job' \
-    'Easy Liberty City NEW, 22, nyc.cmp, 0, // its title' \
-    '100 1 1 1 1 0' \
-    '10 (12,34,4) CAR 5 0' \
-    '11 1 (64,64,256) ped 2 0 3 {a ped' \
-    'still the comment} 12 (1,2,4) TRIGGER 1000 2' \
-    '-1' \
-    '1000 CHECK_CAR 10 1001 0 -1 0' \
-    '1001 MESSAGE_BRIEF 0 0 0 0 1005' \
-    '-1' \
-    '[2]' \
-    'Bank job with a CAR bomb, 22, nyc.cmp, 0,' >"$work/MISSION.INI"
+cp "$(dirname "$0")/MISSION.INI" "$work/MISSION.INI" # every kind of line
 # Line, column (from 1) and the group expected there.
 cat >"$work/expected.txt" <<'PLACES'
 1 1 gtaMissionHeader
