@@ -156,3 +156,78 @@ std::string KateSyntax() {
     return std::string(kKateHead) + KateList("object words", WordsOf(true)) +
            KateList("action words", WordsOf(false)) + std::string(kKateBody);
 }
+
+namespace {
+// The words separated by spaces.
+std::string SpacedWords(const std::set<std::string_view>& words) {
+    std::string text;
+    for (const std::string_view word : words)
+        text += (text.empty() ? "" : " ") + std::string(word);
+    return text;
+}
+
+// A style of the language, in the script editor's colours: comments bold italic teal on aqua,
+// command words bold, numbers navy.
+std::string UdlStyle(std::string_view name, std::string_view colour, std::string_view paper,
+                     int fontStyle) {
+    return "            <WordsStyle name=\"" + std::string(name) + "\" fgColor=\"" +
+           std::string(colour) + "\" bgColor=\"" + std::string(paper) +
+           "\" fontName=\"\" fontStyle=\"" + std::to_string(fontStyle) + "\" nesting=\"0\" />\n";
+}
+
+std::string UdlKeywords(std::string_view name, std::string_view words = {}) {
+    return "            <Keywords name=\"" + std::string(name) + "\">" + std::string(words) +
+           "</Keywords>\n";
+}
+} // namespace
+
+std::string NotepadPlusPlusLanguage() {
+    std::string udl = "<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n"
+                      "<!-- The mission script (mission.ini) of the classic top-down GTA. Made by "
+                      "tessary-cli-docs from Tessary's command table. -->\n"
+                      "<NotepadPlus>\n"
+                      "    <UserLang name=\"GTA Mission\" ext=\"\" udlVersion=\"2.1\">\n"
+                      "        <Settings>\n"
+                      "            <Global caseIgnored=\"yes\" allowFoldOfComments=\"no\" "
+                      "foldCompact=\"no\" forcePureLC=\"0\" decimalSeparator=\"0\" />\n"
+                      "            <Prefix Keywords1=\"no\" Keywords2=\"no\" Keywords3=\"no\" "
+                      "Keywords4=\"no\" Keywords5=\"no\" Keywords6=\"no\" Keywords7=\"no\" "
+                      "Keywords8=\"no\" />\n"
+                      "        </Settings>\n"
+                      "        <KeywordLists>\n";
+    udl += UdlKeywords("Comments", "00// 01 02 03{ 04}");
+    for (const char* numbers :
+         {"Numbers, prefix1", "Numbers, prefix2", "Numbers, extras1", "Numbers, extras2",
+          "Numbers, suffix1", "Numbers, suffix2", "Numbers, range"})
+        udl += UdlKeywords(numbers);
+    udl += UdlKeywords("Operators1", ", -") + UdlKeywords("Operators2");
+    for (const char* fold :
+         {"Folders in code1, open", "Folders in code1, middle", "Folders in code1, close",
+          "Folders in code2, open", "Folders in code2, middle", "Folders in code2, close",
+          "Folders in comment, open", "Folders in comment, middle", "Folders in comment, close"})
+        udl += UdlKeywords(fold);
+    udl += UdlKeywords("Keywords1", SpacedWords(WordsOf(true))) +
+           UdlKeywords("Keywords2", SpacedWords(WordsOf(false)));
+    for (int list = 3; list <= 8; ++list)
+        udl += UdlKeywords("Keywords" + std::to_string(list));
+    // Delimiters 1 and 2: a header's brackets, a position's parentheses.
+    udl += UdlKeywords("Delimiters", "00[ 01 02] 03( 04 05) 06 07 08 09 10 11 12 13 14 15 16 17 "
+                                     "18 19 20 21 22 23");
+    udl += "        </KeywordLists>\n        <Styles>\n";
+    udl +=
+        UdlStyle("DEFAULT", "000000", "FFFFFF", 0) + UdlStyle("COMMENTS", "008080", "00FFFF", 3) +
+        UdlStyle("LINE COMMENTS", "008080", "00FFFF", 3) +
+        UdlStyle("NUMBERS", "000080", "FFFFFF", 0) + UdlStyle("KEYWORDS1", "000000", "FFFFFF", 1) +
+        UdlStyle("KEYWORDS2", "000000", "FFFFFF", 1);
+    for (int list = 3; list <= 8; ++list)
+        udl += UdlStyle("KEYWORDS" + std::to_string(list), "000000", "FFFFFF", 0);
+    udl += UdlStyle("OPERATORS", "000000", "FFFFFF", 0) +
+           UdlStyle("FOLDER IN CODE1", "000000", "FFFFFF", 0) +
+           UdlStyle("FOLDER IN CODE2", "000000", "FFFFFF", 0) +
+           UdlStyle("FOLDER IN COMMENT", "000000", "FFFFFF", 0) +
+           UdlStyle("DELIMITERS1", "800000", "FFFFFF", 1) +
+           UdlStyle("DELIMITERS2", "000080", "FFFFFF", 0);
+    for (int list = 3; list <= 8; ++list)
+        udl += UdlStyle("DELIMITERS" + std::to_string(list), "000000", "FFFFFF", 0);
+    return udl + "        </Styles>\n    </UserLang>\n</NotepadPlus>\n";
+}

@@ -13,3 +13,8 @@ std::string VimSyntax();
 // KSyntaxHighlighting's definition, for Kate, KDevelop and the other editors that use it:
 // org.kde.syntax-highlighting/syntax/gta-mission.xml.
 std::string KateSyntax();
+
+// Notepad++'s user-defined language ("GTA Mission.xml", imported from its Language menu): the
+// command words, numbers, "//" and "{}" comments, headers and positions told apart by their
+// brackets; a user-defined language cannot tell the title line from the others.
+std::string NotepadPlusPlusLanguage();

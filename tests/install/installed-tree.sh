@@ -25,7 +25,8 @@ for file in bin/tessary bin/tessary-cli \
     share/vim/vimfiles/syntax/gta-mission.vim share/vim/vimfiles/ftdetect/gta-mission.vim \
     share/vim/vimfiles/ftplugin/gta-mission.vim share/nvim/site/syntax/gta-mission.vim \
     share/nvim/site/ftdetect/gta-mission.vim share/nvim/site/ftplugin/gta-mission.vim \
-    share/org.kde.syntax-highlighting/syntax/gta-mission.xml; do
+    share/org.kde.syntax-highlighting/syntax/gta-mission.xml \
+    "share/doc/tessary/notepad++/GTA Mission.xml"; do
     [ -s "$file" ] || fail "$file is not installed"
 done
 for size in 16 22 24 32 48 64 128 256; do
