@@ -7,7 +7,7 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 scripts/install-deps.sh windows-package
-scripts/windows-build.sh tessary tessary-cli
+scripts/windows-build.sh tessary tessary-cli tessary-cli-docs
 toolkit=$(cat build/windows/toolkit)
 version=$(sed -n 's/^project(Tessary VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
 name=tessary-$version-windows-x86_64
@@ -24,6 +24,15 @@ find "$out" -iname '*.exe' -o -iname '*.dll' | xargs x86_64-w64-mingw32-strip --
 crlf() { sed 's/$/\r/'; }
 sed "s/@VERSION@/$version/g" data/windows/README.txt | crlf >"$out/README.txt"
 cp README.md "$out/README.md" # what a SARIF log of tessary-cli.exe points to for its rules
+# The other editors' syntax files, made from the command table by the build's own tool.
+export WINEPREFIX=${WINEPREFIX:-$stage/wine} WINEDEBUG=-all
+wine=$(command -v wine64 || echo /usr/lib/wine/wine64)
+docs=$(realpath build/windows/src/tessary-cli-docs.exe)
+mkdir -p "$out/editors/vim/syntax" "$out/editors/kate" "$out/editors/notepad++"
+cp -r editors/vim/ftdetect editors/vim/ftplugin "$out/editors/vim/"
+(cd "$out/editors" && "$wine" "$docs" vim-syntax vim/syntax/gta-mission.vim &&
+    "$wine" "$docs" kate-syntax kate/gta-mission.xml &&
+    "$wine" "$docs" notepad-plus-plus "notepad++/GTA Mission.xml") >/dev/null
 sed 's|on Debian systems in /usr/share/common-licenses/GPL-3|in GPL-3.txt beside this file|' LICENSE |
     crlf >"$out/LICENSE.txt"
 grep -q 'GPL-3.txt beside this file' "$out/LICENSE.txt" # the licence names its text's file

@@ -2,6 +2,7 @@
 
 #include "script/CommandWords.h"
 
+#include <nlohmann/json.hpp>
 #include <set>
 #include <string_view>
 
@@ -230,4 +231,60 @@ std::string NotepadPlusPlusLanguage() {
     for (int list = 3; list <= 8; ++list)
         udl += UdlStyle("DELIMITERS" + std::to_string(list), "000000", "FFFFFF", 0);
     return udl + "        </Styles>\n    </UserLang>\n</NotepadPlus>\n";
+}
+
+namespace {
+// A pattern matching any of the words as a whole word, in any letter case.
+std::string WordsPattern(const std::set<std::string_view>& words) {
+    std::string alternatives;
+    for (const std::string_view word : words)
+        alternatives += (alternatives.empty() ? "" : "|") + std::string(word);
+    return "(?i)(?<![A-Za-z0-9_])(?:" + alternatives + ")(?![A-Za-z0-9_])";
+}
+
+nlohmann::json Match(std::string_view pattern, std::string_view scope) {
+    return {{"match", pattern}, {"name", std::string(scope) + ".gta-mission"}};
+}
+} // namespace
+
+std::string TextMateGrammar() {
+    using nlohmann::json;
+    const json comments = {
+        {"patterns",
+         json::array(
+             {Match("//.*$", "comment.line.double-slash"),
+              {{"begin", "\\{"}, {"end", "\\}"}, {"name", "comment.block.brace.gta-mission"}}})}};
+    json repository = {
+        {"comments", comments},
+        // A header alone on its line, and the section's title line after it: words there are no
+        // commands.
+        {"section",
+         {{"begin", "^\\s*(\\[\\d+\\])(?=\\s*(?://.*)?$)"},
+          {"beginCaptures", {{"1", {{"name", "entity.name.section.gta-mission"}}}}},
+          {"end", "^\\s*([^/\\s](?:[^/]|/(?!/))*)?"},
+          {"endCaptures", {{"1", {{"name", "markup.heading.title.gta-mission"}}}}},
+          {"patterns", json::array({{{"include", "#comments"}}})}}},
+        {"list-end", Match("^\\s*-1(?=\\s*(?://.*)?$)", "keyword.control.list-end")},
+        {"line-number", Match("^\\s*-?\\d+\\b", "entity.name.label.line-number")},
+        {"object-word", Match(WordsPattern(WordsOf(true)), "storage.type.object")},
+        {"action-word", Match(WordsPattern(WordsOf(false)), "keyword.other.action")},
+        {"number", Match("-?\\b\\d+\\b", "constant.numeric")},
+    };
+    // A position's numbers are numbers too.
+    repository["position"] = {{"begin", "\\((?=\\s*-?\\d+\\s*,\\s*-?\\d+\\s*,\\s*-?\\d+\\s*\\))"},
+                              {"end", "\\)"},
+                              {"name", "meta.position.gta-mission"},
+                              {"patterns", json::array({{{"include", "#number"}}})}};
+    json patterns = json::array();
+    for (const char* rule : {"section", "list-end", "line-number", "comments", "position",
+                             "object-word", "action-word", "number"})
+        patterns.push_back({{"include", std::string("#") + rule}});
+    const json grammar = {{"name", "GTA Mission"},
+                          {"scopeName", "source.gta-mission"},
+                          {"comment",
+                           "The mission script (mission.ini) of the classic top-down GTA. Made by "
+                           "tessary-cli-docs from Tessary's command table."},
+                          {"patterns", patterns},
+                          {"repository", repository}};
+    return grammar.dump(2) + "\n";
 }

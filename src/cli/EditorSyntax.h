@@ -18,3 +18,7 @@ std::string KateSyntax();
 // command words, numbers, "//" and "{}" comments, headers and positions told apart by their
 // brackets; a user-defined language cannot tell the title line from the others.
 std::string NotepadPlusPlusLanguage();
+
+// The TextMate grammar of VS Code and the editors that read TextMate grammars
+// (gta-mission.tmLanguage.json), scope source.gta-mission.
+std::string TextMateGrammar();

@@ -2,7 +2,7 @@
 // from the command table, and the rules' manual page and the README's rule tables, made from the
 // rule table, at build time.
 // Usage: tessary-cli-docs man|rules-man OUT DATE |
-// bash-completion|readme-rules|vim-syntax|kate-syntax|notepad-plus-plus OUT
+// bash-completion|readme-rules|vim-syntax|kate-syntax|notepad-plus-plus|textmate-grammar OUT
 #include "cli/CliDocs.h"
 #include "cli/EditorSyntax.h"
 #include "cli/RuleDocs.h"
@@ -26,6 +26,8 @@ std::optional<std::string> Document(std::string_view kind, const char* date) {
         return KateSyntax();
     if (kind == "notepad-plus-plus")
         return NotepadPlusPlusLanguage();
+    if (kind == "textmate-grammar")
+        return TextMateGrammar();
     if (!date)
         return std::nullopt;
     if (kind == "man")

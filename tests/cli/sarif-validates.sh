@@ -6,13 +6,8 @@ set -eu
 cli=$1
 tools=$2
 here=$(cd "$(dirname "$0")/.." && pwd)
+sh "$here/tools/install.sh" "$tools"
 validator=$tools/node_modules/@microsoft/sarif-multitool-linux/Sarif.Multitool
-if [ ! -e "$validator" ]; then
-    mkdir -p "$tools"
-    cp "$here/tools/package.json" "$here/tools/package-lock.json" "$tools/"
-    (cd "$tools" && npm ci --no-audit --no-fund --loglevel=error)
-    chmod u+x "$validator" # its own install script, which npm leaves unrun
-fi
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 printf '[1]\r\nT\r\n100 1 1 1 1 0\r\n1 (10,10,4) CRA 5 0\r\n-1\r\n0 CHECK_CAR 9 0 0 -1 0\r\n-1\r\n' \

@@ -21,7 +21,9 @@ size=$(stat -c %s "$zip")
 check "the zip is at most 25 MB ($((size / 1048576)) MB)" test "$size" -le $((25 * 1048576))
 for file in tessary.exe tessary-cli.exe Qt6Core.dll Qt6Widgets.dll qscintilla2_qt6.dll \
     platforms/qwindows.dll libstdc++-6.dll README.txt README.md LICENSE.txt GPL-3.txt LGPL-3.txt \
-    NOTICES.txt SOURCES.txt source.tar.gz; do
+    NOTICES.txt SOURCES.txt source.tar.gz editors/vim/syntax/gta-mission.vim \
+    editors/vim/ftdetect/gta-mission.vim editors/kate/gta-mission.xml \
+    "editors/notepad++/GTA Mission.xml"; do
     check "the zip holds $file" listed "$file"
 done
 
