@@ -259,20 +259,15 @@ std::string RoffMarked(std::string_view text) {
     return roff;
 }
 
-// An example's lines, as they stand in the script, indented; a byte order mark named.
+// An example's lines, as they stand in the script, indented.
 std::string RoffExample(std::string_view lines) {
-    constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
     if (lines.empty())
         return ".RS 4\n(no line)\n.RE\n";
     std::string roff = ".RS 4\n.EX\n";
-    for (std::string_view rest = lines; !rest.empty();) {
-        std::string_view line = rest.substr(0, rest.find('\n'));
-        rest.remove_prefix(std::min(rest.size(), line.size() + 1));
-        if (line.starts_with(kByteOrderMark)) {
-            roff += "\\fI(a UTF\\-8 byte order mark)\\fR";
-            line.remove_prefix(kByteOrderMark.size());
-        }
-        roff += Roff(line) + "\n";
+    for (const ExampleLine& line : ExampleLines(lines)) {
+        if (line.byteOrderMark)
+            roff += "\\fI" + Roff(kByteOrderMarkName) + "\\fR ";
+        roff += Roff(line.text) + "\n";
     }
     return roff + ".EE\n.RE\n";
 }

@@ -2,28 +2,21 @@
 
 #include "script/CheckRules.h"
 
-#include <algorithm>
 #include <string_view>
 
 namespace {
-constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
-
 // An example's lines in a table's cell, each as code, one after another (the instructions page's
-// tables take no line breaks); a byte order mark named before its line.
+// tables take no line breaks).
 std::string ExampleCell(std::string_view lines) {
     if (lines.empty())
         return "(no line)";
     std::string cell;
-    for (std::string_view rest = lines; !rest.empty();) {
-        std::string_view line = rest.substr(0, rest.find('\n'));
-        rest.remove_prefix(std::min(rest.size(), line.size() + 1));
+    for (const ExampleLine& line : ExampleLines(lines)) {
         if (!cell.empty())
             cell += "; ";
-        if (line.starts_with(kByteOrderMark)) {
-            cell += "(a UTF-8 byte order mark) ";
-            line.remove_prefix(kByteOrderMark.size());
-        }
-        cell += "`" + std::string(line) + "`";
+        if (line.byteOrderMark)
+            cell += std::string(kByteOrderMarkName) + " ";
+        cell += "`" + std::string(line.text) + "`";
     }
     return cell;
 }

@@ -256,15 +256,33 @@ std::string UnmarkedText(std::string_view marked) {
     return text;
 }
 
-namespace {
-// An example's lines as a help shows them: a byte order mark named, nothing said as such.
-std::string ShownLines(std::string_view lines) {
+std::vector<ExampleLine> ExampleLines(std::string_view lines) {
     constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+    std::vector<ExampleLine> shown;
+    for (std::string_view rest = lines; !rest.empty();) {
+        std::string_view line = rest.substr(0, rest.find('\n'));
+        rest.remove_prefix(std::min(rest.size(), line.size() + 1));
+        const bool mark = line.starts_with(kByteOrderMark);
+        if (mark)
+            line.remove_prefix(kByteOrderMark.size());
+        shown.push_back({mark, line});
+    }
+    return shown;
+}
+
+namespace {
+// An example's lines as a help shows them, one a line; nothing said as such.
+std::string ShownLines(std::string_view lines) {
     if (lines.empty())
         return "(no line)";
-    std::string shown(lines);
-    if (shown.starts_with(kByteOrderMark))
-        shown.replace(0, kByteOrderMark.size(), "(a UTF-8 byte order mark)");
+    std::string shown;
+    for (const ExampleLine& line : ExampleLines(lines)) {
+        if (!shown.empty())
+            shown += '\n';
+        if (line.byteOrderMark)
+            shown += std::string(kByteOrderMarkName) + " ";
+        shown += line.text;
+    }
     return shown;
 }
 

@@ -36,6 +36,17 @@ const CheckRule* FindCheckRule(std::string_view name);
 // Where an example stands, as its help says it: "at the end of the object list", ...
 std::string_view ExamplePlaceName(ExamplePlace place);
 
+// A line of an example as documents show it: a UTF-8 byte order mark at its start is named
+// (kByteOrderMarkName), not shown.
+struct ExampleLine {
+    bool byteOrderMark = false;
+    std::string_view text; // the rest of the line
+};
+inline constexpr std::string_view kByteOrderMarkName = "(a UTF-8 byte order mark)";
+
+// The lines of an example's text; none for an empty one.
+std::vector<ExampleLine> ExampleLines(std::string_view lines);
+
 // A text marked as Markdown marks code, without the marks.
 std::string UnmarkedText(std::string_view marked);
 
