@@ -65,37 +65,22 @@ private:
     std::string piece_;
 };
 
-// The mission lines of `run` merged with their comments, as opening the script merges them; the
-// last run also takes the comments beyond the mission's last line.
-void AddMergedLines(const ScriptPaths& paths, const ScriptRun& run, bool last,
-                    CheckedLines& lines) {
-    LineChunkReader missionPieces(paths.mission, kMaxInputBytes, run.mission);
-    FileLineReader comments(*paths.comments, ByteRange{run.commentsFrom});
-    MergedPieces out(lines);
-    std::string_view comment;
-    for (std::string_view piece; missionPieces.next(piece);) {
-        FileLineCursor missionLines(piece);
-        for (std::string_view line; missionLines.next(line);) {
-            const bool hasComment = comments.next(comment);
-            AppendMergedLine(out, line, hasComment ? &comment : nullptr);
-        }
-    }
-    if (last)
-        AppendCommentsBeyond(comments, out);
-}
-
 // One run, its lines counted from 0. A run that ends where the next one starts reads that run's
 // header too, as a reading of the whole file does, and counts it.
 ScriptFileCheck CheckRun(const ScriptPaths& paths, const ScriptRun& run, bool last,
                          const std::optional<TextNumberReferences>& textNumbers,
                          const CityLookup& cities, std::size_t& lineCount) {
     CheckedLines lines(textNumbers, cities);
-    if (paths.comments)
-        AddMergedLines(paths, run, last, lines);
-    else
+    // The mission lines of the run merged with their comments, as opening the script merges them;
+    // the last run also takes the comments beyond the mission's last line.
+    if (paths.comments) {
+        MergedPieces out(lines);
+        MergeScriptFiles(paths, out, run.mission, run.commentsFrom, last);
+    } else {
         ForEachLineChunk(
             paths.mission, [&lines](std::string_view piece) { lines.add(piece); }, kMaxInputBytes,
             run.mission);
+    }
     lineCount = lines.lineCount();
     ScriptFileCheck checked = lines.finish();
     // The next run's header, read to end this run's last section, is that run's.

@@ -15,22 +15,6 @@ std::string_view SectionRun::ownText() const {
 }
 
 namespace {
-// The merged lines of a script handed to out (append and push_back, as the merge writes) until
-// out says it is done.
-template <typename Out> void MergeUntilDone(const ScriptPaths& files, Out& out) {
-    FileLineReader mission(files.mission);
-    std::optional<FileLineReader> comments;
-    if (files.comments)
-        comments.emplace(*files.comments);
-    std::string_view comment;
-    for (std::string_view line; !out.done() && mission.next(line);) {
-        const bool hasComment = comments && comments->next(comment);
-        AppendMergedLine(out, line, hasComment ? &comment : nullptr);
-    }
-    if (comments && !out.done())
-        AppendCommentsBeyond(*comments, out);
-}
-
 // Views of the lines of text that start at `starts`, each without its LF.
 std::vector<std::string_view> LineViews(const std::string& text,
                                         const std::vector<std::size_t>& starts) {
@@ -53,13 +37,9 @@ public:
     std::size_t counted() const { return counted_; }
     SectionRun takeRun() { return std::move(*found_); }
 
-    void append(std::string_view piece) {
-        if (!done())
-            text_ += piece;
-    }
+    // The merge stops once the run is found: the run's text never moves under its views.
+    void append(std::string_view piece) { text_ += piece; }
     void push_back(char lineFeed) {
-        if (done())
-            return;
         const std::size_t start = lineStart_;
         text_.push_back(lineFeed);
         lineStart_ = text_.size();
@@ -115,8 +95,6 @@ public:
     RunEditor& operator=(const RunEditor&) = delete;
     ~RunEditor() { flush(); }
 
-    bool done() const { return false; }
-
     void append(std::string_view piece) {
         writeRunIfDue();
         if (!inRun())
@@ -160,7 +138,7 @@ private:
 
 std::variant<SectionRun, std::size_t> FindSectionRun(const ScriptPaths& files, std::size_t n) {
     RunFinder finder(n);
-    MergeUntilDone(files, finder);
+    MergeScriptFiles(files, finder);
     finder.finish();
     if (!finder.done())
         return finder.counted();
@@ -171,5 +149,5 @@ void WriteWithRunEdited(const ScriptPaths& files, const SectionRun& run,
                         const std::vector<NumberEdit>& edits,
                         const std::function<void(std::string_view)>& write) {
     RunEditor editor(run, edits, write);
-    MergeUntilDone(files, editor);
+    MergeScriptFiles(files, editor);
 }

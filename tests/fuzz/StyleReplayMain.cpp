@@ -1,15 +1,13 @@
 // Runs the style file fuzz target over generated inputs, so it is built and exercised by every
 // test run: small well-formed styles with bytes of their header and records changed at random,
 // and cut short. With --write-sample FILE it writes the well-formed style.
+#include "MutatedReplay.h"
 #include "support/StyleFileBuilder.h"
 
-#include <cstdint>
 #include <cstdio>
 #include <fstream>
 #include <random>
 #include <string>
-
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size);
 
 namespace {
 // A style with every part: tiles (one padded), an animation, an object, a car, a sprite with
@@ -37,21 +35,10 @@ int main(int argc, char* argv[]) {
         return std::ofstream(argv[2], std::ios::binary).write(style.data(), style.size()) ? 0 : 1;
     // The header, four tiles (three and the padding), the animation and one page of palettes.
     const std::size_t recordsStart = 64 + 4 * 4096 + 6 + 65536;
-    int runs = 0;
-    for (int round = 0; round < 400; ++round, ++runs) {
-        std::string bytes = style;
-        for (int change = 0, count = 1 + round % 4; change < count; ++change) {
-            // Mostly where the structure is: the header's sizes and the records after the
-            // palettes.
-            const std::size_t place = round % 2 == 0
-                                          ? random() % 64
-                                          : recordsStart + random() % (bytes.size() - recordsStart);
-            bytes[place] = static_cast<char>(random());
-        }
-        if (round % 10 == 9)
-            bytes.resize(random() % bytes.size());
-        LLVMFuzzerTestOneInput(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
-    }
+    const int runs = ReplayMutated(style, 400, random, [&](int round, std::size_t size) {
+        // The header's sizes, and the records after the palettes.
+        return round % 2 == 0 ? random() % 64 : recordsStart + random() % (size - recordsStart);
+    });
     std::printf("%d passed, 0 failed\n", runs);
     return 0;
 }
